@@ -1,0 +1,5 @@
+#include "app/App.h"
+
+App::App() { SetAppName("vellumix"); }
+
+bool App::OnInit() { return true; }

@@ -1,0 +1,135 @@
+#include "filelist/FileHasher.h"
+
+#include <cstring>
+
+#include <wx/file.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "hash/HashBase.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#endif
+
+/** Cuts the stream into the engine's blocks: whole blocks go straight from
+ *  the read buffer, a block split across reads is gathered first. */
+class FileHasher::Feeder {
+ public:
+  Feeder(HashBase& engine, FileHashProgress* progress)
+      : engine(engine), progress(progress), n(engine.GetBlockSize()), tail(2 * n) {}
+
+  void Feed(const uint8_t* data, size_t length) {
+    total += length;
+    if (tailLength > 0) {
+      const size_t take = std::min(length, n - tailLength);
+      std::memcpy(tail.data() + tailLength, data, take);
+      tailLength += take;
+      data += take;
+      length -= take;
+      if (tailLength < n) return;
+      engine.Update(tail.data(), n);
+      tailLength = 0;
+      Done(1);
+    }
+    const size_t blocks = length / n;
+    if (blocks > 0) {
+      engine.UpdateBlocks(data, blocks);
+      Done(blocks);
+    }
+    const size_t rest = length - blocks * n;
+    std::memcpy(tail.data(), data + blocks * n, rest);
+    tailLength = rest;
+  }
+
+  std::string Finish() {
+    if (engine.IsBlockHash()) {
+      const unsigned k = engine.Pad(tail.data(), static_cast<unsigned>(tailLength), total);
+      engine.Update(tail.data(), n);
+      if (k > n) engine.Update(tail.data() + n, n);
+    } else if (tailLength > 0) {
+      engine.Update(tail.data(), tailLength);
+    }
+    return engine.GetValue();
+  }
+
+ private:
+  void Done(uint64_t blocks) {
+    if (progress != nullptr) progress->BlocksDone(blocks);
+  }
+
+  HashBase& engine;
+  FileHashProgress* progress;
+  const size_t n;
+  std::vector<uint8_t> tail;
+  size_t tailLength = 0;
+  uint64_t total = 0;
+};
+
+FileHasher::FileHasher(size_t chunkSize) : chunk(chunkSize) {}
+
+FileHasher::Outcome FileHasher::Compute(HashBase& engine, const wxString& path, bool binaryMode,
+                                        std::string* value, FileHashProgress* progress) {
+  wxFile file;
+  {
+    // A missing or unreadable file is an outcome, not a logged error.
+    wxLogNull quiet;
+    if (!file.Open(path, wxFile::read)) return Outcome::CantOpen;
+  }
+#if defined(__linux__)
+  posix_fadvise(file.fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+  return Compute(engine, file, binaryMode, value, progress);
+}
+
+FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool binaryMode,
+                                        std::string* value, FileHashProgress* progress) {
+  engine.Init();
+  Feeder feeder(engine, progress);
+  bool pendingCr = false;  // text mode: a CR at the end of the previous read
+  bool ended = false;      // text mode: 0x1A reached
+  if (!binaryMode) textChunk.resize(chunk.size() + 1);
+  wxLogNull quiet;
+  while (!ended) {
+    if (progress != nullptr && !progress->Continue()) return Outcome::Stopped;
+    const ssize_t got = file.Read(chunk.data(), chunk.size());
+    if (got == wxInvalidOffset) return Outcome::ReadError;
+    if (got == 0) break;
+    if (binaryMode) {
+      feeder.Feed(chunk.data(), static_cast<size_t>(got));
+      continue;
+    }
+    size_t out = 0;
+    for (ssize_t i = 0; i < got; ++i) {
+      const uint8_t c = chunk[i];
+      if (pendingCr) {
+        pendingCr = false;
+        if (c != '\n') textChunk[out++] = '\r';
+      }
+      if (c == 0x1A) {
+        ended = true;
+        break;
+      }
+      if (c == '\r') {
+        pendingCr = true;
+      } else {
+        textChunk[out++] = c;
+      }
+    }
+    feeder.Feed(textChunk.data(), out);
+  }
+  if (pendingCr) {
+    const uint8_t cr = '\r';
+    feeder.Feed(&cr, 1);
+  }
+  *value = feeder.Finish();
+  return Outcome::Done;
+}
+
+wxString FileHasher::ErrorText(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::CantOpen: return _("NG: can't open");
+    case Outcome::ReadError: return _("NG: file read error");
+    default: return wxString();
+  }
+}

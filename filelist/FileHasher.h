@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+class HashBase;
+class wxFile;
+
+/** What the computation of one file reports to the run it belongs to. */
+class FileHashProgress {
+ public:
+  virtual ~FileHashProgress() = default;
+  /** Called before every read; false stops the computation. */
+  virtual bool Continue() = 0;
+  /** Called after whole blocks were fed to the engine. */
+  virtual void BlocksDone(uint64_t blocks) = 0;
+};
+
+/**
+ * The computation of one file: reads it in large chunks, feeds the engine
+ * block by block by the block-feeding protocol and gives its value. The same
+ * code serves the computation worker and the command line.
+ *
+ * Text mode feeds the file's bytes with every CR LF pair read as one LF and
+ * ends the data before the first byte 0x1A; a lone CR stays.
+ */
+class FileHasher {
+ public:
+  enum class Outcome { Done, CantOpen, ReadError, Stopped };
+
+  explicit FileHasher(size_t chunkSize = 1 << 20);
+
+  /** Hashes the file at `path`. On Done, `value` holds GetValue(). The engine
+   *  is initialised here. */
+  Outcome Compute(HashBase& engine, const wxString& path, bool binaryMode, std::string* value,
+                  FileHashProgress* progress = nullptr);
+  /** Hashes what an open file gives until its end (standard input, say). */
+  Outcome Compute(HashBase& engine, wxFile& file, bool binaryMode, std::string* value,
+                  FileHashProgress* progress = nullptr);
+
+  /** The per-file error text of an outcome ("NG: can't open", "NG: file read
+   *  error"); empty for Done and Stopped. Translated. */
+  static wxString ErrorText(Outcome outcome);
+
+ private:
+  class Feeder;
+
+  std::vector<uint8_t> chunk;
+  std::vector<uint8_t> textChunk;
+};

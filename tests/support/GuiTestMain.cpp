@@ -1,0 +1,34 @@
+// Test main of the GUI tests: a real application object without its main
+// loop. Tests create windows, pump events with wxYield and wait on
+// conditions with a timeout.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "support/TestPaths.h"
+
+namespace {
+class TestApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  testsupport::IsolateHome();
+  ::testing::InitGoogleTest(&argc, argv);
+  wxApp::SetInstance(new TestApp);
+  int wxArgc = 1;
+  char* wxArgv[] = {argv[0], nullptr};
+  if (!wxEntryStart(wxArgc, wxArgv)) {
+    fprintf(stderr, "GUI tests need a display (run them under xvfb-run)\n");
+    return 1;
+  }
+  wxLog::EnableLogging(false);
+  wxTheApp->CallOnInit();
+  const int result = RUN_ALL_TESTS();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return result;
+}
