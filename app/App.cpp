@@ -1,5 +1,99 @@
 #include "app/App.h"
 
-App::App() { SetAppName("vellumix"); }
+#include <cstdio>
 
-bool App::OnInit() { return true; }
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include "app/MainFrame.h"
+#include "hash/HashMgr.h"
+
+App::App() {
+  SetAppName("vellumix");
+  locale.Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+}
+
+App::~App() = default;
+
+wxString App::GetProgramDirectory() const {
+  const wxString dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+  return dir.empty() ? wxGetCwd() : dir;
+}
+
+wxString App::GetLanguageCode() const {
+  const wxString name = locale.GetCanonicalName();
+  return name.empty() ? wxString() : name.Left(2).Lower();
+}
+
+void App::DescribeCommandLine(wxCmdLineParser& parser) {
+  // The descriptions go through the translation catalogue: the usage text
+  // the parser prints is built from them.
+  parser.AddSwitch("h", "help", _("show this help message"), wxCMD_LINE_OPTION_HELP);
+  parser.AddOption("i", "initial", _("specify the initial file"), wxCMD_LINE_VAL_STRING);
+  parser.AddParam(_("files"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+}
+
+void App::OnInitCmdLine(wxCmdLineParser& parser) { DescribeCommandLine(parser); }
+
+bool App::OnCmdLineParsed(wxCmdLineParser& parser) {
+  parser.Found("i", &settingsFileName);
+  wxArrayString parameters;
+  for (size_t i = 0; i < parser.GetParamCount(); ++i) parameters.Add(parser.GetParam(i));
+  names = CollectNames(parameters);
+  return true;
+}
+
+bool App::helpShown = false;
+
+bool App::OnCmdLineHelp(wxCmdLineParser& parser) {
+  // The usage asked for goes to standard output, like any program's help.
+  helpShown = true;
+  std::fputs(parser.GetUsageString().utf8_str(), stdout);
+  return false;
+}
+
+wxArrayString App::CollectNames(const wxArrayString& parameters) {
+  wxArrayString result;
+  for (const wxString& name : parameters) {
+    if (!name.empty()) result.Add(name);
+  }
+  return result;
+}
+
+bool App::OnInit() {
+  // Translation catalogues beside the program, then in the current directory.
+  const wxString programDir = GetProgramDirectory();
+  if (!programDir.empty()) wxLocale::AddCatalogLookupPathPrefix(wxString::Format("%s%clocale", programDir, wxFILE_SEP_PATH));
+  const wxString cwd = wxGetCwd();
+  if (!cwd.empty()) wxLocale::AddCatalogLookupPathPrefix(wxString::Format("%s%clocale", cwd, wxFILE_SEP_PATH));
+  locale.AddCatalog(GetAppName());
+
+  wxInitAllImageHandlers();
+  HashMgr::Get().Build(std::string(_("(Confirm)").utf8_str()), std::string(_("(General File)").utf8_str()));
+
+  // Parses the command line; the help switch or an error ends start-up here.
+  if (!wxApp::OnInit()) return false;
+
+  // A second instance opens at the toolkit's default position.
+  instanceChecker = std::make_unique<wxSingleInstanceChecker>(
+      wxString::Format(".%s-%s", GetAppName(), wxGetUserId()));
+  const bool another = instanceChecker->IsAnotherRunning();
+  MainFrame* frame = new MainFrame(another ? wxDefaultPosition : wxDefaultPosition);
+  frame->Show();
+  SetTopWindow(frame);
+
+  if (!names.empty()) {
+    wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
+    event.SetClientData(new wxArrayString(names));
+    wxQueueEvent(frame, event.Clone());
+  }
+  return true;
+}
+
+int App::OnExit() {
+  instanceChecker.reset();
+  return wxApp::OnExit();
+}

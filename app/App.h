@@ -1,10 +1,56 @@
 #pragma once
 
-#include <wx/app.h>
+#include <memory>
 
-/** The application object. */
+#include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/intl.h>
+#include <wx/snglinst.h>
+
+class wxCmdLineParser;
+
+/** Event id of "process the queue of incoming names"; the event's client
+ *  data, when set, is a wxArrayString of new names the window takes over. */
+constexpr int ID_PROCESS_QUEUE = 3857;
+
+/**
+ * The application object: sets up translation, builds the hash type
+ * registry, parses the command line, creates the main window and hands it
+ * the names given on the command line.
+ */
 class App : public wxApp {
  public:
   App();
+  ~App() override;
+
   bool OnInit() override;
+  int OnExit() override;
+  void OnInitCmdLine(wxCmdLineParser& parser) override;
+  bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+  bool OnCmdLineHelp(wxCmdLineParser& parser) override;
+
+  /** Set when start-up ended because the usage was asked for; the program
+   *  then exits with success. */
+  static bool helpShown;
+
+  /** The settings file named with "-i", or empty. */
+  const wxString& GetSettingsFileName() const { return settingsFileName; }
+  /** The program's directory; the current directory when it is unknown. */
+  wxString GetProgramDirectory() const;
+  /** The language code of the locale ("ja" for "ja_JP"), or empty. */
+  wxString GetLanguageCode() const;
+
+  /** The non-empty names of the command line, in order. */
+  static wxArrayString CollectNames(const wxArrayString& parameters);
+  /** Describes the command line to the parser (switch "h", option "i",
+   *  any number of names). */
+  static void DescribeCommandLine(wxCmdLineParser& parser);
+
+ private:
+  wxLocale locale;
+  std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
+  wxString settingsFileName;
+  wxArrayString names;
 };
+
+wxDECLARE_APP(App);

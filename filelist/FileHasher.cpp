@@ -85,6 +85,7 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, const wxString& path, 
 FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool binaryMode,
                                         std::string* value, FileHashProgress* progress) {
   engine.Init();
+  bytesRead = 0;
   Feeder feeder(engine, progress);
   bool pendingCr = false;  // text mode: a CR at the end of the previous read
   bool ended = false;      // text mode: 0x1A reached
@@ -95,6 +96,7 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
     const ssize_t got = file.Read(chunk.data(), chunk.size());
     if (got == wxInvalidOffset) return Outcome::ReadError;
     if (got == 0) break;
+    bytesRead += static_cast<uint64_t>(got);
     if (binaryMode) {
       feeder.Feed(chunk.data(), static_cast<size_t>(got));
       continue;

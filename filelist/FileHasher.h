@@ -45,9 +45,13 @@ class FileHasher {
    *  error"); empty for Done and Stopped. Translated. */
   static wxString ErrorText(Outcome outcome);
 
+  /** The bytes read from the file by the last computation. */
+  uint64_t GetBytesRead() const { return bytesRead; }
+
  private:
   class Feeder;
 
   std::vector<uint8_t> chunk;
   std::vector<uint8_t> textChunk;
+  uint64_t bytesRead = 0;
 };

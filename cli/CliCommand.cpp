@@ -1,0 +1,50 @@
+#include "cli/CliCommand.h"
+
+#include <cstdio>
+
+#include "cli/CliArgs.h"
+#include "hash/HashMgr.h"
+
+void CliCommand::Out(const wxString& line) {
+  const wxScopedCharBuffer utf8 = line.utf8_str();
+  std::fwrite(utf8.data(), 1, utf8.length(), stdout);
+  std::fputc('\n', stdout);
+}
+
+void CliCommand::Err(const wxString& line) {
+  std::fflush(stdout);
+  const wxScopedCharBuffer utf8 = line.utf8_str();
+  std::fwrite(utf8.data(), 1, utf8.length(), stderr);
+  std::fputc('\n', stderr);
+}
+
+int CliCommand::CallError(const wxString& message, const wxString& see) {
+  Err("vellumix-cli: " + message + " (see '" + see + "')");
+  return BadCall;
+}
+
+bool CliCommand::TakeHashType(CliArgs& args, int* id) {
+  wxString name;
+  bool missing = false;
+  if (!args.TakeValue("t", "type", &name, &missing)) {
+    if (missing) {
+      CallError("-t needs a hash type", "vellumix-cli types");
+      return false;
+    }
+    return true;
+  }
+  const int found = HashMgr::Get().FindByNameOrShortName(std::string(name.utf8_str()));
+  if (!HashMgr::IsValid(found, true)) {
+    CallError("unknown hash type '" + name + "'", "vellumix-cli types");
+    return false;
+  }
+  *id = found;
+  return true;
+}
+
+bool CliCommand::NoUnknownOption(const CliArgs& args) {
+  const wxString unknown = args.FirstUnknownOption();
+  if (unknown.empty()) return true;
+  CallError("unknown option '" + unknown + "' for " + Name());
+  return false;
+}

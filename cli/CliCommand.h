@@ -1,0 +1,33 @@
+#pragma once
+
+#include <wx/string.h>
+
+class CliArgs;
+
+/** One subcommand of vellumix-cli. Run() returns the exit code. */
+class CliCommand {
+ public:
+  virtual ~CliCommand() = default;
+  virtual wxString Name() const = 0;
+  /** The usage lines of the subcommand, for --help. */
+  virtual wxString Usage() const = 0;
+  virtual int Run(CliArgs& args) = 0;
+
+  /** Exit codes shared by every subcommand. */
+  enum ExitCode { Ok = 0, Failed = 1, BadCall = 2 };
+
+  /** Text to standard output / standard error, UTF-8. */
+  static void Out(const wxString& line);
+  static void Err(const wxString& line);
+  /** Reports a wrong call in one line with a pointer to the help; returns
+   *  BadCall. */
+  static int CallError(const wxString& message, const wxString& see = "vellumix-cli --help");
+
+ protected:
+  /** Takes "-t TYPE"/"--type TYPE": a registry name ("SHA-256") or a short
+   *  name ("sha256"). Leaves `id` unchanged without the option; false after
+   *  reporting an unknown type. */
+  bool TakeHashType(CliArgs& args, int* id);
+  /** Reports the first option no one took; false when there was one. */
+  bool NoUnknownOption(const CliArgs& args);
+};

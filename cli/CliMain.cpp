@@ -1,0 +1,87 @@
+// vellumix-cli: the command-line companion. It shares the core with the
+// window program: the same engines, the same one-file computation.
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+#include <memory>
+#include <vector>
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "cli/CliArgs.h"
+#include "cli/CliCommand.h"
+#include "cli/HashCommand.h"
+#include "cli/SelfTestCommand.h"
+#include "cli/TypesCommand.h"
+#include "hash/HashMgr.h"
+
+namespace {
+const char kVersion[] = "0.12.7";
+
+std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
+  std::vector<std::unique_ptr<CliCommand>> commands;
+  commands.push_back(std::make_unique<HashCommand>());
+  commands.push_back(std::make_unique<SelfTestCommand>());
+  commands.push_back(std::make_unique<TypesCommand>());
+  return commands;
+}
+
+void PrintHelp(const std::vector<std::unique_ptr<CliCommand>>& commands) {
+  CliCommand::Out("Usage: vellumix-cli COMMAND [OPTIONS] [OPERANDS]\n");
+  CliCommand::Out("Commands:");
+  for (const auto& command : commands) CliCommand::Out(command->Usage());
+  CliCommand::Out("\nOptions:\n  --help      this help\n  --version   the version");
+}
+
+// File names and texts are taken as UTF-8 when the locale names no charset
+// (the plain C locale of a fresh machine).
+void UseUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) {
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  UseUtf8Locale();
+  wxInitializer initializer(argc, argv);
+  if (!initializer.IsOk()) {
+    std::fprintf(stderr, "vellumix-cli: can't initialise the toolkit's base library\n");
+    return CliCommand::Failed;
+  }
+  // The core reports problems by status; the command line words them itself.
+  wxLog::EnableLogging(false);
+  HashMgr::Get().Build();
+
+  std::vector<wxString> args;
+  for (int i = 1; i < argc; ++i) args.push_back(wxString(argv[i]));
+  const auto commands = MakeCommands();
+  if (args.empty()) {
+    PrintHelp(commands);
+    return CliCommand::BadCall;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintHelp(commands);
+    return CliCommand::Ok;
+  }
+  if (args[0] == "--version") {
+    CliCommand::Out(wxString("vellumix-cli ") + kVersion);
+    return CliCommand::Ok;
+  }
+  const wxString name = args[0];
+  args.erase(args.begin());
+  for (const auto& command : commands) {
+    if (command->Name() != name) continue;
+    CliArgs commandArgs(args);
+    if (commandArgs.TakeSwitch("h", "help")) {
+      CliCommand::Out("Usage:\n" + command->Usage());
+      return CliCommand::Ok;
+    }
+    return command->Run(commandArgs);
+  }
+  if (name.StartsWith("-")) return CliCommand::CallError("unknown option '" + name + "'");
+  return CliCommand::CallError("unknown command '" + name + "'");
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the core tests and
+# the GUI tests (under a virtual display), first in a release build, then in
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer, then short
+# runs of the fuzz targets. VELLUMIX_QUICK=1 runs the release build only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1 type=$2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVELLUMIX_BENCH=OFF
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600)
+}
+
+run_suite build-test Release
+if [ "${VELLUMIX_QUICK:-0}" != 1 ]; then
+  run_suite build-asan Asan
+  if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
+    bash scripts/fuzz.sh 20
+  fi
+fi
