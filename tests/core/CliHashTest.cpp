@@ -1,0 +1,102 @@
+// vellumix-cli as scripts use it: the binary is run and its output and
+// exit code are checked, against coreutils where the line forms are shared.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TestPaths.h"
+
+namespace {
+std::string Cli(const std::string& args) { return std::string(VELLUMIX_CLI_PATH) + " " + args; }
+
+class CliHashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = testsupport::MakeTempDir("cli");
+    testsupport::WriteFile(dir + "/a.txt", "abc");
+    testsupport::WriteFile(dir + "/crlf.txt", "a\r\nb");
+    std::string big;
+    for (int i = 0; i < 300000; ++i) big.push_back(static_cast<char>(i * 13));
+    testsupport::WriteFile(dir + "/big.bin", big);
+  }
+  int Run(const std::string& args, std::string* out, std::string* err = nullptr) {
+    return testsupport::RunCommand("cd '" + dir + "' && " + Cli(args), out, err);
+  }
+  std::string dir;
+};
+}  // namespace
+
+TEST_F(CliHashTest, LinesMatchCoreutilsBinaryMode) {
+  struct Case { const char* type; const char* peer; };
+  const Case cases[] = {{"MD5", "md5sum -b"}, {"sha1", "sha1sum -b"}, {"SHA-256", "sha256sum -b"}, {"SHA512", "sha512sum -b"}};
+  for (const Case& c : cases) {
+    std::string ours, theirs;
+    ASSERT_EQ(Run(std::string("hash -t '") + c.type + "' a.txt big.bin", &ours), 0) << c.type;
+    ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && " + c.peer + " a.txt big.bin", &theirs), 0);
+    EXPECT_EQ(ours, theirs) << c.type;
+  }
+}
+
+TEST_F(CliHashTest, CksumPrintsThePosixLine) {
+  std::string ours, theirs;
+  ASSERT_EQ(Run("hash -t cksum a.txt big.bin", &ours), 0);
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && cksum a.txt big.bin", &theirs), 0);
+  EXPECT_EQ(ours, theirs);
+}
+
+TEST_F(CliHashTest, DefaultTypeTextModeAndStandardInput) {
+  std::string out;
+  ASSERT_EQ(Run("hash a.txt", &out), 0);
+  EXPECT_EQ(out, "900150983cd24fb0d6963f7d28e17f72 *a.txt\n");
+  // Text mode reads CR LF as LF: the value of "a\nb", two blanks.
+  ASSERT_EQ(Run("hash --text crlf.txt", &out), 0);
+  EXPECT_EQ(out.substr(32), "  crlf.txt\n");
+  std::string lf;
+  testsupport::WriteFile(dir + "/lf.txt", "a\nb");
+  ASSERT_EQ(Run("hash lf.txt", &lf), 0);
+  EXPECT_EQ(out.substr(0, 32), lf.substr(0, 32));
+  ASSERT_EQ(testsupport::RunCommand("printf abc | " + Cli("hash -t SHA1 -"), &out), 0);
+  EXPECT_EQ(out, "a9993e364706816aba3e25717850c26c9cd0d89d *-\n");
+}
+
+TEST_F(CliHashTest, UnreadableFileIsReportedAndTheOthersStillHashed) {
+  std::string out, err;
+  EXPECT_EQ(Run("hash -t CRC32 missing.bin a.txt", &out, &err), 1);
+  EXPECT_EQ(err, "missing.bin: NG: can't open\n");
+  EXPECT_EQ(out, "352441c2 *a.txt\n");
+}
+
+TEST_F(CliHashTest, WrongCallsExitWithTwoAndOneLine) {
+  struct Case { const char* args; const char* mentions; };
+  const Case cases[] = {
+      {"hash -t NOPE a.txt", "vellumix-cli types"},
+      {"hash -t", "vellumix-cli types"},
+      {"hash --bogus a.txt", "--help"},
+      {"hash", "--help"},
+      {"frobnicate", "--help"},
+      {"selftest extra", "--help"},
+  };
+  for (const Case& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(Run(c.args, &out, &err), 2) << c.args;
+    EXPECT_NE(err.find(c.mentions), std::string::npos) << c.args << ": " << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+TEST_F(CliHashTest, TypesVersionAndSelfTest) {
+  std::string out;
+  ASSERT_EQ(Run("types", &out), 0);
+  EXPECT_NE(out.find("HAVAL (160-4)"), std::string::npos);
+  EXPECT_NE(out.find("RMD160,RIPEMD160"), std::string::npos);
+  EXPECT_NE(out.find("WHIRLPOOL,WHIRLPOOL2003"), std::string::npos);
+  ASSERT_EQ(Run("--version", &out), 0);
+  EXPECT_EQ(out, "vellumix-cli 0.12.7\n");
+  ASSERT_EQ(Run("selftest", &out), 0);
+  EXPECT_EQ(out.substr(out.size() - 7), "All OK\n");
+  // Short names in any letter case, registry names as written.
+  std::string a, b;
+  ASSERT_EQ(Run("hash -t haval160_4 a.txt", &a), 0);
+  ASSERT_EQ(Run("hash -t 'HAVAL (160-4)' a.txt", &b), 0);
+  EXPECT_EQ(a, b);
+}
