@@ -2,6 +2,7 @@
 // exit code are checked, against coreutils where the line forms are shared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/TestPaths.h"

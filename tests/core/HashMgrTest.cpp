@@ -37,7 +37,9 @@ TEST_F(HashMgrTest, EveryRealTypeHasNameLengthAndEngine) {
     ASSERT_TRUE(engine) << id;
     // The value of the empty message has the registered length (Cksum's
     // decimal form is the exception the registry documents).
-    if (id != 1) EXPECT_EQ(static_cast<int>(ComputeHash(id, "", 0).size()), mgr.GetHexLength(id)) << id;
+    if (id != 1) {
+      EXPECT_EQ(static_cast<int>(ComputeHash(id, "", 0).size()), mgr.GetHexLength(id)) << id;
+    }
   }
   EXPECT_EQ(HashMgr::CreateHash(-2), nullptr);
   EXPECT_EQ(HashMgr::CreateHash(36), nullptr);

@@ -46,7 +46,9 @@ TEST_F(SelfTestTest, ExpectedValuesAgreeWithThePublishedEntries) {
     for (int test = 1; test <= SelfTest::TestCount; ++test) {
       const std::string value = SelfTest::GetExpected(type, test);
       EXPECT_EQ(value, ComputeHash(type, SelfTest::GetTestData(test).data(), SelfTest::GetTestData(test).size()));
-      if (type != 1) EXPECT_EQ(static_cast<int>(value.size()), HashMgr::Get().GetHexLength(type));
+      if (type != 1) {
+        EXPECT_EQ(static_cast<int>(value.size()), HashMgr::Get().GetHexLength(type));
+      }
     }
   }
   EXPECT_STREQ(SelfTest::GetExpected(36, 1), "");
