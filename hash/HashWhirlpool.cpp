@@ -17,16 +17,35 @@ inline uint64_t LoadBe64(const uint8_t* p) {
   return v;
 }
 
-// One application of the round function: out[i] gathers byte k of row
-// (i - k) mod 8 through table k, then the round key is added.
-inline void Round(const uint64_t (&t)[8][256], const uint64_t* in, const uint64_t* key,
-                  uint64_t* out) {
-  for (int i = 0; i < 8; ++i) {
-    out[i] = t[0][in[i] >> 56] ^ t[1][(in[(i + 7) & 7] >> 48) & 0xFF] ^
-             t[2][(in[(i + 6) & 7] >> 40) & 0xFF] ^ t[3][(in[(i + 5) & 7] >> 32) & 0xFF] ^
-             t[4][(in[(i + 4) & 7] >> 24) & 0xFF] ^ t[5][(in[(i + 3) & 7] >> 16) & 0xFF] ^
-             t[6][(in[(i + 2) & 7] >> 8) & 0xFF] ^ t[7][in[(i + 1) & 7] & 0xFF] ^ key[i];
-  }
+// Byte k of row (i - k) mod 8 through table k, for k = 0 .. 7: one output
+// row of the substitution, shift and diffusion layers. The arguments are the
+// rows i, i - 1, .., i - 7.
+inline uint64_t Column(const uint64_t (&t)[8][256], uint64_t r0, uint64_t r1, uint64_t r2,
+                       uint64_t r3, uint64_t r4, uint64_t r5, uint64_t r6, uint64_t r7) {
+  return t[0][r0 >> 56] ^ t[1][(r1 >> 48) & 0xFF] ^ t[2][(r2 >> 40) & 0xFF] ^
+         t[3][(r3 >> 32) & 0xFF] ^ t[4][(r4 >> 24) & 0xFF] ^ t[5][(r5 >> 16) & 0xFF] ^
+         t[6][(r6 >> 8) & 0xFF] ^ t[7][r7 & 0xFF];
+}
+
+// One round without the key addition, on eight rows held in registers.
+struct Rows {
+  uint64_t r0, r1, r2, r3, r4, r5, r6, r7;
+};
+
+inline Rows Round(const uint64_t (&t)[8][256], const Rows& a) {
+  return Rows{Column(t, a.r0, a.r7, a.r6, a.r5, a.r4, a.r3, a.r2, a.r1),
+              Column(t, a.r1, a.r0, a.r7, a.r6, a.r5, a.r4, a.r3, a.r2),
+              Column(t, a.r2, a.r1, a.r0, a.r7, a.r6, a.r5, a.r4, a.r3),
+              Column(t, a.r3, a.r2, a.r1, a.r0, a.r7, a.r6, a.r5, a.r4),
+              Column(t, a.r4, a.r3, a.r2, a.r1, a.r0, a.r7, a.r6, a.r5),
+              Column(t, a.r5, a.r4, a.r3, a.r2, a.r1, a.r0, a.r7, a.r6),
+              Column(t, a.r6, a.r5, a.r4, a.r3, a.r2, a.r1, a.r0, a.r7),
+              Column(t, a.r7, a.r6, a.r5, a.r4, a.r3, a.r2, a.r1, a.r0)};
+}
+
+inline Rows Xor(const Rows& a, const Rows& b) {
+  return Rows{a.r0 ^ b.r0, a.r1 ^ b.r1, a.r2 ^ b.r2, a.r3 ^ b.r3,
+              a.r4 ^ b.r4, a.r5 ^ b.r5, a.r6 ^ b.r6, a.r7 ^ b.r7};
 }
 
 }  // namespace
@@ -36,25 +55,25 @@ HashWhirlpool::HashWhirlpool(int hashType) : HashBase(hashType, kBlockSize) { In
 void HashWhirlpool::Init() { std::memset(state, 0, sizeof state); }
 
 void HashWhirlpool::Compress(const uint8_t* data, size_t count, const uint64_t (&tables)[8][256]) {
-  static const uint64_t kNoKey[8] = {};
-  uint64_t block[8], key[8], nextKey[8], cipher[8], next[8];
+  Rows hash{state[0], state[1], state[2], state[3], state[4], state[5], state[6], state[7]};
   for (size_t n = 0; n < count; ++n, data += kBlockSize) {
-    for (int i = 0; i < 8; ++i) {
-      block[i] = LoadBe64(data + 8 * i);
-      key[i] = state[i];
-      cipher[i] = block[i] ^ key[i];
-    }
+    const Rows block{LoadBe64(data), LoadBe64(data + 8), LoadBe64(data + 16), LoadBe64(data + 24),
+                     LoadBe64(data + 32), LoadBe64(data + 40), LoadBe64(data + 48),
+                     LoadBe64(data + 56)};
+    // The block is enciphered with the chaining value as key; the key
+    // schedule is the same round with the round constant as key.
+    Rows key = hash;
+    Rows cipher = Xor(block, key);
     for (int r = 0; r < kRounds; ++r) {
-      // The key schedule is the same round with the round constant as key.
-      Round(tables, key, kNoKey, nextKey);
-      nextKey[0] ^= kWhirlpoolRoundConstants[r];
-      std::memcpy(key, nextKey, sizeof key);
-      Round(tables, cipher, key, next);
-      std::memcpy(cipher, next, sizeof cipher);
+      key = Round(tables, key);
+      key.r0 ^= kWhirlpoolRoundConstants[r];
+      cipher = Xor(Round(tables, cipher), key);
     }
-    // Miyaguchi-Preneel: the cipher output, the block and the old state.
-    for (int i = 0; i < 8; ++i) state[i] ^= cipher[i] ^ block[i];
+    // Miyaguchi-Preneel: the cipher output, the block and the old value.
+    hash = Xor(hash, Xor(cipher, block));
   }
+  state[0] = hash.r0, state[1] = hash.r1, state[2] = hash.r2, state[3] = hash.r3;
+  state[4] = hash.r4, state[5] = hash.r5, state[6] = hash.r6, state[7] = hash.r7;
 }
 
 unsigned HashWhirlpool::Pad(uint8_t* buffer, unsigned position, uint64_t totalLength) {
