@@ -14,17 +14,19 @@ constexpr uint8_t kVersion = 1;
 // The order in which passes 2 to 5 read the 32 message words; pass 1 reads
 // them in order.
 constexpr uint8_t kWordOrder[4][32] = {
-    {5, 14, 26, 18, 11, 28, 7, 16, 0, 23, 20, 22, 1, 10, 4, 8,
-     30, 3, 21, 9, 17, 24, 29, 6, 19, 12, 15, 13, 2, 25, 31, 27},
-    {19, 9, 4, 20, 28, 17, 8, 22, 29, 14, 25, 12, 24, 30, 16, 26,
-     31, 15, 7, 3, 1, 0, 18, 27, 13, 6, 21, 10, 23, 11, 5, 2},
-    {24, 4, 0, 14, 2, 7, 28, 23, 26, 6, 30, 20, 18, 25, 19, 3,
-     22, 11, 31, 21, 8, 27, 12, 9, 1, 29, 5, 15, 17, 10, 16, 13},
-    {27, 3, 21, 26, 17, 11, 20, 29, 19, 0, 12, 7, 13, 8, 31, 10,
-     5, 9, 14, 30, 18, 6, 28, 24, 2, 23, 16, 22, 4, 1, 25, 15},
+    {5,  14, 26, 18, 11, 28, 7,  16, 0,  23, 20, 22, 1, 10, 4,  8,
+     30, 3,  21, 9,  17, 24, 29, 6,  19, 12, 15, 13, 2, 25, 31, 27},
+    {19, 9,  4, 20, 28, 17, 8,  22, 29, 14, 25, 12, 24, 30, 16, 26,
+     31, 15, 7, 3,  1,  0,  18, 27, 13, 6,  21, 10, 23, 11, 5,  2},
+    {24, 4,  0,  14, 2, 7,  28, 23, 26, 6,  30, 20, 18, 25, 19, 3,
+     22, 11, 31, 21, 8, 27, 12, 9,  1,  29, 5,  15, 17, 10, 16, 13},
+    {27, 3, 21, 26, 17, 11, 20, 29, 19, 0,  12, 7,  13, 8, 31, 10,
+     5,  9, 14, 30, 18, 6,  28, 24, 2,  23, 16, 22, 4,  1, 25, 15},
 };
 
-inline uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+inline uint32_t Rotr(uint32_t x, int n) {
+  return (x >> n) | (x << (32 - n));
+}
 
 inline uint32_t LoadLe32(const uint8_t* p) {
   return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
@@ -45,8 +47,7 @@ inline uint32_t F3(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t 
 }
 inline uint32_t F4(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2, uint32_t x1,
                    uint32_t x0) {
-  return (x4 & ((x5 & ~x2) ^ (x3 & ~x6) ^ x1 ^ x6 ^ x0)) ^ (x3 & ((x1 & x2) ^ x5 ^ x6)) ^
-         (x2 & x6) ^ x0;
+  return (x4 & ((x5 & ~x2) ^ (x3 & ~x6) ^ x1 ^ x6 ^ x0)) ^ (x3 & ((x1 & x2) ^ x5 ^ x6)) ^ (x2 & x6) ^ x0;
 }
 inline uint32_t F5(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2, uint32_t x1,
                    uint32_t x0) {
@@ -79,16 +80,16 @@ inline uint32_t Phi(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t
 }
 
 template <int P, int J>
-inline void Step(uint32_t& x7, uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2,
-                 uint32_t x1, uint32_t x0, uint32_t input) {
+inline void Step(uint32_t& x7, uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2, uint32_t x1,
+                 uint32_t x0, uint32_t input) {
   x7 = Rotr(Phi<P, J>(x6, x5, x4, x3, x2, x1, x0), 7) + Rotr(x7, 11) + input;
 }
 
 // One pass of 32 steps; each step replaces the next word of the state, so
 // eight steps bring the roles of the words back to where they started.
 template <int P, int J>
-inline void RunPass(uint32_t& t0, uint32_t& t1, uint32_t& t2, uint32_t& t3, uint32_t& t4,
-                    uint32_t& t5, uint32_t& t6, uint32_t& t7, const uint32_t* w) {
+inline void RunPass(uint32_t& t0, uint32_t& t1, uint32_t& t2, uint32_t& t3, uint32_t& t4, uint32_t& t5,
+                    uint32_t& t6, uint32_t& t7, const uint32_t* w) {
 #pragma GCC unroll 4
   for (int i = 0; i < 32; i += 8) {
     uint32_t in[8];
@@ -143,13 +144,21 @@ void HashHaval::Init() {
   std::memcpy(state, kInitial, sizeof state);
 }
 
-void HashHaval::Update(const uint8_t* data, size_t /*length*/) { UpdateBlocks(data, 1); }
+void HashHaval::Update(const uint8_t* data, size_t /*length*/) {
+  UpdateBlocks(data, 1);
+}
 
 void HashHaval::UpdateBlocks(const uint8_t* data, size_t count) {
   switch (passes) {
-    case 3: Compress<3>(state, data, count); break;
-    case 4: Compress<4>(state, data, count); break;
-    default: Compress<5>(state, data, count); break;
+    case 3:
+      Compress<3>(state, data, count);
+      break;
+    case 4:
+      Compress<4>(state, data, count);
+      break;
+    default:
+      Compress<5>(state, data, count);
+      break;
   }
 }
 

@@ -52,7 +52,9 @@ inline void KeySchedule(uint64_t* x) {
 
 }  // namespace
 
-HashTiger::HashTiger() : HashBase(33, kBlockSize) { Init(); }
+HashTiger::HashTiger() : HashBase(33, kBlockSize) {
+  Init();
+}
 
 void HashTiger::Init() {
   state[0] = 0x0123456789ABCDEFULL;
@@ -60,7 +62,9 @@ void HashTiger::Init() {
   state[2] = 0xF096A5B4C3B2E187ULL;
 }
 
-void HashTiger::Update(const uint8_t* data, size_t /*length*/) { UpdateBlocks(data, 1); }
+void HashTiger::Update(const uint8_t* data, size_t /*length*/) {
+  UpdateBlocks(data, 1);
+}
 
 void HashTiger::UpdateBlocks(const uint8_t* data, size_t count) {
   uint64_t a = state[0], b = state[1], c = state[2];
@@ -89,4 +93,6 @@ unsigned HashTiger::Pad(uint8_t* buffer, unsigned position, uint64_t totalLength
   return end;
 }
 
-std::string HashTiger::GetValue() const { return FormatWords64(state, 3); }
+std::string HashTiger::GetValue() const {
+  return FormatWords64(state, 3);
+}

@@ -20,11 +20,10 @@ inline uint64_t LoadBe64(const uint8_t* p) {
 // Byte k of row (i - k) mod 8 through table k, for k = 0 .. 7: one output
 // row of the substitution, shift and diffusion layers. The arguments are the
 // rows i, i - 1, .., i - 7.
-inline uint64_t Column(const uint64_t (&t)[8][256], uint64_t r0, uint64_t r1, uint64_t r2,
-                       uint64_t r3, uint64_t r4, uint64_t r5, uint64_t r6, uint64_t r7) {
-  return t[0][r0 >> 56] ^ t[1][(r1 >> 48) & 0xFF] ^ t[2][(r2 >> 40) & 0xFF] ^
-         t[3][(r3 >> 32) & 0xFF] ^ t[4][(r4 >> 24) & 0xFF] ^ t[5][(r5 >> 16) & 0xFF] ^
-         t[6][(r6 >> 8) & 0xFF] ^ t[7][r7 & 0xFF];
+inline uint64_t Column(const uint64_t (&t)[8][256], uint64_t r0, uint64_t r1, uint64_t r2, uint64_t r3,
+                       uint64_t r4, uint64_t r5, uint64_t r6, uint64_t r7) {
+  return t[0][r0 >> 56] ^ t[1][(r1 >> 48) & 0xFF] ^ t[2][(r2 >> 40) & 0xFF] ^ t[3][(r3 >> 32) & 0xFF] ^
+         t[4][(r4 >> 24) & 0xFF] ^ t[5][(r5 >> 16) & 0xFF] ^ t[6][(r6 >> 8) & 0xFF] ^ t[7][r7 & 0xFF];
 }
 
 // One round without the key addition, on eight rows held in registers.
@@ -50,16 +49,19 @@ inline Rows Xor(const Rows& a, const Rows& b) {
 
 }  // namespace
 
-HashWhirlpool::HashWhirlpool(int hashType) : HashBase(hashType, kBlockSize) { Init(); }
+HashWhirlpool::HashWhirlpool(int hashType) : HashBase(hashType, kBlockSize) {
+  Init();
+}
 
-void HashWhirlpool::Init() { std::memset(state, 0, sizeof state); }
+void HashWhirlpool::Init() {
+  std::memset(state, 0, sizeof state);
+}
 
 void HashWhirlpool::Compress(const uint8_t* data, size_t count, const uint64_t (&tables)[8][256]) {
   Rows hash{state[0], state[1], state[2], state[3], state[4], state[5], state[6], state[7]};
   for (size_t n = 0; n < count; ++n, data += kBlockSize) {
-    const Rows block{LoadBe64(data), LoadBe64(data + 8), LoadBe64(data + 16), LoadBe64(data + 24),
-                     LoadBe64(data + 32), LoadBe64(data + 40), LoadBe64(data + 48),
-                     LoadBe64(data + 56)};
+    const Rows block{LoadBe64(data),      LoadBe64(data + 8),  LoadBe64(data + 16), LoadBe64(data + 24),
+                     LoadBe64(data + 32), LoadBe64(data + 40), LoadBe64(data + 48), LoadBe64(data + 56)};
     // The block is enciphered with the chaining value as key; the key
     // schedule is the same round with the round constant as key.
     Rows key = hash;
@@ -88,4 +90,6 @@ unsigned HashWhirlpool::Pad(uint8_t* buffer, unsigned position, uint64_t totalLe
   return end;
 }
 
-std::string HashWhirlpool::GetValue() const { return FormatWords64(state, 8); }
+std::string HashWhirlpool::GetValue() const {
+  return FormatWords64(state, 8);
+}

@@ -12,8 +12,7 @@ namespace {
 
 // Runs Pad on a buffer whose unused bytes are garbage, so that bytes Pad
 // fails to write show up.
-std::vector<uint8_t> PadBuffer(HashBase& engine, unsigned position, uint64_t totalLength,
-                               unsigned* end) {
+std::vector<uint8_t> PadBuffer(HashBase& engine, unsigned position, uint64_t totalLength, unsigned* end) {
   std::vector<uint8_t> buffer(256, 0xEE);
   for (unsigned i = 0; i < position; ++i) buffer[i] = 'm';
   *end = engine.Pad(buffer.data(), position, totalLength);

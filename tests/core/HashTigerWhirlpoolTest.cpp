@@ -92,8 +92,7 @@ TEST(HashTigerWhirlpool, Whirlpool2003MatchesOpenSsl) {
   for (size_t n : lengths) {
     uint8_t digest[WHIRLPOOL_DIGEST_LENGTH];
     WHIRLPOOL(message.data(), n, digest);
-    ASSERT_EQ(ComputeHash(kWhirlpool2003, message.data(), n), Hex(digest, sizeof digest))
-        << "length " << n;
+    ASSERT_EQ(ComputeHash(kWhirlpool2003, message.data(), n), Hex(digest, sizeof digest)) << "length " << n;
   }
 #else
   GTEST_SKIP() << "no WHIRLPOOL in this OpenSSL";
