@@ -3,10 +3,9 @@
 // writer makes each name relative to that directory. The toolkit's own file
 // name class doing the same is the peer.
 #include <benchmark/benchmark.h>
+#include <wx/filename.h>
 
 #include <vector>
-
-#include <wx/filename.h>
 
 #include "qol/qolFileName.h"
 

@@ -14,9 +14,13 @@ namespace {
 
 using Layout = qolFileName::Layout;
 
-bool IsAnySeparator(wxChar c) { return c == wxT('/') || c == wxT('\\'); }
+bool IsAnySeparator(wxChar c) {
+  return c == wxT('/') || c == wxT('\\');
+}
 
-bool IsAsciiLetter(wxChar c) { return (c >= wxT('a') && c <= wxT('z')) || (c >= wxT('A') && c <= wxT('Z')); }
+bool IsAsciiLetter(wxChar c) {
+  return (c >= wxT('a') && c <= wxT('z')) || (c >= wxT('A') && c <= wxT('Z'));
+}
 
 size_t LeadingLetters(const wxChar* p, size_t n) {
   size_t i = 0;
@@ -37,7 +41,9 @@ bool SameText(const wxChar* a, const wxChar* b, size_t n, bool ignoreCase) {
   return true;
 }
 
-bool IsDos(wxPathFormat style) { return wxFileName::GetFormat(style) == wxPATH_DOS; }
+bool IsDos(wxPathFormat style) {
+  return wxFileName::GetFormat(style) == wxPATH_DOS;
+}
 
 qolFileName::Kind Classify(const wxChar* p, size_t n) {
   const size_t letters = LeadingLetters(p, n);
@@ -137,8 +143,12 @@ class Segments {
   const Layout* l;
 };
 
-bool IsDot(const wxChar* s, size_t n) { return n == 1 && s[0] == wxT('.'); }
-bool IsDotDot(const wxChar* s, size_t n) { return n == 2 && s[0] == wxT('.') && s[1] == wxT('.'); }
+bool IsDot(const wxChar* s, size_t n) {
+  return n == 1 && s[0] == wxT('.');
+}
+bool IsDotDot(const wxChar* s, size_t n) {
+  return n == 2 && s[0] == wxT('.') && s[1] == wxT('.');
+}
 
 // True when the text is absolute and already normal: nothing to resolve.
 bool IsResolved(const wxChar* p, size_t n, const Layout& l, bool dos) {
@@ -164,7 +174,8 @@ struct Building {
   bool url = false;  // a ".." above the host is dropped instead of failing
 };
 
-bool AppendSegments(wxString& out, const Building& b, const wxChar* p, size_t from, size_t to, const Layout& l) {
+bool AppendSegments(wxString& out, const Building& b, const wxChar* p, size_t from, size_t to,
+                    const Layout& l) {
   Segments segments(p, from, to, l);
   size_t start, length;
   while (segments.Next(start, length)) {
@@ -234,7 +245,9 @@ void LogTooManyParents(const wxString& name) {
 
 qolFileName::qolFileName(wxPathFormat style) : dos(IsDos(style)) {}
 
-qolFileName::qolFileName(const wxString& text, wxPathFormat style) : dos(IsDos(style)) { Assign(text); }
+qolFileName::qolFileName(const wxString& text, wxPathFormat style) : dos(IsDos(style)) {
+  Assign(text);
+}
 
 void qolFileName::Assign(const wxString& text, wxPathFormat style) {
   dos = IsDos(style);
@@ -291,9 +304,13 @@ void qolFileName::Relayout() {
   }
 }
 
-wxString qolFileName::GetPath() const { return fullPath.substr(0, pathEnd); }
+wxString qolFileName::GetPath() const {
+  return fullPath.substr(0, pathEnd);
+}
 
-wxString qolFileName::GetFullName() const { return fullPath.substr(nameStart); }
+wxString qolFileName::GetFullName() const {
+  return fullPath.substr(nameStart);
+}
 
 namespace {
 
@@ -359,8 +376,12 @@ bool qolFileName::MakeAbsolute(const wxString& base) {
 }
 
 bool qolFileName::MakeRelativeTo(const wxString& base) {
+  if (fullPath.empty()) return true;
+  // D: and D:x lie below a current directory of that drive nobody here knows.
+  if (layout.kind == Drive && !layout.rooted) return false;
   const Kind baseKind = KindOf(base);
-  const bool urlRules = layout.kind == Url || (layout.kind != Network && layout.kind != Drive && baseKind == Url);
+  const bool urlRules =
+      layout.kind == Url || (layout.kind != Network && layout.kind != Drive && baseKind == Url);
 
   // The absolute forms of both, copied only when they are not normal yet.
   qolFileName name(dos ? wxPATH_DOS : wxPATH_UNIX);
@@ -435,7 +456,9 @@ bool qolFileName::MakeRelativeTo(const wxString& base) {
   return true;
 }
 
-qolFileName::Kind qolFileName::KindOf(const wxString& text) { return Classify(text.wx_str(), text.length()); }
+qolFileName::Kind qolFileName::KindOf(const wxString& text) {
+  return Classify(text.wx_str(), text.length());
+}
 
 bool qolFileName::IsAbsolutePath(const wxString& text, wxPathFormat style) {
   const bool d = IsDos(style);
@@ -465,6 +488,10 @@ wxString qolFileName::ConvertSeparators(const wxString& text, wxChar separator) 
   return out;
 }
 
-bool qolFileName::ContainsBackslash(const wxString& text) { return text.find(wxT('\\')) != wxString::npos; }
+bool qolFileName::ContainsBackslash(const wxString& text) {
+  return text.find(wxT('\\')) != wxString::npos;
+}
 
-wxChar qolFileName::GetSeparator(wxPathFormat style) { return IsDos(style) ? wxT('\\') : wxT('/'); }
+wxChar qolFileName::GetSeparator(wxPathFormat style) {
+  return IsDos(style) ? wxT('\\') : wxT('/');
+}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstddef>
-
 #include <wx/filename.h>
 #include <wx/string.h>
+
+#include <cstddef>
 
 /**
  * A path name with the rules the rest of the system relies on: which names
@@ -84,7 +84,9 @@ class qolFileName {
    * directory); the directories they share from the root on are removed and
    * one ".." is put in front for each remaining directory of the base: a
    * file in the base itself gives its bare name. False, with the name
-   * unchanged, when the two lie on different drives, servers or hosts.
+   * unchanged, when the two lie on different drives, servers or hosts, for
+   * a drive-relative name (D:x) and when ".." climbs above a root. An empty
+   * name stays empty.
    * A result that would read as something else when made absolute again (a
    * URL, drive or network name, or a leading "~") is written "./x".
    */

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
-#include <vector>
-
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+
+#include <vector>
 
 #include "qol/qolFileName.h"
 
@@ -16,7 +15,9 @@ namespace {
 constexpr wxPathFormat Dos = wxPATH_DOS;
 constexpr wxPathFormat Native = wxPATH_NATIVE;
 
-const char* StyleName(wxPathFormat style) { return style == Dos ? "DOS" : "native"; }
+const char* StyleName(wxPathFormat style) {
+  return style == Dos ? "DOS" : "native";
+}
 
 /** Collects error messages while alive, so that an expected error neither
  *  reaches standard error nor goes unnoticed. */
@@ -74,7 +75,8 @@ TEST(FileNameTest, KindsAndAbsoluteness) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(qolFileName::KindOf(c.text), c.kind) << StyleName(c.style) << " " << c.text;
-    EXPECT_EQ(qolFileName::IsAbsolutePath(c.text, c.style), c.absolute) << StyleName(c.style) << " " << c.text;
+    EXPECT_EQ(qolFileName::IsAbsolutePath(c.text, c.style), c.absolute)
+        << StyleName(c.style) << " " << c.text;
     EXPECT_EQ(qolFileName(c.text, c.style).IsAbsolute(), c.absolute) << StyleName(c.style) << " " << c.text;
   }
 }
@@ -169,20 +171,40 @@ TEST(FileNameTest, OrdinaryPartsAgreeWithToolkit) {
     const char* text;
   };
   const Case cases[] = {
-      {Dos, "D:\\data\\sub\\a.txt"}, {Dos, "D:\\a.txt"}, {Dos, "D:a.txt"},   {Dos, "D:"},
-      {Dos, "\\x.y"},                {Dos, "x"},         {Dos, ".\\x"},      {Dos, "..\\a.b.c"},
-      {Dos, ".bashrc"},              {Dos, "a."},        {Dos, ".."},        {Dos, "D:\\a.b\\c"},
-      {Dos, "a/b\\\\c.d"},           {Native, "/data/sub/a.txt"},            {Native, "/"},
-      {Native, "/x"},                {Native, "x"},      {Native, "./x"},    {Native, ".bashrc"},
-      {Native, "a."},                {Native, "a//b"},   {Native, "/a/.hidden"}, {Native, "/a.b/c"},
-      {Native, "a\\b"},              {Native, ".."},     {Native, "~/x.y"},
+      {Dos, "D:\\data\\sub\\a.txt"},
+      {Dos, "D:\\a.txt"},
+      {Dos, "D:a.txt"},
+      {Dos, "D:"},
+      {Dos, "\\x.y"},
+      {Dos, "x"},
+      {Dos, ".\\x"},
+      {Dos, "..\\a.b.c"},
+      {Dos, ".bashrc"},
+      {Dos, "a."},
+      {Dos, ".."},
+      {Dos, "D:\\a.b\\c"},
+      {Dos, "a/b\\\\c.d"},
+      {Native, "/data/sub/a.txt"},
+      {Native, "/"},
+      {Native, "/x"},
+      {Native, "x"},
+      {Native, "./x"},
+      {Native, ".bashrc"},
+      {Native, "a."},
+      {Native, "a//b"},
+      {Native, "/a/.hidden"},
+      {Native, "/a.b/c"},
+      {Native, "a\\b"},
+      {Native, ".."},
+      {Native, "~/x.y"},
   };
   for (const Case& c : cases) {
     const wxPathFormat format = wxFileName::GetFormat(c.style);
     const wxFileName reference(c.text, format);
     const qolFileName name(c.text, c.style);
     EXPECT_EQ(name.GetFullPath(), reference.GetFullPath(format)) << StyleName(c.style) << " " << c.text;
-    EXPECT_EQ(name.GetPath(), reference.GetPath(wxPATH_GET_VOLUME, format)) << StyleName(c.style) << " " << c.text;
+    EXPECT_EQ(name.GetPath(), reference.GetPath(wxPATH_GET_VOLUME, format))
+        << StyleName(c.style) << " " << c.text;
     EXPECT_EQ(name.GetFullName(), reference.GetFullName()) << StyleName(c.style) << " " << c.text;
     EXPECT_EQ(name.GetName(), reference.GetName()) << StyleName(c.style) << " " << c.text;
     EXPECT_EQ(name.GetExt(), reference.GetExt()) << StyleName(c.style) << " " << c.text;
@@ -220,8 +242,10 @@ TEST(FileNameTest, TrailingSeparators) {
       {Native, "D:", "D:", "D:/"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(qolFileName::StripTrailingSeparators(c.text, c.style), c.stripped) << StyleName(c.style) << " " << c.text;
-    EXPECT_EQ(qolFileName::EnsureTrailingSeparator(c.text, c.style), c.ensured) << StyleName(c.style) << " " << c.text;
+    EXPECT_EQ(qolFileName::StripTrailingSeparators(c.text, c.style), c.stripped)
+        << StyleName(c.style) << " " << c.text;
+    EXPECT_EQ(qolFileName::EnsureTrailingSeparator(c.text, c.style), c.ensured)
+        << StyleName(c.style) << " " << c.text;
   }
   EXPECT_EQ(qolFileName::ConvertSeparators("D:/a\\b//c", '\\'), "D:\\a\\b\\\\c");
   EXPECT_EQ(qolFileName::ConvertSeparators("..\\a\\b", '/'), "../a/b");
@@ -309,14 +333,10 @@ TEST(FileNameTest, ParentAboveRootFailsAndKeepsName) {
     const char* base;
   };
   const Case cases[] = {
-      {Dos, "D:\\..\\a.txt", "D:\\sums"},
-      {Dos, "..\\..\\a.txt", "D:\\sums"},
-      {Dos, "a.txt", "D:\\..\\sums"},
-      {Dos, "\\\\srv\\share\\..\\..\\a.txt", "D:\\"},
-      {Native, "/../a.txt", "/sums"},
-      {Native, "../../a.txt", "/sums"},
-      {Native, "a/../../../b.txt", "/sums"},
-      {Native, "a.txt", "/../sums"},
+      {Dos, "D:\\..\\a.txt", "D:\\sums"},    {Dos, "..\\..\\a.txt", "D:\\sums"},
+      {Dos, "a.txt", "D:\\..\\sums"},        {Dos, "\\\\srv\\share\\..\\..\\a.txt", "D:\\"},
+      {Native, "/../a.txt", "/sums"},        {Native, "../../a.txt", "/sums"},
+      {Native, "a/../../../b.txt", "/sums"}, {Native, "a.txt", "/../sums"},
   };
   for (const Case& c : cases) {
     qolFileName name(c.text, c.style);
@@ -351,6 +371,8 @@ TEST(FileNameTest, MakeRelativeTo) {
       {Dos, "\\\\srv\\share\\a.txt", "\\\\other\\share", nullptr},
       {Dos, "\\\\srv\\share\\a.txt", "D:\\", nullptr},
       {Dos, "D:\\..\\a.txt", "D:\\", nullptr},
+      {Dos, "D:x", "D:\\sums", nullptr},
+      {Dos, "", "D:\\sums", ""},
       {Dos, "http://host/dir/sub/a.txt", "http://HOST/dir", "sub/a.txt"},
       {Dos, "http://host/a.txt?q=1/2", "http://host/dir", "../a.txt?q=1/2"},
       {Dos, "http://host/a.txt", "http://other/dir", nullptr},
