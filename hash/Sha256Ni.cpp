@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "hash/Sha256Constants.h"
+#include "hash/Sha256Round.h"
 
 // The target attribute enables the instructions for these functions alone,
 // so the build needs no flags and the rest of the program runs anywhere.

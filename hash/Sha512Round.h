@@ -4,10 +4,8 @@
 
 #include "hash/WordOrder.h"
 
-// The pieces of the SHA-512 compression (also that of SHA-384) shared by the
-// portable code and the vector unit.
-
-/** The 80 round constants; the vector unit loads them in pairs. */
+/** The 80 SHA-512 round constants (also those of SHA-384), shared by the
+ *  portable compression and the vector unit (which loads them in pairs). */
 alignas(16) inline constexpr uint64_t kSha512RoundConstants[80] = {
     0x428a2f98d728ae22, 0x7137449123ef65cd, 0xb5c0fbcfec4d3b2f, 0xe9b5dba58189dbbc,
     0x3956c25bf348b538, 0x59f111f1b605d019, 0x923f82a4af194f9b, 0xab1c5ed5da6d8118,
@@ -30,22 +28,14 @@ alignas(16) inline constexpr uint64_t kSha512RoundConstants[80] = {
     0x28db77f523047d84, 0x32caab7b40c72493, 0x3c9ebe0a15c9bebc, 0x431d67c49c100d4c,
     0x4cc5d4becb3e42b6, 0x597f299cfc657e2a, 0x5fcb6fab3ad6faec, 0x6c44198c4a475817};
 
-inline uint64_t Sha512BigSigma0(uint64_t x) { return Rotr64(x, 28) ^ Rotr64(x, 34) ^ Rotr64(x, 39); }
-inline uint64_t Sha512BigSigma1(uint64_t x) { return Rotr64(x, 14) ^ Rotr64(x, 18) ^ Rotr64(x, 41); }
-
-// One round, with `wk` the schedule word plus the round constant. The eight
-// working words rotate by renaming at each call site instead of by moves.
-// The majority uses b ^ ((a ^ b) & (b ^ c)): a ^ b of this round is b ^ c
-// of the next, so `xn` takes it and the next round passes it as `xo`.
-#define SHA512_ROUND(a, b, c, d, e, f, g, h, wk, xn, xo)                              \
-  do {                                                                                \
-    const uint64_t t1 = h + Sha512BigSigma1(e) + (((f ^ g) & e) ^ g) + (wk);           \
-    xn = a ^ b;                                                                       \
-    d += t1;                                                                          \
-    h = t1 + Sha512BigSigma0(a) + (b ^ (xn & xo));                                    \
-  } while (0)
-
-// Two rounds; the next pair starts with the names shifted by two.
-#define SHA512_TWO_ROUNDS(a, b, c, d, e, f, g, h, wk0, wk1)   \
-  SHA512_ROUND(a, b, c, d, e, f, g, h, wk0, xorAB, xorBC); \
-  SHA512_ROUND(h, a, b, c, d, e, f, g, wk1, xorBC, xorAB)
+/** The SHA-512 functions for the shared SHA-2 rounds (Sha2Rounds.h). */
+struct Sha512Functions {
+  using Word = uint64_t;
+  static constexpr int kRounds = 80;
+  static constexpr const Word* kRoundConstants = kSha512RoundConstants;
+  static Word Load(const uint8_t* p) { return LoadBe64(p); }
+  static Word BigSigma0(Word x) { return Rotr64(x, 28) ^ Rotr64(x, 34) ^ Rotr64(x, 39); }
+  static Word BigSigma1(Word x) { return Rotr64(x, 14) ^ Rotr64(x, 18) ^ Rotr64(x, 41); }
+  static Word SmallSigma0(Word x) { return Rotr64(x, 1) ^ Rotr64(x, 8) ^ (x >> 7); }
+  static Word SmallSigma1(Word x) { return Rotr64(x, 19) ^ Rotr64(x, 61) ^ (x >> 6); }
+};

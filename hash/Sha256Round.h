@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "hash/WordOrder.h"
+
 /** The 64 SHA-256 round constants, shared by the portable compression and
  *  the SHA-instruction unit (which loads them four at a time). */
 alignas(16) inline constexpr uint32_t kSha256RoundConstants[64] = {
@@ -13,4 +15,16 @@ alignas(16) inline constexpr uint32_t kSha256RoundConstants[64] = {
     0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
+};
+
+/** The SHA-256 functions for the shared SHA-2 rounds (Sha2Rounds.h). */
+struct Sha256Functions {
+  using Word = uint32_t;
+  static constexpr int kRounds = 64;
+  static constexpr const Word* kRoundConstants = kSha256RoundConstants;
+  static Word Load(const uint8_t* p) { return LoadBe32(p); }
+  static Word BigSigma0(Word x) { return Rotr32(x, 2) ^ Rotr32(x, 13) ^ Rotr32(x, 22); }
+  static Word BigSigma1(Word x) { return Rotr32(x, 6) ^ Rotr32(x, 11) ^ Rotr32(x, 25); }
+  static Word SmallSigma0(Word x) { return Rotr32(x, 7) ^ Rotr32(x, 18) ^ (x >> 3); }
+  static Word SmallSigma1(Word x) { return Rotr32(x, 17) ^ Rotr32(x, 19) ^ (x >> 10); }
 };
