@@ -29,16 +29,26 @@ void Compress(uint32_t* state, const uint8_t* data, size_t count) {
 
 }  // namespace
 
-HashRipemd128::HashRipemd128() : HashBase(25, 64) { Init(); }
+HashRipemd128::HashRipemd128() : HashBase(25, 64) {
+  Init();
+}
 
-void HashRipemd128::Init() { std::copy(kInitialState, kInitialState + 4, state); }
+void HashRipemd128::Init() {
+  std::copy(kInitialState, kInitialState + 4, state);
+}
 
-void HashRipemd128::Update(const uint8_t* data, size_t length) { Compress(state, data, length / 64); }
+void HashRipemd128::Update(const uint8_t* data, size_t length) {
+  Compress(state, data, length / 64);
+}
 
-void HashRipemd128::UpdateBlocks(const uint8_t* data, size_t count) { Compress(state, data, count); }
+void HashRipemd128::UpdateBlocks(const uint8_t* data, size_t count) {
+  Compress(state, data, count);
+}
 
 unsigned HashRipemd128::Pad(uint8_t* buffer, unsigned position, uint64_t totalLength) {
   return PadMd(buffer, position, totalLength);
 }
 
-std::string HashRipemd128::GetValue() const { return FormatBytes(state, 4); }
+std::string HashRipemd128::GetValue() const {
+  return FormatBytes(state, 4);
+}

@@ -30,16 +30,26 @@ void Compress(uint32_t* state, const uint8_t* data, size_t count) {
 
 }  // namespace
 
-HashRipemd160::HashRipemd160() : HashBase(26, 64) { Init(); }
+HashRipemd160::HashRipemd160() : HashBase(26, 64) {
+  Init();
+}
 
-void HashRipemd160::Init() { std::copy(HashSha1::kInitialState, HashSha1::kInitialState + 5, state); }
+void HashRipemd160::Init() {
+  std::copy(HashSha1::kInitialState, HashSha1::kInitialState + 5, state);
+}
 
-void HashRipemd160::Update(const uint8_t* data, size_t length) { Compress(state, data, length / 64); }
+void HashRipemd160::Update(const uint8_t* data, size_t length) {
+  Compress(state, data, length / 64);
+}
 
-void HashRipemd160::UpdateBlocks(const uint8_t* data, size_t count) { Compress(state, data, count); }
+void HashRipemd160::UpdateBlocks(const uint8_t* data, size_t count) {
+  Compress(state, data, count);
+}
 
 unsigned HashRipemd160::Pad(uint8_t* buffer, unsigned position, uint64_t totalLength) {
   return PadMd(buffer, position, totalLength);
 }
 
-std::string HashRipemd160::GetValue() const { return FormatBytes(state, 5); }
+std::string HashRipemd160::GetValue() const {
+  return FormatBytes(state, 5);
+}

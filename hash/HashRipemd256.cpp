@@ -35,16 +35,26 @@ void Compress(uint32_t* state, const uint8_t* data, size_t count) {
 
 }  // namespace
 
-HashRipemd256::HashRipemd256() : HashBase(27, 64) { Init(); }
+HashRipemd256::HashRipemd256() : HashBase(27, 64) {
+  Init();
+}
 
-void HashRipemd256::Init() { std::copy(kInitialState, kInitialState + 8, state); }
+void HashRipemd256::Init() {
+  std::copy(kInitialState, kInitialState + 8, state);
+}
 
-void HashRipemd256::Update(const uint8_t* data, size_t length) { Compress(state, data, length / 64); }
+void HashRipemd256::Update(const uint8_t* data, size_t length) {
+  Compress(state, data, length / 64);
+}
 
-void HashRipemd256::UpdateBlocks(const uint8_t* data, size_t count) { Compress(state, data, count); }
+void HashRipemd256::UpdateBlocks(const uint8_t* data, size_t count) {
+  Compress(state, data, count);
+}
 
 unsigned HashRipemd256::Pad(uint8_t* buffer, unsigned position, uint64_t totalLength) {
   return PadMd(buffer, position, totalLength);
 }
 
-std::string HashRipemd256::GetValue() const { return FormatBytes(state, 8); }
+std::string HashRipemd256::GetValue() const {
+  return FormatBytes(state, 8);
+}

@@ -37,16 +37,26 @@ void Compress(uint32_t* state, const uint8_t* data, size_t count) {
 
 }  // namespace
 
-HashRipemd320::HashRipemd320() : HashBase(28, 64) { Init(); }
+HashRipemd320::HashRipemd320() : HashBase(28, 64) {
+  Init();
+}
 
-void HashRipemd320::Init() { std::copy(kInitialState, kInitialState + 10, state); }
+void HashRipemd320::Init() {
+  std::copy(kInitialState, kInitialState + 10, state);
+}
 
-void HashRipemd320::Update(const uint8_t* data, size_t length) { Compress(state, data, length / 64); }
+void HashRipemd320::Update(const uint8_t* data, size_t length) {
+  Compress(state, data, length / 64);
+}
 
-void HashRipemd320::UpdateBlocks(const uint8_t* data, size_t count) { Compress(state, data, count); }
+void HashRipemd320::UpdateBlocks(const uint8_t* data, size_t count) {
+  Compress(state, data, count);
+}
 
 unsigned HashRipemd320::Pad(uint8_t* buffer, unsigned position, uint64_t totalLength) {
   return PadMd(buffer, position, totalLength);
 }
 
-std::string HashRipemd320::GetValue() const { return FormatBytes(state, 10); }
+std::string HashRipemd320::GetValue() const {
+  return FormatBytes(state, 10);
+}

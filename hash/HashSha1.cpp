@@ -17,13 +17,19 @@ inline uint32_t Schedule(uint32_t* w, int i) {
   return w[i & 15];
 }
 
-inline uint32_t Choose(uint32_t b, uint32_t c, uint32_t d) { return ((c ^ d) & b) ^ d; }
-inline uint32_t Parity(uint32_t b, uint32_t c, uint32_t d) { return b ^ c ^ d; }
-inline uint32_t Majority(uint32_t b, uint32_t c, uint32_t d) { return (b & c) | ((b | c) & d); }
+inline uint32_t Choose(uint32_t b, uint32_t c, uint32_t d) {
+  return ((c ^ d) & b) ^ d;
+}
+inline uint32_t Parity(uint32_t b, uint32_t c, uint32_t d) {
+  return b ^ c ^ d;
+}
+inline uint32_t Majority(uint32_t b, uint32_t c, uint32_t d) {
+  return (b & c) | ((b | c) & d);
+}
 
 // One step; the five working words rotate by renaming at each call site
 // instead of by moves.
-#define SHA1_STEP(a, b, c, d, e, f, k, i)                  \
+#define SHA1_STEP(a, b, c, d, e, f, k, i)                \
   e += Rotl32(a, 5) + f(b, c, d) + (k) + Schedule(w, i); \
   b = Rotl32(b, 30)
 
@@ -65,11 +71,17 @@ void CompressPortable(uint32_t* state, const uint8_t* data, size_t count) {
 
 }  // namespace
 
-HashSha1::HashSha1() : HashBase(29, 64) { Init(); }
+HashSha1::HashSha1() : HashBase(29, 64) {
+  Init();
+}
 
-void HashSha1::Init() { std::copy(kInitialState, kInitialState + 5, state); }
+void HashSha1::Init() {
+  std::copy(kInitialState, kInitialState + 5, state);
+}
 
-void HashSha1::Update(const uint8_t* data, size_t length) { UpdateBlocks(data, length / 64); }
+void HashSha1::Update(const uint8_t* data, size_t length) {
+  UpdateBlocks(data, length / 64);
+}
 
 void HashSha1::UpdateBlocks(const uint8_t* data, size_t count) {
 #ifdef VELLUMIX_X86_SHA
@@ -85,4 +97,6 @@ unsigned HashSha1::Pad(uint8_t* buffer, unsigned position, uint64_t totalLength)
   return PadSha(buffer, position, totalLength, blockSize);
 }
 
-std::string HashSha1::GetValue() const { return FormatWords32(state, 5); }
+std::string HashSha1::GetValue() const {
+  return FormatWords32(state, 5);
+}

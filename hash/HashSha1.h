@@ -6,8 +6,7 @@
 class HashSha1 final : public HashBase {
  public:
   /** The initial state words; RIPEMD-160 starts from the same five. */
-  static constexpr uint32_t kInitialState[5] = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476,
-                                                0xC3D2E1F0};
+  static constexpr uint32_t kInitialState[5] = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
 
   HashSha1();
 

@@ -15,11 +15,17 @@ constexpr uint32_t kInitialState[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54
 
 }  // namespace
 
-HashSha256::HashSha256() : HashBase(30, 64) { Init(); }
+HashSha256::HashSha256() : HashBase(30, 64) {
+  Init();
+}
 
-void HashSha256::Init() { std::copy(kInitialState, kInitialState + 8, state); }
+void HashSha256::Init() {
+  std::copy(kInitialState, kInitialState + 8, state);
+}
 
-void HashSha256::Update(const uint8_t* data, size_t length) { UpdateBlocks(data, length / 64); }
+void HashSha256::Update(const uint8_t* data, size_t length) {
+  UpdateBlocks(data, length / 64);
+}
 
 void HashSha256::UpdateBlocks(const uint8_t* data, size_t count) {
 #ifdef VELLUMIX_X86_SHA
@@ -35,4 +41,6 @@ unsigned HashSha256::Pad(uint8_t* buffer, unsigned position, uint64_t totalLengt
   return PadSha(buffer, position, totalLength, blockSize);
 }
 
-std::string HashSha256::GetValue() const { return FormatWords32(state, 8); }
+std::string HashSha256::GetValue() const {
+  return FormatWords32(state, 8);
+}

@@ -15,8 +15,8 @@ namespace {
 
 struct Lanes {
   __m128i abcd;
-  __m128i e0;  // the E input of the even groups of four rounds
-  __m128i e1;  // the E input of the odd groups
+  __m128i e0;    // the E input of the even groups of four rounds
+  __m128i e1;    // the E input of the odd groups
   __m128i w[4];  // message words of the last four groups, newest schedule
 };
 
@@ -40,8 +40,7 @@ SHA_TARGET inline __attribute__((always_inline)) void Group(Lanes& s) {
 }
 
 template <int... G>
-SHA_TARGET inline __attribute__((always_inline)) void AllGroups(Lanes& s,
-                                                                std::integer_sequence<int, G...>) {
+SHA_TARGET inline __attribute__((always_inline)) void AllGroups(Lanes& s, std::integer_sequence<int, G...>) {
   (Group<G>(s), ...);
 }
 

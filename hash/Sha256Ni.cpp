@@ -40,8 +40,7 @@ SHA_TARGET inline __attribute__((always_inline)) void Group(Lanes& s) {
 }
 
 template <int... G>
-SHA_TARGET inline __attribute__((always_inline)) void AllGroups(Lanes& s,
-                                                                std::integer_sequence<int, G...>) {
+SHA_TARGET inline __attribute__((always_inline)) void AllGroups(Lanes& s, std::integer_sequence<int, G...>) {
   (Group<G>(s), ...);
 }
 

@@ -11,18 +11,18 @@
 // working words rotate by renaming at each call site instead of by moves.
 // The majority uses b ^ ((a ^ b) & (b ^ c)): a ^ b of this round is b ^ c of
 // the next, so `xn` takes it and the next round passes it as `xo`.
-#define SHA2_ROUND(F, a, b, c, d, e, f, g, h, wk, xn, xo)                \
-  do {                                                                   \
-    const auto t1 = h + F::BigSigma1(e) + (((f ^ g) & e) ^ g) + (wk);    \
-    xn = a ^ b;                                                          \
-    d += t1;                                                             \
-    h = t1 + F::BigSigma0(a) + (b ^ (xn & xo));                          \
+#define SHA2_ROUND(F, a, b, c, d, e, f, g, h, wk, xn, xo)             \
+  do {                                                                \
+    const auto t1 = h + F::BigSigma1(e) + (((f ^ g) & e) ^ g) + (wk); \
+    xn = a ^ b;                                                       \
+    d += t1;                                                          \
+    h = t1 + F::BigSigma0(a) + (b ^ (xn & xo));                       \
   } while (0)
 
 // Two rounds; the caller declares xorAB and xorBC (= b ^ c at the start).
 // The next pair starts with the names shifted by two.
-#define SHA2_TWO_ROUNDS(F, a, b, c, d, e, f, g, h, wk0, wk1)     \
-  SHA2_ROUND(F, a, b, c, d, e, f, g, h, wk0, xorAB, xorBC);      \
+#define SHA2_TWO_ROUNDS(F, a, b, c, d, e, f, g, h, wk0, wk1) \
+  SHA2_ROUND(F, a, b, c, d, e, f, g, h, wk0, xorAB, xorBC);  \
   SHA2_ROUND(F, h, a, b, c, d, e, f, g, wk1, xorBC, xorAB)
 
 // Sixteen rounds; WK(i) gives the schedule word plus constant of round i of
@@ -52,9 +52,8 @@ inline void Sha2CompressPortable(typename F::Word* state, const uint8_t* data, s
     Word e = state[4], f = state[5], g = state[6], h = state[7];
     Word xorAB, xorBC = b ^ c;
 #define SHA2_FIRST_WK(i) (w[i] + F::kRoundConstants[i])
-#define SHA2_NEXT_WK(i)                                                                     \
-  ((w[i] += F::SmallSigma1(w[((i) + 14) & 15]) + w[((i) + 9) & 15] +                        \
-            F::SmallSigma0(w[((i) + 1) & 15])) +                                            \
+#define SHA2_NEXT_WK(i)                                                                                   \
+  ((w[i] += F::SmallSigma1(w[((i) + 14) & 15]) + w[((i) + 9) & 15] + F::SmallSigma0(w[((i) + 1) & 15])) + \
    F::kRoundConstants[j + (i)])
     SHA2_SIXTEEN_ROUNDS(F, SHA2_FIRST_WK);
     for (int j = 16; j < F::kRounds; j += 16) {

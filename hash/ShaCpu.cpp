@@ -8,8 +8,7 @@ unsigned Detect() {
 #ifdef VELLUMIX_X86_SHA
   // The checks include the operating system's support for the vector state.
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1") &&
-      __builtin_cpu_supports("ssse3")) {
+  if (__builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("ssse3")) {
     features |= ShaCpu::ShaNi;
   }
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2")) {
@@ -33,7 +32,9 @@ unsigned ShaCpu::Available() {
   return available;
 }
 
-unsigned ShaCpu::InUse() { return InUseFlags().load(std::memory_order_relaxed); }
+unsigned ShaCpu::InUse() {
+  return InUseFlags().load(std::memory_order_relaxed);
+}
 
 void ShaCpu::Allow(unsigned features) {
   InUseFlags().store(features & Available(), std::memory_order_relaxed);

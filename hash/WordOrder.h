@@ -41,6 +41,12 @@ inline void StoreBe64(uint8_t* p, uint64_t v) {
   std::memcpy(p, &v, 8);
 }
 
-inline uint32_t Rotl32(uint32_t x, unsigned n) { return (x << n) | (x >> ((32 - n) & 31)); }
-inline uint32_t Rotr32(uint32_t x, unsigned n) { return (x >> n) | (x << ((32 - n) & 31)); }
-inline uint64_t Rotr64(uint64_t x, unsigned n) { return (x >> n) | (x << ((64 - n) & 63)); }
+inline uint32_t Rotl32(uint32_t x, unsigned n) {
+  return (x << n) | (x >> ((32 - n) & 31));
+}
+inline uint32_t Rotr32(uint32_t x, unsigned n) {
+  return (x >> n) | (x << ((32 - n) & 31));
+}
+inline uint64_t Rotr64(uint64_t x, unsigned n) {
+  return (x >> n) | (x << ((64 - n) & 63));
+}

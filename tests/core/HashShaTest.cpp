@@ -45,7 +45,8 @@ std::string FeedInRuns(int id, const std::string& message, size_t run) {
   for (size_t i = 0; i < whole; i += run) engine->UpdateBlocks(data + i * n, std::min(run, whole - i));
   std::vector<uint8_t> buffer(2 * n);
   std::copy(data + whole * n, data + message.size(), buffer.begin());
-  const unsigned k = engine->Pad(buffer.data(), static_cast<unsigned>(message.size() - whole * n), message.size());
+  const unsigned k =
+      engine->Pad(buffer.data(), static_cast<unsigned>(message.size() - whole * n), message.size());
   engine->Update(buffer.data(), n);
   if (k > n) engine->Update(buffer.data() + n, n);
   return engine->GetValue();
@@ -93,7 +94,8 @@ TEST_F(ShaPathTest, EveryPathMatchesOpenSslOverManyLengths) {
   for (size_t length : {4096u, 65536u + 55u, 1000000u + 111u}) lengths.push_back(length);
   std::map<std::pair<int, size_t>, std::string> expected;
   for (int id : kShaIds) {
-    for (size_t length : lengths) expected[{id, length}] = OpenSslDigest(id, Pattern(length, static_cast<uint32_t>(length)));
+    for (size_t length : lengths)
+      expected[{id, length}] = OpenSslDigest(id, Pattern(length, static_cast<uint32_t>(length)));
   }
   for (const auto& [name, features] : Paths()) {
     ShaCpu::Allow(features);
@@ -142,15 +144,16 @@ TEST(HashSha, PadTakesOneOrTwoBlocksAtTheBoundary) {
     unsigned fed;
   };
   const Case cases[] = {
-      {kSha1, 0, 64},     {kSha1, 55, 64},     {kSha1, 56, 128},     {kSha1, 63, 128},
-      {kSha256, 0, 64},   {kSha256, 55, 64},   {kSha256, 56, 128},   {kSha256, 63, 128},
-      {kSha384, 0, 128},  {kSha384, 111, 128}, {kSha384, 112, 256},  {kSha384, 127, 256},
-      {kSha512, 0, 128},  {kSha512, 111, 128}, {kSha512, 112, 256},  {kSha512, 127, 256},
+      {kSha1, 0, 64},    {kSha1, 55, 64},     {kSha1, 56, 128},    {kSha1, 63, 128},
+      {kSha256, 0, 64},  {kSha256, 55, 64},   {kSha256, 56, 128},  {kSha256, 63, 128},
+      {kSha384, 0, 128}, {kSha384, 111, 128}, {kSha384, 112, 256}, {kSha384, 127, 256},
+      {kSha512, 0, 128}, {kSha512, 111, 128}, {kSha512, 112, 256}, {kSha512, 127, 256},
   };
   for (const Case& c : cases) {
     std::unique_ptr<HashBase> engine = HashMgr::CreateHash(c.id);
     std::vector<uint8_t> buffer(2 * engine->GetBlockSize(), 0xEE);
-    EXPECT_EQ(engine->Pad(buffer.data(), c.position, c.position), c.fed) << "id " << c.id << " at " << c.position;
+    EXPECT_EQ(engine->Pad(buffer.data(), c.position, c.position), c.fed)
+        << "id " << c.id << " at " << c.position;
     EXPECT_EQ(buffer[c.position], 0x80) << "id " << c.id << " at " << c.position;
     // Everything after the fed bytes is zero too: the buffer is cleared to 2n.
     for (size_t i = c.fed; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0) << "id " << c.id << " byte " << i;
@@ -176,13 +179,15 @@ TEST(HashSha, LengthFieldIsBigEndianBitCount) {
 TEST(HashSha, Sha384IsNotAShortenedSha512) {
   // The two share the compression; only the initial words keep them apart,
   // so every one of the six words SHA-384 shows differs from SHA-512's.
-  for (const std::string& message : {std::string(), std::string("abc"), Pattern(111, 1), Pattern(112, 2), Pattern(1000, 3)}) {
+  for (const std::string& message :
+       {std::string(), std::string("abc"), Pattern(111, 1), Pattern(112, 2), Pattern(1000, 3)}) {
     const std::string v384 = ComputeHash(kSha384, message.data(), message.size());
     const std::string v512 = ComputeHash(kSha512, message.data(), message.size());
     ASSERT_EQ(v384.size(), 96u);
     ASSERT_EQ(v512.size(), 128u);
     for (size_t word = 0; word < 6; ++word) {
-      EXPECT_NE(v384.substr(16 * word, 16), v512.substr(16 * word, 16)) << "length " << message.size() << " word " << word;
+      EXPECT_NE(v384.substr(16 * word, 16), v512.substr(16 * word, 16))
+          << "length " << message.size() << " word " << word;
     }
   }
 }
