@@ -57,8 +57,8 @@ class ShaPathTest : public ::testing::Test {
  protected:
   void TearDown() override { ShaCpu::Allow(ShaCpu::All); }
 
-  // Each distinct path this processor has: everything, then the vector
-  // schedule of SHA-512 without the AVX-512 form, then the portable code.
+  // Each distinct path this processor has: the portable code, the vector
+  // schedule of SHA-512 without the AVX-512 form, then everything.
   static std::vector<std::pair<std::string, unsigned>> Paths() {
     std::vector<std::pair<std::string, unsigned>> paths = {{"portable", 0}};
     const unsigned available = ShaCpu::Available();
