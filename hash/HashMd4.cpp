@@ -1,11 +1,12 @@
 #include "hash/HashMd4.h"
 
 // The 48 steps written out, the state kept in registers across a run of
-// blocks. Round 2's majority function is written as (b & c) | (d & (b | c)),
-// one operation shorter than the three-term form.
+// blocks. Round 2's majority function is added as the two disjoint parts
+// (c & d) and b & (c ^ d): b, the word computed last, then meets only one
+// operation before the addition.
 
 #define MD4_F(a, b, c, d, k, s) a = Rotl32(a + x[k] + ((d) ^ ((b) & ((c) ^ (d)))), s)
-#define MD4_G(a, b, c, d, k, s) a = Rotl32(a + x[k] + 0x5A827999u + (((b) & (c)) | ((d) & ((b) | (c)))), s)
+#define MD4_G(a, b, c, d, k, s) a = Rotl32(a + x[k] + 0x5A827999u + ((c) & (d)) + ((b) & ((c) ^ (d))), s)
 #define MD4_H(a, b, c, d, k, s) a = Rotl32(a + x[k] + 0x6ED9EBA1u + ((b) ^ (c) ^ (d)), s)
 
 void HashMd4::Compress(const uint8_t* p, size_t count) {
