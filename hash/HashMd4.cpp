@@ -10,12 +10,7 @@
 #define MD4_H(a, b, c, d, k, s) a = Rotl32(a + x[k] + 0x6ED9EBA1u + ((b) ^ (c) ^ (d)), s)
 
 void HashMd4::Compress(const uint8_t* p, size_t count) {
-  uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-  for (; count > 0; --count, p += 64) {
-    uint32_t x[16];
-    for (int i = 0; i < 16; ++i) x[i] = LoadLe32(p + 4 * i);
-    const uint32_t a0 = a, b0 = b, c0 = c, d0 = d;
-
+  RunBlocks(p, count, [](uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, const uint32_t* x) {
 #pragma GCC unroll 4
     for (int i = 0; i < 16; i += 4) {
       MD4_F(a, b, c, d, i, 3);
@@ -38,14 +33,5 @@ void HashMd4::Compress(const uint8_t* p, size_t count) {
       MD4_H(c, d, a, b, i + 4, 11);
       MD4_H(b, c, d, a, i + 12, 15);
     }
-
-    a += a0;
-    b += b0;
-    c += c0;
-    d += d0;
-  }
-  state[0] = a;
-  state[1] = b;
-  state[2] = c;
-  state[3] = d;
+  });
 }

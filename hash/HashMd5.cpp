@@ -20,12 +20,7 @@
   a = Rotl32(a, s) + (b)
 
 void HashMd5::Compress(const uint8_t* p, size_t count) {
-  uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-  for (; count > 0; --count, p += 64) {
-    uint32_t x[16];
-    for (int i = 0; i < 16; ++i) x[i] = LoadLe32(p + 4 * i);
-    const uint32_t a0 = a, b0 = b, c0 = c, d0 = d;
-
+  RunBlocks(p, count, [](uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, const uint32_t* x) {
     MD5_F(a, b, c, d, 0, 7, 0xd76aa478);
     MD5_F(d, a, b, c, 1, 12, 0xe8c7b756);
     MD5_F(c, d, a, b, 2, 17, 0x242070db);
@@ -93,14 +88,5 @@ void HashMd5::Compress(const uint8_t* p, size_t count) {
     MD5_I(d, a, b, c, 11, 10, 0xbd3af235);
     MD5_I(c, d, a, b, 2, 15, 0x2ad7d2bb);
     MD5_I(b, c, d, a, 9, 21, 0xeb86d391);
-
-    a += a0;
-    b += b0;
-    c += c0;
-    d += d0;
-  }
-  state[0] = a;
-  state[1] = b;
-  state[2] = c;
-  state[3] = d;
+  });
 }
