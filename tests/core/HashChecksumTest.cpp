@@ -54,8 +54,6 @@ std::vector<uint8_t> Message(size_t length) {
   return m;
 }
 
-std::string Compute(int id, const uint8_t* data, size_t length) { return ComputeHash(id, data, length); }
-
 std::string Hex(uint32_t value, int digits) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*x", digits, value);
@@ -106,9 +104,9 @@ TEST_F(HashChecksumTest, Crc32AndAdler32MatchZlibOnBothPaths) {
       // A start off the 16-byte grid exercises unaligned lane loads.
       const uint8_t* p = data.data() + n % 16;
       const auto len = static_cast<uInt>(n);
-      ASSERT_EQ(Compute(kCrc32, p, n), Hex(static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), p, len)), 8))
+      ASSERT_EQ(ComputeHash(kCrc32, p, n), Hex(static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), p, len)), 8))
           << "length " << n << " portable " << portable;
-      ASSERT_EQ(Compute(kAdler32, p, n), Hex(static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), p, len)), 8))
+      ASSERT_EQ(ComputeHash(kAdler32, p, n), Hex(static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), p, len)), 8))
           << "length " << n << " portable " << portable;
     }
   }
@@ -141,7 +139,7 @@ TEST_F(HashChecksumTest, CksumMatchesTheCksumUtilityOnBothPaths) {
   for (bool portable : {false, true}) {
     HashCpu::ForcePortable(portable);
     for (size_t n : lengths) {
-      EXPECT_EQ(Compute(kCksum, data.data(), n), expected[n]) << "length " << n << " portable " << portable;
+      EXPECT_EQ(ComputeHash(kCksum, data.data(), n), expected[n]) << "length " << n << " portable " << portable;
     }
   }
 }
@@ -151,10 +149,10 @@ TEST_F(HashChecksumTest, Crc16AndCrc24MatchTheirBitwiseDefinitions) {
   for (size_t n = 0; n <= 1100; ++n) {
     const uint8_t* p = data.data() + n % 8;
     const uint16_t fcs = Fcs16Bitwise(p, n);
-    EXPECT_EQ(Compute(kFcs16, p, n), Hex(fcs, 4)) << n;
+    EXPECT_EQ(ComputeHash(kFcs16, p, n), Hex(fcs, 4)) << n;
     // CRC16 (CCITT) is the same value with its bytes the other way round.
-    EXPECT_EQ(Compute(kCrc16Ccitt, p, n), Hex(fcs & 0xFF, 2) + Hex(fcs >> 8, 2)) << n;
-    EXPECT_EQ(Compute(kCrc24, p, n), Hex(Crc24Bitwise(p, n), 6)) << n;
+    EXPECT_EQ(ComputeHash(kCrc16Ccitt, p, n), Hex(fcs & 0xFF, 2) + Hex(fcs >> 8, 2)) << n;
+    EXPECT_EQ(ComputeHash(kCrc24, p, n), Hex(Crc24Bitwise(p, n), 6)) << n;
   }
 }
 
@@ -164,9 +162,9 @@ TEST_F(HashChecksumTest, FastAndPortablePathsAgreeAtEveryOffset) {
     for (size_t offset = 0; offset < 16; ++offset) {
       for (size_t n = 0; n + offset <= data.size(); n += (n < 1100 ? 1 : 97)) {
         HashCpu::ForcePortable(true);
-        const std::string portable = Compute(id, data.data() + offset, n);
+        const std::string portable = ComputeHash(id, data.data() + offset, n);
         HashCpu::ForcePortable(false);
-        ASSERT_EQ(Compute(id, data.data() + offset, n), portable) << "id " << id << " offset " << offset << " length " << n;
+        ASSERT_EQ(ComputeHash(id, data.data() + offset, n), portable) << "id " << id << " offset " << offset << " length " << n;
       }
     }
   }

@@ -30,15 +30,31 @@ std::vector<uint8_t> Message(size_t length) {
 }
 
 #ifdef VELLUMIX_HAVE_OPENSSL
-// MD4 lives in OpenSSL's legacy provider; null when it can't be had.
-const EVP_MD* FetchDigest(const char* name) {
-  EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
-  if (md == nullptr && OSSL_PROVIDER_load(nullptr, "legacy") != nullptr) {
-    OSSL_PROVIDER_load(nullptr, "default");
+// MD4 lives in OpenSSL's legacy provider, loaded (with the default one,
+// which explicit loading would otherwise leave out) only when needed and
+// unloaded after the digest is freed.
+class Digest {
+ public:
+  explicit Digest(const char* name) {
     md = EVP_MD_fetch(nullptr, name, nullptr);
+    if (md == nullptr) {
+      legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+      standard = OSSL_PROVIDER_load(nullptr, "default");
+      md = EVP_MD_fetch(nullptr, name, nullptr);
+    }
   }
-  return md;
-}
+  ~Digest() {
+    EVP_MD_free(md);
+    if (legacy != nullptr) OSSL_PROVIDER_unload(legacy);
+    if (standard != nullptr) OSSL_PROVIDER_unload(standard);
+  }
+  const EVP_MD* Get() const { return md; }
+
+ private:
+  EVP_MD* md = nullptr;
+  OSSL_PROVIDER* legacy = nullptr;
+  OSSL_PROVIDER* standard = nullptr;
+};
 
 std::string OpenSslHex(const EVP_MD* md, const uint8_t* data, size_t length) {
   unsigned char out[EVP_MAX_MD_SIZE];
@@ -61,7 +77,8 @@ class HashMdOracle : public ::testing::TestWithParam<int> {};
 
 TEST_P(HashMdOracle, MatchesOpenSslAtEveryLength) {
   const int id = GetParam();
-  const EVP_MD* md = FetchDigest(id == kMd4 ? "MD4" : "MD5");
+  const Digest digest(id == kMd4 ? "MD4" : "MD5");
+  const EVP_MD* md = digest.Get();
   if (md == nullptr) GTEST_SKIP() << "OpenSSL offers no " << (id == kMd4 ? "MD4" : "MD5");
   const std::vector<uint8_t> data = Message((size_t{1} << 20) + 64);
   std::vector<size_t> lengths;
@@ -70,7 +87,8 @@ TEST_P(HashMdOracle, MatchesOpenSslAtEveryLength) {
   for (size_t n : lengths) {
     // Off the word grid too: the engines must not assume aligned input.
     const uint8_t* p = data.data() + n % 4;
-    ASSERT_EQ(ComputeHash(id, p, n), OpenSslHex(md, p, n)) << "length " << n;
+    EXPECT_EQ(ComputeHash(id, p, n), OpenSslHex(md, p, n)) << "length " << n;
+    if (HasFailure()) break;
   }
 }
 
