@@ -26,8 +26,8 @@ VELLUMIX_AVX2 inline uint64_t Sum32x8(__m256i v) {
 VELLUMIX_AVX2 uint32_t UpdateAvx2(uint32_t adler, const uint8_t* p, size_t n) {
   constexpr size_t kStep = 32;
   constexpr size_t kRun = HashAdler32::kMaxRun / kStep * kStep;
-  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
-                                           16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16,
+                                           15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
   const __m256i ones = _mm256_set1_epi16(1);
   const __m256i zero = _mm256_setzero_si256();
   uint64_t a = adler & 0xFFFF;

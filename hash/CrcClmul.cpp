@@ -47,7 +47,7 @@ VELLUMIX_CLMUL uint32_t FoldRun(const CrcFoldConstants& c, uint32_t crc, const u
   for (int i = 0; i < 8; ++i) x[i] = Load<kReflected>(p + 16 * i);
   // The register enters as the first four message bytes' partner.
   x[0] = _mm_xor_si128(x[0], kReflected ? _mm_cvtsi32_si128(static_cast<int>(crc))
-                                         : _mm_set_epi32(static_cast<int>(crc), 0, 0, 0));
+                                        : _mm_set_epi32(static_cast<int>(crc), 0, 0, 0));
   p += 128;
   n -= 128;
   for (; n >= 128; p += 128, n -= 128) {

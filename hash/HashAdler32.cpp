@@ -13,6 +13,7 @@ uint32_t HashAdler32::UpdatePortable(uint32_t adler, const uint8_t* p, size_t n)
     size_t run = n < kMaxRun ? n : kMaxRun;
     n -= run;
     for (; run >= 8; run -= 8, p += 8) {
+      // clang-format off
       a += p[0]; b += a;
       a += p[1]; b += a;
       a += p[2]; b += a;
@@ -21,6 +22,7 @@ uint32_t HashAdler32::UpdatePortable(uint32_t adler, const uint8_t* p, size_t n)
       a += p[5]; b += a;
       a += p[6]; b += a;
       a += p[7]; b += a;
+      // clang-format on
     }
     for (; run > 0; --run, ++p) {
       a += *p;
@@ -40,4 +42,6 @@ void HashAdler32::Update(const uint8_t* data, size_t length) {
   }
 }
 
-std::string HashAdler32::GetValue() const { return FormatWords32(&value, 1); }
+std::string HashAdler32::GetValue() const {
+  return FormatWords32(&value, 1);
+}

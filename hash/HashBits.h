@@ -16,4 +16,6 @@ inline uint32_t LoadBe32(const uint8_t* p) {
 }
 
 /** Rotates left by 1 to 31 bits. */
-inline uint32_t Rotl32(uint32_t x, int s) { return (x << s) | (x >> (32 - s)); }
+inline uint32_t Rotl32(uint32_t x, int s) {
+  return (x << s) | (x >> (32 - s));
+}

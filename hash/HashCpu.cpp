@@ -31,4 +31,6 @@ bool HashCpu::HasAvx2() {
   return Features().avx2 && !g_forcePortable.load(std::memory_order_relaxed);
 }
 
-void HashCpu::ForcePortable(bool on) { g_forcePortable.store(on, std::memory_order_relaxed); }
+void HashCpu::ForcePortable(bool on) {
+  g_forcePortable.store(on, std::memory_order_relaxed);
+}

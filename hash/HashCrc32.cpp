@@ -2,7 +2,9 @@
 
 #include "hash/CrcKernel.h"
 
-void HashCrc32::Update(const uint8_t* data, size_t length) { crc = CrcKernel::Crc32(crc, data, length); }
+void HashCrc32::Update(const uint8_t* data, size_t length) {
+  crc = CrcKernel::Crc32(crc, data, length);
+}
 
 std::string HashCrc32::GetValue() const {
   const uint32_t value = ~crc;

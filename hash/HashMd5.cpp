@@ -5,17 +5,17 @@
 // last: round 2's (b & d) | (c & ~d) is added as two disjoint parts, the one
 // without b first.
 
-#define MD5_F(a, b, c, d, k, s, t) \
+#define MD5_F(a, b, c, d, k, s, t)               \
   a += x[k] + (t) + ((d) ^ ((b) & ((c) ^ (d)))); \
   a = Rotl32(a, s) + (b)
 #define MD5_G(a, b, c, d, k, s, t) \
-  a += x[k] + (t) + (~(d) & (c)); \
-  a += (d) & (b); \
+  a += x[k] + (t) + (~(d) & (c));  \
+  a += (d) & (b);                  \
   a = Rotl32(a, s) + (b)
-#define MD5_H(a, b, c, d, k, s, t) \
+#define MD5_H(a, b, c, d, k, s, t)     \
   a += x[k] + (t) + ((b) ^ (c) ^ (d)); \
   a = Rotl32(a, s) + (b)
-#define MD5_I(a, b, c, d, k, s, t) \
+#define MD5_I(a, b, c, d, k, s, t)        \
   a += x[k] + (t) + ((c) ^ ((b) | ~(d))); \
   a = Rotl32(a, s) + (b)
 

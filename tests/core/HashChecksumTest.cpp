@@ -106,7 +106,8 @@ TEST_F(HashChecksumTest, Crc32AndAdler32MatchZlibOnBothPaths) {
       const auto len = static_cast<uInt>(n);
       ASSERT_EQ(ComputeHash(kCrc32, p, n), Hex(static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), p, len)), 8))
           << "length " << n << " portable " << portable;
-      ASSERT_EQ(ComputeHash(kAdler32, p, n), Hex(static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), p, len)), 8))
+      ASSERT_EQ(ComputeHash(kAdler32, p, n),
+                Hex(static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), p, len)), 8))
           << "length " << n << " portable " << portable;
     }
   }
@@ -139,7 +140,8 @@ TEST_F(HashChecksumTest, CksumMatchesTheCksumUtilityOnBothPaths) {
   for (bool portable : {false, true}) {
     HashCpu::ForcePortable(portable);
     for (size_t n : lengths) {
-      EXPECT_EQ(ComputeHash(kCksum, data.data(), n), expected[n]) << "length " << n << " portable " << portable;
+      EXPECT_EQ(ComputeHash(kCksum, data.data(), n), expected[n])
+          << "length " << n << " portable " << portable;
     }
   }
 }
@@ -164,7 +166,8 @@ TEST_F(HashChecksumTest, FastAndPortablePathsAgreeAtEveryOffset) {
         HashCpu::ForcePortable(true);
         const std::string portable = ComputeHash(id, data.data() + offset, n);
         HashCpu::ForcePortable(false);
-        ASSERT_EQ(ComputeHash(id, data.data() + offset, n), portable) << "id " << id << " offset " << offset << " length " << n;
+        ASSERT_EQ(ComputeHash(id, data.data() + offset, n), portable)
+            << "id " << id << " offset " << offset << " length " << n;
       }
     }
   }

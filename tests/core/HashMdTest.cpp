@@ -104,7 +104,8 @@ TEST(HashMd, PaddingNeedsASecondBlockFrom56Bytes) {
     auto engine = HashMgr::CreateHash(id);
     for (const auto& c : cases) {
       std::vector<uint8_t> buffer(128, 0xAA);
-      EXPECT_EQ(engine->Pad(buffer.data(), c.position, 1000 + c.position), c.result) << "id " << id << " at " << c.position;
+      EXPECT_EQ(engine->Pad(buffer.data(), c.position, 1000 + c.position), c.result)
+          << "id " << id << " at " << c.position;
       EXPECT_EQ(buffer[c.position], 0x80);
       // The bit count of 1000 + position bytes ends the last block.
       const uint64_t bits = (1000 + c.position) * 8ull;
@@ -151,7 +152,8 @@ TEST(HashMd, RunsOfBlocksEqualSingleBlocks) {
     const size_t n = single->GetBlockSize();
     const size_t blocks = data.size() / n;
     for (size_t i = 0; i < blocks; ++i) single->Update(data.data() + i * n, n);
-    for (size_t i = 0, run = 1; i < blocks; i += run, ++run) runs->UpdateBlocks(data.data() + i * n, std::min(run, blocks - i));
+    for (size_t i = 0, run = 1; i < blocks; i += run, ++run)
+      runs->UpdateBlocks(data.data() + i * n, std::min(run, blocks - i));
     EXPECT_EQ(runs->GetValue(), single->GetValue()) << "id " << id;
   }
 }
