@@ -105,6 +105,14 @@ std::vector<Vector> LoadVectors() {
 }  // namespace
 
 TEST(HashEngine, PublishedVectors) {
+  // The files hold lower-case values, while the checksum types default to
+  // capitals; Cksum values are in the decimal form.
+  class LowerCase : public HashSettings {
+   public:
+    bool IsCapitalLetterHash(int) const override { return false; }
+    bool IsCksumConformPosix() const override { return true; }
+  } settings;
+  HashSettings::SetCurrent(&settings);
   const std::vector<Vector> vectors = LoadVectors();
   for (const Vector& v : vectors) {
     auto engine = HashMgr::CreateHash(v.id);
@@ -115,6 +123,7 @@ TEST(HashEngine, PublishedVectors) {
     EXPECT_EQ(ComputeHash(v.id, v.message.data(), v.message.size()), v.expected)
         << v.file << ":" << v.line;
   }
+  HashSettings::SetCurrent(nullptr);
 }
 
 namespace {
