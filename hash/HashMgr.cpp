@@ -2,49 +2,27 @@
 
 #include "hash/HashShortNames.h"
 
-// Engines not written yet are left out until their units exist.
-#if __has_include("hash/HashAdler32.h")
 #include "hash/HashAdler32.h"
 #include "hash/HashCksum.h"
 #include "hash/HashCrc16Ccitt.h"
 #include "hash/HashCrc24.h"
 #include "hash/HashCrc32.h"
 #include "hash/HashFcs16.h"
-#define VELLUMIX_HAVE_CHECKSUMS 1
-#endif
-#if __has_include("hash/HashMd5.h")
+#include "hash/HashHaval.h"
 #include "hash/HashMd2.h"
 #include "hash/HashMd4.h"
 #include "hash/HashMd5.h"
-#define VELLUMIX_HAVE_MD 1
-#endif
-#if __has_include("hash/HashSha1.h")
-#include "hash/HashSha1.h"
-#include "hash/HashSha256.h"
-#include "hash/HashSha384.h"
-#include "hash/HashSha512.h"
-#define VELLUMIX_HAVE_SHA 1
-#endif
-#if __has_include("hash/HashRipemd160.h")
 #include "hash/HashRipemd128.h"
 #include "hash/HashRipemd160.h"
 #include "hash/HashRipemd256.h"
 #include "hash/HashRipemd320.h"
-#define VELLUMIX_HAVE_RIPEMD 1
-#endif
-#if __has_include("hash/HashHaval.h")
-#include "hash/HashHaval.h"
-#define VELLUMIX_HAVE_HAVAL 1
-#endif
-#if __has_include("hash/HashTiger.h")
+#include "hash/HashSha1.h"
+#include "hash/HashSha256.h"
+#include "hash/HashSha384.h"
+#include "hash/HashSha512.h"
 #include "hash/HashTiger.h"
-#define VELLUMIX_HAVE_TIGER 1
-#endif
-#if __has_include("hash/HashWhirlpool2003.h")
 #include "hash/HashWhirlpool2001.h"
 #include "hash/HashWhirlpool2003.h"
-#define VELLUMIX_HAVE_WHIRLPOOL 1
-#endif
 
 HashMgr& HashMgr::Get() {
   static HashMgr registry;
@@ -142,15 +120,12 @@ std::string HashMgr::GetDisplayName(int id) const {
 
 std::unique_ptr<HashBase> HashMgr::CreateHash(int id) {
   switch (id) {
-#ifdef VELLUMIX_HAVE_CHECKSUMS
     case 0: return std::make_unique<HashAdler32>();
     case 1: return std::make_unique<HashCksum>();
     case 2: return std::make_unique<HashCrc16Ccitt>();
     case 3: return std::make_unique<HashCrc24>();
     case 4: return std::make_unique<HashCrc32>();
     case 5: return std::make_unique<HashFcs16>();
-#endif
-#ifdef VELLUMIX_HAVE_HAVAL
     case 6: return std::make_unique<HashHaval>(6, 128, 3);
     case 7: case 8: case 9: case 10: case 11:
     case 12: case 13: case 14: case 15: case 16:
@@ -158,31 +133,20 @@ std::unique_ptr<HashBase> HashMgr::CreateHash(int id) {
       const int k = id - 7;
       return std::make_unique<HashHaval>(id, 128 + 32 * (k % 5), 3 + k / 5);
     }
-#endif
-#ifdef VELLUMIX_HAVE_MD
     case 22: return std::make_unique<HashMd2>();
     case 23: return std::make_unique<HashMd4>();
     case 24: return std::make_unique<HashMd5>();
-#endif
-#ifdef VELLUMIX_HAVE_RIPEMD
     case 25: return std::make_unique<HashRipemd128>();
     case 26: return std::make_unique<HashRipemd160>();
     case 27: return std::make_unique<HashRipemd256>();
     case 28: return std::make_unique<HashRipemd320>();
-#endif
-#ifdef VELLUMIX_HAVE_SHA
     case 29: return std::make_unique<HashSha1>();
     case 30: return std::make_unique<HashSha256>();
     case 31: return std::make_unique<HashSha384>();
     case 32: return std::make_unique<HashSha512>();
-#endif
-#ifdef VELLUMIX_HAVE_TIGER
     case 33: return std::make_unique<HashTiger>();
-#endif
-#ifdef VELLUMIX_HAVE_WHIRLPOOL
     case 34: return std::make_unique<HashWhirlpool2001>();
     case 35: return std::make_unique<HashWhirlpool2003>();
-#endif
     default: return nullptr;
   }
 }

@@ -64,7 +64,7 @@ TEST_F(CliHashTest, UnreadableFileIsReportedAndTheOthersStillHashed) {
   std::string out, err;
   EXPECT_EQ(Run("hash -t CRC32 missing.bin a.txt", &out, &err), 1);
   EXPECT_EQ(err, "missing.bin: NG: can't open\n");
-  EXPECT_EQ(out, "352441c2 *a.txt\n");
+  EXPECT_EQ(out, "352441C2 *a.txt\n");  // checksum types default to capitals
 }
 
 TEST_F(CliHashTest, WrongCallsExitWithTwoAndOneLine) {

@@ -45,7 +45,8 @@ TEST_F(SelfTestTest, ExpectedValuesAgreeWithThePublishedEntries) {
   for (int type = 0; type < HashTypeCount; ++type) {
     for (int test = 1; test <= SelfTest::TestCount; ++test) {
       const std::string value = SelfTest::GetExpected(type, test);
-      EXPECT_EQ(value, ComputeHash(type, SelfTest::GetTestData(test).data(), SelfTest::GetTestData(test).size()));
+      const std::string data = SelfTest::GetTestData(test);
+      EXPECT_EQ(wxString(value), wxString(ComputeHash(type, data.data(), data.size())).Lower());
       if (type != 1) {
         EXPECT_EQ(static_cast<int>(value.size()), HashMgr::Get().GetHexLength(type));
       }
@@ -92,7 +93,7 @@ TEST_F(SelfTestTest, CksumInHexFailsItsTenTests) {
   EXPECT_FALSE(test.Run(out));
   EXPECT_EQ(test.GetErrorCount(), 10);
   EXPECT_EQ(out.lines.back(), "There are 10 errors");
-  EXPECT_EQ(out.lines[13 + 10], "NG Cksum Test1: ffffffff");
+  EXPECT_EQ(out.lines[13 + 10], "NG Cksum Test1: FFFFFFFF");
 }
 
 TEST_F(SelfTestTest, CapitalLettersStillPass) {
