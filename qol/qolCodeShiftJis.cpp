@@ -1,0 +1,83 @@
+#include "qol/qolCodeShiftJis.h"
+
+#include "qol/JisTables.h"
+#include "qol/qolCodeAscii.h"
+#include "qol/qolCodeSink.h"
+
+using namespace JisTables;
+
+uint32_t qolCodeShiftJis::PairToUnicode(uint8_t lead, uint8_t trail) {
+  if (lead < kSjisLeadFirst || lead > kSjisLeadLast || trail < kSjisTrailFirst || trail > kSjisTrailLast)
+    return 0;
+  return kCp932[(lead - kSjisLeadFirst) * kSjisTrails + (trail - kSjisTrailFirst)];
+}
+
+bool qolCodeShiftJis::Decode(const char* bytes, size_t length, wxString& text) const {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  qolTextSink out(length);
+  bool ok = true;
+  size_t i = 0;
+  while (i < length) {
+    const uint8_t b = s[i];
+    if (b - 1u < 0x7Fu) {
+      out.Put(b);
+      ++i;
+    } else if (b - 0xA1u < 0x3Fu) {
+      out.Put(0xFF61u + (b - 0xA1u));
+      ++i;
+    } else {
+      const uint32_t c = (b != 0 && i + 1 < length) ? PairToUnicode(b, s[i + 1]) : 0;
+      if (c != 0) {
+        out.Put(c);
+        i += 2;
+      } else {
+        // A zero byte, or a lead byte without a character: kept as it is.
+        out.Put(b);
+        ok = false;
+        ++i;
+      }
+    }
+  }
+  out.Finish(text);
+  return ok;
+}
+
+bool qolCodeShiftJis::Encode(const wxString& text, std::string& bytes) const {
+  const wchar_t* p = text.wc_str();
+  const wchar_t* end = p + text.length();
+  qolByteSink out(bytes, text.length(), 2);
+  bool ok = true;
+  while (p < end) {
+    out.Reserve(2);
+    const uint32_t c = NextChar(p, end);
+    const int ascii = qolCodeAscii::FromUnicode(c);
+    if (ascii >= 0) {
+      out.Put(static_cast<uint8_t>(ascii));
+    } else if (c - 0xFF61u < 0x3Fu) {
+      out.Put(static_cast<uint8_t>(c - 0xFF61u + 0xA1u));
+    } else if (const uint16_t code = UcsToCp932(c)) {
+      out.Put2(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code));
+    } else {
+      ok = false;
+      if (c < 0xFF)
+        out.Put(static_cast<uint8_t>(c));
+      else
+        out.Put2(0, 0);
+    }
+  }
+  out.Finish();
+  return ok;
+}
+
+int qolCodeShiftJis::ProbeChar(const char* bytes, size_t length) const {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  if (length == 0) return 0;
+  if (s[0] - 0xA1u < 0x3Fu) return 1;
+  return length >= 2 && PairToUnicode(s[0], s[1]) != 0 ? 2 : 0;
+}
+
+int qolCodeShiftJis::CharLength(const char* bytes, size_t length) const {
+  if (length == 0) return 0;
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  return length >= 2 && PairToUnicode(s[0], s[1]) != 0 ? 2 : 1;
+}

@@ -1,0 +1,123 @@
+#include "qol/qolCodeUtf16Base.h"
+
+#include "qol/qolCodeSink.h"
+
+namespace {
+
+template <bool BigEndian>
+inline uint32_t Read16(const uint8_t* s) {
+  return BigEndian ? (uint32_t{s[0]} << 8 | s[1]) : (uint32_t{s[1]} << 8 | s[0]);
+}
+
+template <bool BigEndian>
+inline void Write16(qolByteSink& out, uint32_t unit) {
+  const uint8_t high = static_cast<uint8_t>(unit >> 8);
+  const uint8_t low = static_cast<uint8_t>(unit);
+  if (BigEndian)
+    out.Put2(high, low);
+  else
+    out.Put2(low, high);
+}
+
+inline bool IsHigh(uint32_t u) { return u - 0xD800u < 0x400u; }
+inline bool IsLow(uint32_t u) { return u - 0xDC00u < 0x400u; }
+
+}  // namespace
+
+size_t qolCodeUtf16Base::BomLength(const char* bytes, size_t length) const {
+  if (length < 2) return 0;
+  return ReadUnit(bytes) == 0xFEFF ? 2 : 0;
+}
+
+uint32_t qolCodeUtf16Base::ReadUnit(const char* bytes) const {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  return m_bigEndian ? Read16<true>(s) : Read16<false>(s);
+}
+
+void qolCodeUtf16Base::WriteUnit(uint32_t unit, char* buffer) const {
+  buffer[m_bigEndian ? 0 : 1] = static_cast<char>(unit >> 8);
+  buffer[m_bigEndian ? 1 : 0] = static_cast<char>(unit);
+}
+
+template <bool BigEndian>
+bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text) const {
+  size_t i = BomLength(reinterpret_cast<const char*>(s), length);
+  qolTextSink out(length);
+  bool ok = true;
+  for (; i + 2 <= length; i += 2) {
+    const uint32_t u = Read16<BigEndian>(s + i);
+    if (u - 0xD800u >= 0x800u && u != 0) {
+      out.Put(u);
+      continue;
+    }
+    if (IsHigh(u) && i + 4 <= length) {
+      const uint32_t low = Read16<BigEndian>(s + i + 2);
+      if (IsLow(low)) {
+        out.PutCodePoint(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    // A zero unit or a lone surrogate is kept as it is.
+    out.Put(u);
+    ok = false;
+  }
+  if (i < length) {
+    out.Put(s[i]);
+    ok = false;
+  }
+  out.Finish(text);
+  return ok;
+}
+
+template <bool BigEndian>
+bool qolCodeUtf16Base::EncodeIn(const wxString& text, std::string& bytes) const {
+  const wchar_t* p = text.wc_str();
+  const wchar_t* end = p + text.length();
+  qolByteSink out(bytes, text.length(), 2);
+  bool ok = true;
+  while (p < end) {
+    out.Reserve(4);
+    uint32_t c = NextChar(p, end);
+    if (c > 0xFFFF && c <= 0x10FFFF) {
+      c -= 0x10000;
+      Write16<BigEndian>(out, 0xD800 + (c >> 10));
+      Write16<BigEndian>(out, 0xDC00 + (c & 0x3FF));
+      continue;
+    }
+    if (c > 0x10FFFF) {
+      // No code point: U+FFFD stands in for it.
+      c = 0xFFFD;
+      ok = false;
+    } else if (c == 0 || IsSurrogate(c)) {
+      // A zero or a lone surrogate is written unchanged.
+      ok = false;
+    }
+    Write16<BigEndian>(out, c);
+  }
+  out.Finish();
+  return ok;
+}
+
+bool qolCodeUtf16Base::Decode(const char* bytes, size_t length, wxString& text) const {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  return m_bigEndian ? DecodeIn<true>(s, length, text) : DecodeIn<false>(s, length, text);
+}
+
+bool qolCodeUtf16Base::Encode(const wxString& text, std::string& bytes) const {
+  return m_bigEndian ? EncodeIn<true>(text, bytes) : EncodeIn<false>(text, bytes);
+}
+
+int qolCodeUtf16Base::ProbeChar(const char* bytes, size_t length) const {
+  if (length < 2) return 0;
+  const uint32_t u = ReadUnit(bytes);
+  if (u == 0 || IsLow(u)) return 0;
+  if (!IsHigh(u)) return 2;
+  return length >= 4 && IsLow(ReadUnit(bytes + 2)) ? 4 : 0;
+}
+
+int qolCodeUtf16Base::CharLength(const char* bytes, size_t length) const {
+  if (length < 2) return static_cast<int>(length);
+  if (length >= 4 && IsHigh(ReadUnit(bytes)) && IsLow(ReadUnit(bytes + 2))) return 4;
+  return 2;
+}

@@ -1,0 +1,103 @@
+#include "qol/qolCodeUtf8.h"
+
+#include "qol/qolCodeSink.h"
+
+int qolCodeUtf8::ReadSequence(const uint8_t* s, size_t length, uint32_t* value) {
+  const int trail = TrailCount(s[0]);
+  if (trail == 0 || static_cast<size_t>(trail) >= length) return 0;
+  uint32_t c = s[0] & (0x3Fu >> trail);
+  for (int k = 1; k <= trail; ++k) {
+    if ((s[k] & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (s[k] & 0x3Fu);
+  }
+  if (!IsValidCodePoint(c)) return 0;
+  *value = c;
+  return trail + 1;
+}
+
+bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  size_t i = 0;
+  if (length >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF) i = 3;
+  qolTextSink out(length);
+  bool ok = true;
+  while (i < length) {
+    // Runs of ASCII are the common case of checksum files.
+    while (i < length && s[i] - 1u < 0x7Fu) out.Put(s[i++]);
+    if (i >= length) break;
+    const uint8_t b = s[i];
+    if (b >= 0xC0) {
+      uint32_t c;
+      const int n = ReadSequence(s + i, length - i, &c);
+      if (n > 0) {
+        out.PutCodePoint(c);
+        i += static_cast<size_t>(n);
+        continue;
+      }
+      ok = false;
+    } else if (b == 0) {
+      ok = false;
+    }
+    // A byte that starts nothing (0x80 to 0xBF, 0xFE, 0xFF) is taken as
+    // the character of its value without an error; so is a failed lead
+    // byte, with one.
+    out.Put(b);
+    ++i;
+  }
+  out.Finish(text);
+  return ok;
+}
+
+bool qolCodeUtf8::Encode(const wxString& text, std::string& bytes) const {
+  const wchar_t* p = text.wc_str();
+  const wchar_t* end = p + text.length();
+  qolByteSink out(bytes, text.length(), 4);
+  bool ok = true;
+  while (p < end) {
+    out.Reserve(4);
+    uint32_t c = static_cast<uint32_t>(*p);
+    if (c < 0x80) {
+      out.Put(static_cast<uint8_t>(c));
+      ++p;
+      continue;
+    }
+    c = NextChar(p, end);
+    if (c < 0x800) {
+      out.Put2(static_cast<uint8_t>(0xC0 | (c >> 6)), static_cast<uint8_t>(0x80 | (c & 0x3F)));
+      continue;
+    }
+    if (c > 0x10FFFF) {
+      // No code point: U+FFFD stands in for it.
+      ok = false;
+      c = 0xFFFD;
+    }
+    if (c < 0x10000) {
+      // A lone surrogate keeps its 3-byte form, as an error.
+      if (IsSurrogate(c)) ok = false;
+      out.Put(static_cast<uint8_t>(0xE0 | (c >> 12)));
+      out.Put2(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)), static_cast<uint8_t>(0x80 | (c & 0x3F)));
+    } else {
+      out.Put2(static_cast<uint8_t>(0xF0 | (c >> 18)), static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F)));
+      out.Put2(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)), static_cast<uint8_t>(0x80 | (c & 0x3F)));
+    }
+  }
+  out.Finish();
+  return ok;
+}
+
+int qolCodeUtf8::ProbeChar(const char* bytes, size_t length) const {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  if (length == 0) return 0;
+  const int trail = TrailCount(s[0]);
+  if (trail == 0 || static_cast<size_t>(trail) >= length) return 0;
+  for (int k = 1; k <= trail; ++k)
+    if ((s[k] & 0xC0) != 0x80) return 0;
+  return trail + 1;
+}
+
+int qolCodeUtf8::CharLength(const char* bytes, size_t length) const {
+  if (length == 0) return 0;
+  uint32_t c;
+  const int n = ReadSequence(reinterpret_cast<const uint8_t*>(bytes), length, &c);
+  return n > 0 ? n : 1;
+}
