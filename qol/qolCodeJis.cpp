@@ -19,7 +19,7 @@ struct Escape {
 const Escape kEscapes[] = {
     {"\x1B(J", qolCodeJis::SetRoman},          {"\x1B(I", qolCodeJis::SetKatakana},
     {"\x1B(H", qolCodeJis::SetRoman},          {"\x1B(B", qolCodeJis::SetAscii},
-    {"\x1B&@\x1B$B", qolCodeJis::Set0208},     {"\x1B$B", qolCodeJis::Set0208},
+    {"\x1B&@\x1B$B", qolCodeJis::Set0208v1990},     {"\x1B$B", qolCodeJis::Set0208},
     {"\x1B$@", qolCodeJis::Set1978},           {"\x1B$(Q", qolCodeJis::SetPlane1v2004},
     {"\x1B$(P", qolCodeJis::SetPlane2},        {"\x1B$(O", qolCodeJis::SetPlane1},
     {"\x1B$(D", qolCodeJis::Set0212},
@@ -51,6 +51,7 @@ int LookUp(qolCodeJis::Set set, uint8_t first, uint8_t second, uint32_t out[2]) 
   uint32_t c = 0;
   switch (set) {
     case qolCodeJis::Set0208:
+    case qolCodeJis::Set0208v1990:
       c = kJis0208[cell];
       break;
     case qolCodeJis::Set1978: {

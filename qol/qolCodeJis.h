@@ -19,7 +19,8 @@ class qolCodeJis : public qolCodeBase {
     SetAscii,
     SetRoman,      // JIS X 0201 Roman
     SetKatakana,   // JIS X 0201 katakana
-    Set0208,       // JIS X 0208-1983 and -1990
+    Set0208,       // JIS X 0208-1983
+    Set0208v1990,  // JIS X 0208-1990, read through the same table
     Set1978,       // JIS C 6226-1978
     SetPlane1v2004,
     SetPlane2,

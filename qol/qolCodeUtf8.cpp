@@ -26,7 +26,7 @@ bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const
     while (i < length && s[i] - 1u < 0x7Fu) out.Put(s[i++]);
     if (i >= length) break;
     const uint8_t b = s[i];
-    if (b >= 0xC0) {
+    if (b - 0xC0u < 0x3Eu) {
       uint32_t c;
       const int n = ReadSequence(s + i, length - i, &c);
       if (n > 0) {
