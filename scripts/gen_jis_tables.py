@@ -13,7 +13,8 @@ converters, through ctypes, for every code of each set:
                       trail 40-FC (the user-defined rows F0-F9 are left out)
 
 and, for the reverse direction, the code glibc's CP932 encoder chooses for each
-character (where CP932 holds a character twice, the encoder's choice wins).
+character (where CP932 holds a character twice, the encoder's choice wins;
+characters the encoder takes one way only, such as U+2014, are kept too).
 Seven JIS X 0208 codes decode to the Microsoft forms, as CP932 does, so that a
 text reads alike from Shift_JIS, EUC-JP and JIS; both forms encode to them.
 The output is deterministic; the build never runs this script.
@@ -126,6 +127,16 @@ def build():
             if out is None or len(out) != 2:
                 sys.exit("CP932 can't encode U+%04X" % value)
             to_cp932[value] = out[0] << 8 | out[1]
+    # Characters glibc's CP932 encoder accepts one way only (U+2014 as 0x815C,
+    # whose character is U+2015): text from elsewhere encodes as it does there.
+    for value in range(0x80, 0x10000):
+        if value in to_cp932 or 0xD800 <= value < 0xF900:
+            continue
+        out = encode("CP932", [value])
+        if out is not None and len(out) == 2:
+            index = (out[0] - SJIS_LEAD_FIRST) * SJIS_TRAILS + out[1] - SJIS_TRAIL_FIRST
+            if out[0] in SJIS_LEADS and SJIS_TRAIL_FIRST <= out[1] <= 0xFC and cp932[index]:
+                to_cp932[value] = out[0] << 8 | out[1]
     for code, (jis_form, ms_form) in SPECIALS.items():
         sjis = to_cp932[ms_form]
         to_cp932.setdefault(jis_form, sjis)
