@@ -1,18 +1,25 @@
 #include "qol/qolCodeAscii.h"
 
+#include <algorithm>
+
 #include "qol/qolCodeSink.h"
 
 bool qolCodeAscii::Decode(const char* bytes, size_t length, wxString& text) const {
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  qolTextSink out(length);
-  bool ok = true;
-  for (size_t i = 0; i < length; ++i) {
-    const uint8_t b = s[i];
-    if (b == 0 || b >= 0x80) ok = false;
-    out.Put(b);
+  qolTextSink out(text, length);
+  bool bad = false;
+  for (size_t i = 0; i < length;) {
+    wchar_t* o = out.Begin();
+    const size_t stop = i + std::min(length - i, out.Budget());
+    for (; i < stop; ++i) {
+      const uint8_t b = s[i];
+      bad |= b == 0 || b >= 0x80;
+      *o++ = b;
+    }
+    out.End(o);
   }
-  out.Finish(text);
-  return ok;
+  out.Flush();
+  return !bad;
 }
 
 bool qolCodeAscii::Encode(const wxString& text, std::string& bytes) const {
@@ -21,21 +28,24 @@ bool qolCodeAscii::Encode(const wxString& text, std::string& bytes) const {
   qolByteSink out(bytes, text.length(), 1);
   bool ok = true;
   while (p < end) {
-    const uint32_t c = NextChar(p, end);
-    out.Reserve(4);
-    const int b = FromUnicode(c);
-    if (b >= 0) {
-      out.Put(static_cast<uint8_t>(b));
-      continue;
+    uint8_t* o = out.Begin();
+    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
+      const uint32_t c = NextChar(p, end);
+      const int b = FromUnicode(c);
+      if (b >= 0) {
+        *o++ = static_cast<uint8_t>(b);
+        continue;
+      }
+      // Not ASCII: the low byte, or the bytes of the UTF-16 units.
+      ok = false;
+      if (c < 0x100)
+        *o++ = static_cast<uint8_t>(c);
+      else
+        o = qolByteSink::PutUnitsHighFirst(o, c);
     }
-    // Not ASCII: the low byte, or the bytes of the UTF-16 units.
-    ok = false;
-    if (c < 0x100)
-      out.Put(static_cast<uint8_t>(c));
-    else
-      out.PutUnitsHighFirst(c);
+    out.End(o);
   }
-  out.Finish();
+  out.Flush();
   return ok;
 }
 

@@ -1,5 +1,7 @@
 #include "qol/qolCodeEucJp.h"
 
+#include <algorithm>
+
 #include "qol/JisTables.h"
 #include "qol/qolCodeAscii.h"
 #include "qol/qolCodeSink.h"
@@ -39,29 +41,42 @@ int qolCodeEucJp::ReadChar(const uint8_t* s, size_t length, uint32_t* c) {
 
 bool qolCodeEucJp::Decode(const char* bytes, size_t length, wxString& text) const {
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  qolTextSink out(length);
+  qolTextSink out(text, length);
   bool ok = true;
-  size_t i = 0;
-  while (i < length) {
-    const uint8_t b = s[i];
-    if (b - 1u < 0x7Fu) {
-      out.Put(b);
-      ++i;
-      continue;
+  for (size_t i = 0; i < length;) {
+    wchar_t* o = out.Begin();
+    const size_t stop = i + std::min(length - i, out.Budget());
+    while (i < stop) {
+      const uint8_t b = s[i];
+      if (b - 1u < 0x7Fu) {
+        *o++ = b;
+        ++i;
+        continue;
+      }
+      uint32_t c = 0;
+      // JIS X 0208, the common case, read in line.
+      if (i + 1 < length) {
+        const int cell = EucCell(b, s[i + 1]);
+        if (cell >= 0 && (c = kJis0208[cell]) != 0) {
+          *o++ = static_cast<wchar_t>(c);
+          i += 2;
+          continue;
+        }
+      }
+      const int n = b ? ReadChar(s + i, length - i, &c) : 0;
+      if (n > 0) {
+        *o++ = static_cast<wchar_t>(c);
+        i += static_cast<size_t>(n);
+      } else {
+        // A zero byte, or a byte that starts no character: kept as it is.
+        *o++ = b;
+        ok = false;
+        ++i;
+      }
     }
-    uint32_t c = 0;
-    const int n = b ? ReadChar(s + i, length - i, &c) : 0;
-    if (n > 0) {
-      out.Put(c);
-      i += static_cast<size_t>(n);
-    } else {
-      // A zero byte, or a byte that starts no character: kept as it is.
-      out.Put(b);
-      ok = false;
-      ++i;
-    }
+    out.End(o);
   }
-  out.Finish(text);
+  out.Flush();
   return ok;
 }
 
@@ -71,31 +86,38 @@ bool qolCodeEucJp::Encode(const wxString& text, std::string& bytes) const {
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
   while (p < end) {
-    out.Reserve(4);
-    const uint32_t c = NextChar(p, end);
-    const int ascii = qolCodeAscii::FromUnicode(c);
-    if (ascii >= 0) {
-      out.Put(static_cast<uint8_t>(ascii));
-      continue;
+    uint8_t* o = out.Begin();
+    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
+      const uint32_t c = NextChar(p, end);
+      const int ascii = qolCodeAscii::FromUnicode(c);
+      if (ascii >= 0) {
+        *o++ = static_cast<uint8_t>(ascii);
+        continue;
+      }
+      if (c - 0xFF61u < 0x3Fu) {
+        o[0] = 0x8E;
+        o[1] = static_cast<uint8_t>(c - 0xFF61u + 0xA1u);
+        o += 2;
+        continue;
+      }
+      const uint16_t code = UcsToJis(c);
+      const uint16_t tag = code & kTagMask;
+      if (code != 0 && (tag == kTag0208 || tag == kTag0212)) {
+        if (tag == kTag0212) *o++ = 0x8F;
+        o[0] = static_cast<uint8_t>((code >> 8) | 0x80);
+        o[1] = static_cast<uint8_t>(code | 0x80);
+        o += 2;
+        continue;
+      }
+      ok = false;
+      if (c < 0x100)
+        *o++ = static_cast<uint8_t>(c);
+      else
+        o = qolByteSink::PutUnitsHighFirst(o, c);
     }
-    if (c - 0xFF61u < 0x3Fu) {
-      out.Put2(0x8E, static_cast<uint8_t>(c - 0xFF61u + 0xA1u));
-      continue;
-    }
-    const uint16_t code = UcsToJis(c);
-    const uint16_t tag = code & kTagMask;
-    if (code != 0 && (tag == kTag0208 || tag == kTag0212)) {
-      if (tag == kTag0212) out.Put(0x8F);
-      out.Put2(static_cast<uint8_t>((code >> 8) | 0x80), static_cast<uint8_t>(code | 0x80));
-      continue;
-    }
-    ok = false;
-    if (c < 0x100)
-      out.Put(static_cast<uint8_t>(c));
-    else
-      out.PutUnitsHighFirst(c);
+    out.End(o);
   }
-  out.Finish();
+  out.Flush();
   return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "qol/qolCodeJis.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "qol/JisTables.h"
@@ -12,17 +13,18 @@ namespace {
 
 struct Escape {
   const char* bytes;
+  size_t length;
   qolCodeJis::Set set;
 };
 
 // In the order they are tested; an encoder writes the first that selects a set.
 const Escape kEscapes[] = {
-    {"\x1B(J", qolCodeJis::SetRoman},          {"\x1B(I", qolCodeJis::SetKatakana},
-    {"\x1B(H", qolCodeJis::SetRoman},          {"\x1B(B", qolCodeJis::SetAscii},
-    {"\x1B&@\x1B$B", qolCodeJis::Set0208v1990},     {"\x1B$B", qolCodeJis::Set0208},
-    {"\x1B$@", qolCodeJis::Set1978},           {"\x1B$(Q", qolCodeJis::SetPlane1v2004},
-    {"\x1B$(P", qolCodeJis::SetPlane2},        {"\x1B$(O", qolCodeJis::SetPlane1},
-    {"\x1B$(D", qolCodeJis::Set0212},
+    {"\x1B(J", 3, qolCodeJis::SetRoman},          {"\x1B(I", 3, qolCodeJis::SetKatakana},
+    {"\x1B(H", 3, qolCodeJis::SetRoman},          {"\x1B(B", 3, qolCodeJis::SetAscii},
+    {"\x1B&@\x1B$B", 6, qolCodeJis::Set0208v1990},     {"\x1B$B", 3, qolCodeJis::Set0208},
+    {"\x1B$@", 3, qolCodeJis::Set1978},           {"\x1B$(Q", 4, qolCodeJis::SetPlane1v2004},
+    {"\x1B$(P", 4, qolCodeJis::SetPlane2},        {"\x1B$(O", 4, qolCodeJis::SetPlane1},
+    {"\x1B$(D", 4, qolCodeJis::Set0212},
 };
 
 // The codes the 1978 edition and the 1983 edition hold at exchanged places.
@@ -100,12 +102,12 @@ unsigned qolCodeJis::Exchange1978(unsigned code) {
 }
 
 int qolCodeJis::MatchEscape(const char* bytes, size_t length, Set* set) {
-  if (length == 0 || bytes[0] != '\x1B') return 0;
+  if (length < 3 || bytes[0] != '\x1B') return 0;
   for (const Escape& e : kEscapes) {
-    const size_t n = std::strlen(e.bytes);
-    if (n <= length && std::memcmp(bytes, e.bytes, n) == 0) {
+    if (e.bytes[1] == bytes[1] && e.bytes[2] == bytes[2] && e.length <= length &&
+        std::memcmp(bytes + 3, e.bytes + 3, e.length - 3) == 0) {
       *set = e.set;
-      return static_cast<int>(n);
+      return static_cast<int>(e.length);
     }
   }
   return 0;
@@ -113,46 +115,59 @@ int qolCodeJis::MatchEscape(const char* bytes, size_t length, Set* set) {
 
 bool qolCodeJis::Decode(const char* bytes, size_t length, wxString& text) const {
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  qolTextSink out(length);
+  qolTextSink out(text, length);
   bool ok = true;
   Set set = SetAscii;
-  size_t i = 0;
-  while (i < length) {
-    const uint8_t b = s[i];
-    if (b == 0x1B) {
-      if (const int n = MatchEscape(bytes + i, length - i, &set)) {
-        i += static_cast<size_t>(n);
-        continue;
+  for (size_t i = 0; i < length;) {
+    wchar_t* o = out.Begin();
+    const size_t stop = i + std::min(length - i, out.Budget());
+    while (i < stop) {
+      const uint8_t b = s[i];
+      if (b == 0x1B) {
+        if (const int n = MatchEscape(bytes + i, length - i, &set)) {
+          i += static_cast<size_t>(n);
+          continue;
+        }
       }
-    }
-    if (IsTwoByte(set)) {
-      uint32_t chars[2];
-      const int n = i + 1 < length ? LookUp(set, b, s[i + 1], chars) : 0;
-      if (n > 0) {
-        out.PutCodePoint(chars[0]);
-        if (n > 1) out.PutCodePoint(chars[1]);
-        i += 2;
+      if (IsTwoByte(set)) {
+        uint32_t chars[2];
+        const int n = i + 1 < length ? LookUp(set, b, s[i + 1], chars) : 0;
+        if (n > 0) {
+          o = qolTextSink::PutCodePoint(o, chars[0]);
+          if (n > 1) o = qolTextSink::PutCodePoint(o, chars[1]);
+          i += 2;
+          continue;
+        }
+        ok = false;
+      } else if (b - 0x21u < 0x3Fu && set == SetKatakana) {
+        *o++ = static_cast<wchar_t>(0xFF61u + (b - 0x21u));
+        ++i;
         continue;
+      } else if (b - 0xA1u < 0x3Fu) {
+        *o++ = static_cast<wchar_t>(0xFF61u + (b - 0xA1u));
+        ++i;
+        continue;
+      } else if (b == 0 || b >= 0x80) {
+        ok = false;
       }
-      ok = false;
-    } else if (b - 0x21u < 0x3Fu && set == SetKatakana) {
-      out.Put(0xFF61u + (b - 0x21u));
+      // A single-byte character, or a byte that starts nothing (an error).
+      *o++ = b;
       ++i;
-      continue;
-    } else if (b - 0xA1u < 0x3Fu) {
-      out.Put(0xFF61u + (b - 0xA1u));
-      ++i;
-      continue;
-    } else if (b == 0 || b >= 0x80) {
-      ok = false;
     }
-    // A single-byte character, or a byte that starts nothing (an error).
-    out.Put(b);
-    ++i;
+    out.End(o);
   }
-  out.Finish(text);
+  out.Flush();
   return ok;
 }
+
+namespace {
+
+uint8_t* PutEscape(uint8_t* o, qolCodeJis::Set set) {
+  for (const char* e = EscapeFor(set); *e; ++e) *o++ = static_cast<uint8_t>(*e);
+  return o;
+}
+
+}  // namespace
 
 bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
   const wchar_t* p = text.wc_str();
@@ -161,53 +176,55 @@ bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
   bool ok = true;
   Set current = SetAscii;
   while (p < end) {
-    out.Reserve(8);
-    const uint32_t c = NextChar(p, end);
-    Set set = SetAscii;
-    unsigned code = 0;
-    const int ascii = qolCodeAscii::FromUnicode(c);
-    if (ascii >= 0) {
-      code = static_cast<unsigned>(ascii);
-    } else if (c - 0xFF61u < 0x3Fu) {
-      set = SetKatakana;
-      code = c - 0xFF61u + 0x21u;
-    } else {
-      // A letter with a combining mark that plane 1 holds as one code is
-      // written as that code, so that decoded text encodes back alike.
-      const wchar_t* next = p;
-      const uint32_t mark = next < end ? NextChar(next, end) : 0;
-      if (IsCombiningMark(mark) && (code = PairCode(c, mark)) != 0) {
-        set = SetPlane1;
-        p = next;
-      } else if (const uint16_t jis = UcsToJis(c)) {
-        const uint16_t tag = jis & kTagMask;
-        set = tag == kTag0208 ? Set0208 : tag == kTag0212 ? Set0212 : tag == kTagPlane1 ? SetPlane1 : SetPlane2;
-        code = jis & 0x7F7Fu;
+    uint8_t* o = out.Begin();
+    // An escape sequence (at most 4 bytes) and a code, or 4 bytes of units.
+    for (size_t budget = out.Budget(8); budget > 0 && p < end; --budget) {
+      const uint32_t c = NextChar(p, end);
+      Set set = SetAscii;
+      unsigned code = 0;
+      const int ascii = qolCodeAscii::FromUnicode(c);
+      if (ascii >= 0) {
+        code = static_cast<unsigned>(ascii);
+      } else if (c - 0xFF61u < 0x3Fu) {
+        set = SetKatakana;
+        code = c - 0xFF61u + 0x21u;
+      } else {
+        // A letter with a combining mark that plane 1 holds as one code is
+        // written as that code, so that decoded text encodes back alike.
+        const wchar_t* next = p;
+        const uint32_t mark = next < end ? NextChar(next, end) : 0;
+        if (IsCombiningMark(mark) && (code = PairCode(c, mark)) != 0) {
+          set = SetPlane1;
+          p = next;
+        } else if (const uint16_t jis = UcsToJis(c)) {
+          const uint16_t tag = jis & kTagMask;
+          set = tag == kTag0208 ? Set0208 : tag == kTag0212 ? Set0212 : tag == kTagPlane1 ? SetPlane1 : SetPlane2;
+          code = jis & 0x7F7Fu;
+        }
       }
+      if (code == 0) {
+        // In no set: its own value in the current set.
+        ok = false;
+        if (c < 0x100)
+          *o++ = static_cast<uint8_t>(c);
+        else
+          o = qolByteSink::PutUnitsHighFirst(o, c);
+        continue;
+      }
+      if (set != current) {
+        o = PutEscape(o, set);
+        current = set;
+      }
+      if (code >= 0x100) *o++ = static_cast<uint8_t>(code >> 8);
+      *o++ = static_cast<uint8_t>(code);
     }
-    if (code == 0) {
-      // In no set: its own value in the current set.
-      ok = false;
-      if (c < 0x100)
-        out.Put(static_cast<uint8_t>(c));
-      else
-        out.PutUnitsHighFirst(c);
-      continue;
-    }
-    if (set != current) {
-      for (const char* e = EscapeFor(set); *e; ++e) out.Put(static_cast<uint8_t>(*e));
-      current = set;
-    }
-    if (code < 0x100)
-      out.Put(static_cast<uint8_t>(code));
-    else
-      out.Put2(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code));
+    out.End(o);
   }
   if (current != SetAscii) {
-    out.Reserve(3);
-    for (const char* e = EscapeFor(SetAscii); *e; ++e) out.Put(static_cast<uint8_t>(*e));
+    uint8_t* o = out.Begin();
+    out.End(PutEscape(o, SetAscii));
   }
-  out.Finish();
+  out.Flush();
   return ok;
 }
 

@@ -1,5 +1,7 @@
 #include "qol/qolCodeShiftJis.h"
 
+#include <algorithm>
+
 #include "qol/JisTables.h"
 #include "qol/qolCodeAscii.h"
 #include "qol/qolCodeSink.h"
@@ -14,31 +16,35 @@ uint32_t qolCodeShiftJis::PairToUnicode(uint8_t lead, uint8_t trail) {
 
 bool qolCodeShiftJis::Decode(const char* bytes, size_t length, wxString& text) const {
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  qolTextSink out(length);
+  qolTextSink out(text, length);
   bool ok = true;
-  size_t i = 0;
-  while (i < length) {
-    const uint8_t b = s[i];
-    if (b - 1u < 0x7Fu) {
-      out.Put(b);
-      ++i;
-    } else if (b - 0xA1u < 0x3Fu) {
-      out.Put(0xFF61u + (b - 0xA1u));
-      ++i;
-    } else {
-      const uint32_t c = (b != 0 && i + 1 < length) ? PairToUnicode(b, s[i + 1]) : 0;
-      if (c != 0) {
-        out.Put(c);
-        i += 2;
-      } else {
-        // A zero byte, or a lead byte without a character: kept as it is.
-        out.Put(b);
-        ok = false;
+  for (size_t i = 0; i < length;) {
+    wchar_t* o = out.Begin();
+    const size_t stop = i + std::min(length - i, out.Budget());
+    while (i < stop) {
+      const uint8_t b = s[i];
+      if (b - 1u < 0x7Fu) {
+        *o++ = b;
         ++i;
+      } else if (b - 0xA1u < 0x3Fu) {
+        *o++ = static_cast<wchar_t>(0xFF61u + (b - 0xA1u));
+        ++i;
+      } else {
+        const uint32_t c = (b != 0 && i + 1 < length) ? PairToUnicode(b, s[i + 1]) : 0;
+        if (c != 0) {
+          *o++ = static_cast<wchar_t>(c);
+          i += 2;
+        } else {
+          // A zero byte, or a lead byte without a character: kept as it is.
+          *o++ = b;
+          ok = false;
+          ++i;
+        }
       }
     }
+    out.End(o);
   }
-  out.Finish(text);
+  out.Flush();
   return ok;
 }
 
@@ -48,24 +54,31 @@ bool qolCodeShiftJis::Encode(const wxString& text, std::string& bytes) const {
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
   while (p < end) {
-    out.Reserve(2);
-    const uint32_t c = NextChar(p, end);
-    const int ascii = qolCodeAscii::FromUnicode(c);
-    if (ascii >= 0) {
-      out.Put(static_cast<uint8_t>(ascii));
-    } else if (c - 0xFF61u < 0x3Fu) {
-      out.Put(static_cast<uint8_t>(c - 0xFF61u + 0xA1u));
-    } else if (const uint16_t code = UcsToCp932(c)) {
-      out.Put2(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code));
-    } else {
-      ok = false;
-      if (c < 0xFF)
-        out.Put(static_cast<uint8_t>(c));
-      else
-        out.Put2(0, 0);
+    uint8_t* o = out.Begin();
+    for (size_t budget = out.Budget(2); budget > 0 && p < end; --budget) {
+      const uint32_t c = NextChar(p, end);
+      const int ascii = qolCodeAscii::FromUnicode(c);
+      if (ascii >= 0) {
+        *o++ = static_cast<uint8_t>(ascii);
+      } else if (c - 0xFF61u < 0x3Fu) {
+        *o++ = static_cast<uint8_t>(c - 0xFF61u + 0xA1u);
+      } else if (const uint16_t code = UcsToCp932(c)) {
+        o[0] = static_cast<uint8_t>(code >> 8);
+        o[1] = static_cast<uint8_t>(code);
+        o += 2;
+      } else {
+        ok = false;
+        if (c < 0xFF) {
+          *o++ = static_cast<uint8_t>(c);
+        } else {
+          o[0] = o[1] = 0;
+          o += 2;
+        }
+      }
     }
+    out.End(o);
   }
-  out.Finish();
+  out.Flush();
   return ok;
 }
 

@@ -1,10 +1,8 @@
 #include "qol/qolCodeSink.h"
 
-qolByteSink::qolByteSink(std::string& out, size_t characters, size_t bytesPerChar) : m_out(out) {
+qolByteSink::qolByteSink(std::string& out, size_t characters, size_t bytesPerChar) : m_out(out), m_p(m_buffer) {
   out.clear();
-  out.resize(GrownSize(characters * bytesPerChar + 1));
-  m_p = reinterpret_cast<uint8_t*>(&out[0]);
-  m_end = m_p + out.size();
+  out.reserve(GrownSize(characters * bytesPerChar + 1));
 }
 
 size_t qolByteSink::GrownSize(size_t request) {
@@ -17,25 +15,22 @@ size_t qolByteSink::GrownSize(size_t request) {
   return limit;
 }
 
-void qolByteSink::Grow(size_t count) {
-  const size_t used = static_cast<size_t>(m_p - reinterpret_cast<uint8_t*>(&m_out[0]));
-  m_out.resize(GrownSize(used + count));
-  m_p = reinterpret_cast<uint8_t*>(&m_out[0]) + used;
-  m_end = reinterpret_cast<uint8_t*>(&m_out[0]) + m_out.size();
+void qolByteSink::Flush() {
+  const size_t count = static_cast<size_t>(m_p - m_buffer);
+  if (m_out.size() + count > m_out.capacity()) m_out.reserve(GrownSize(m_out.size() + count));
+  m_out.append(reinterpret_cast<const char*>(m_buffer), count);
+  m_p = m_buffer;
 }
 
-void qolByteSink::PutUnitsHighFirst(uint32_t c) {
+uint8_t* qolByteSink::PutUnitsHighFirst(uint8_t* p, uint32_t c) {
   if (c > 0xFFFF && c <= 0x10FFFF) {
     c -= 0x10000;
     const uint32_t high = 0xD800 + (c >> 10);
-    const uint32_t low = 0xDC00 + (c & 0x3FF);
-    Put2(static_cast<uint8_t>(high >> 8), static_cast<uint8_t>(high));
-    Put2(static_cast<uint8_t>(low >> 8), static_cast<uint8_t>(low));
-    return;
+    *p++ = static_cast<uint8_t>(high >> 8);
+    *p++ = static_cast<uint8_t>(high);
+    c = 0xDC00 + (c & 0x3FF);
   }
-  Put2(static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
-}
-
-void qolByteSink::Finish() {
-  m_out.resize(static_cast<size_t>(m_p - reinterpret_cast<uint8_t*>(&m_out[0])));
+  *p++ = static_cast<uint8_t>(c >> 8);
+  *p++ = static_cast<uint8_t>(c);
+  return p;
 }

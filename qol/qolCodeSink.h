@@ -4,65 +4,99 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 /**
- * The text a decoder appends to: one buffer of wide characters allocated once
- * for the worst case. Every decoder appends at most one wchar_t per input
- * byte (a character above U+FFFF takes at least two bytes in every code, and
- * two wchar_t only where wchar_t has 16 bits), so the input length bounds it.
+ * The text a decoder appends to. Characters are written into a small buffer
+ * that stays in the cache and appended to the text a block at a time; the
+ * text reserves the input length up front, which costs no memory until it is
+ * written. Decoders work block by block without a room check per character:
+ * every decoder writes at most one wchar_t per input byte it takes, so a
+ * block may start Budget() more bytes (a character begun at the end of the
+ * budget takes at most kSlack bytes beyond it).
+ *
+ *   while (i < length) {
+ *     wchar_t* o = out.Begin();
+ *     const size_t stop = i + std::min(length - i, out.Budget());
+ *     while (i < stop) ...   // *o++ = ...
+ *     out.End(o);
+ *   }
  */
 class qolTextSink {
  public:
-  explicit qolTextSink(size_t maxUnits) : m_buffer(new wchar_t[maxUnits + 1]), m_p(m_buffer.get()) {}
+  static constexpr size_t kSlack = 8;
 
-  /** Appends a character below U+10000 or a raw 16-bit value. */
-  void Put(uint32_t c) { *m_p++ = static_cast<wchar_t>(c); }
-  /** Appends a code point; where wchar_t has 16 bits, one above U+FFFF
-   *  becomes a surrogate pair. */
-  void PutCodePoint(uint32_t c) {
+  qolTextSink(wxString& text, size_t maxUnits) : m_text(text), m_p(m_buffer) {
+    text.clear();
+    text.reserve(maxUnits);
+  }
+  ~qolTextSink() { Flush(); }
+
+  /** The write position of a new block (at least half the buffer free). */
+  wchar_t* Begin() {
+    if (m_p > m_buffer + kSize / 2) Flush();
+    return m_p;
+  }
+  /** The input bytes a block begun now may start. */
+  size_t Budget() const { return static_cast<size_t>(m_buffer + kSize - m_p) - kSlack; }
+  /** Ends a block at the write position `p`. */
+  void End(wchar_t* p) { m_p = p; }
+  /** Appends what is gathered to the text (also done on destruction). */
+  void Flush() {
+    m_text.append(m_buffer, static_cast<size_t>(m_p - m_buffer));
+    m_p = m_buffer;
+  }
+
+  /** Writes a code point at p; where wchar_t has 16 bits, one above U+FFFF
+   *  becomes a surrogate pair. Returns the position after it. */
+  static wchar_t* PutCodePoint(wchar_t* p, uint32_t c) {
     if (sizeof(wchar_t) == 2 && c > 0xFFFF) {
       c -= 0x10000;
-      *m_p++ = static_cast<wchar_t>(0xD800 + (c >> 10));
-      *m_p++ = static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
-      return;
+      *p++ = static_cast<wchar_t>(0xD800 + (c >> 10));
+      c = 0xDC00 + (c & 0x3FF);
     }
-    *m_p++ = static_cast<wchar_t>(c);
+    *p++ = static_cast<wchar_t>(c);
+    return p;
   }
-  /** Moves the characters appended so far into `text`. */
-  void Finish(wxString& text) const { text.assign(m_buffer.get(), static_cast<size_t>(m_p - m_buffer.get())); }
 
  private:
-  std::unique_ptr<wchar_t[]> m_buffer;
+  static constexpr size_t kSize = 8192;
+  wxString& m_text;
   wchar_t* m_p;
+  wchar_t m_buffer[kSize];
 };
 
 /**
- * The growing byte buffer of an encoder. It starts at the estimated size and
- * grows by the rule of GrownSize; the caller makes room before each
- * character, then writes without further checks.
+ * The growing byte buffer of an encoder. Bytes are written into a small
+ * buffer and appended to the output a block at a time; the output starts at
+ * the estimated size and grows by the rule of GrownSize. Encoders work block
+ * by block like the decoders (see qolTextSink): a block may take
+ * Budget(maxBytesPerChar) more characters without a room check.
  */
 class qolByteSink {
  public:
   /** Starts `out` for `characters` characters of about `bytesPerChar` bytes. */
   qolByteSink(std::string& out, size_t characters, size_t bytesPerChar);
+  ~qolByteSink() { Flush(); }
 
-  /** Makes room for `count` more bytes. */
-  void Reserve(size_t count) {
-    if (static_cast<size_t>(m_end - m_p) < count) Grow(count);
+  /** The write position of a new block (at least half the buffer free). */
+  uint8_t* Begin() {
+    if (m_p > m_buffer + kSize / 2) Flush();
+    return m_p;
   }
-  void Put(uint8_t b) { *m_p++ = b; }
-  void Put2(uint8_t first, uint8_t second) {
-    m_p[0] = first;
-    m_p[1] = second;
-    m_p += 2;
+  /** The characters a block begun now may take, at most `maxBytesPerChar`
+   *  bytes each. */
+  size_t Budget(size_t maxBytesPerChar) const {
+    return static_cast<size_t>(m_buffer + kSize - m_p) / maxBytesPerChar;
   }
+  /** Ends a block at the write position `p`. */
+  void End(uint8_t* p) { m_p = p; }
+  /** Appends what is gathered to the output (also done on destruction). */
+  void Flush();
+
   /** Writes a 16-bit value high byte first; above U+FFFF the value is written
-   *  as its two UTF-16 units (four bytes). */
-  void PutUnitsHighFirst(uint32_t c);
-  /** Trims the buffer to what was written; `out` keeps its terminating zero. */
-  void Finish();
+   *  as its two UTF-16 units (four bytes). Returns the position after it. */
+  static uint8_t* PutUnitsHighFirst(uint8_t* p, uint32_t c);
 
   /** The buffer size for a request: below 2048 bytes 2048, below half the
    *  limit one and a half times the request rounded up to 2048, else the
@@ -70,9 +104,8 @@ class qolByteSink {
   static size_t GrownSize(size_t request);
 
  private:
-  void Grow(size_t count);
-
+  static constexpr size_t kSize = 8192;
   std::string& m_out;
   uint8_t* m_p;
-  uint8_t* m_end;
+  uint8_t m_buffer[kSize];
 };

@@ -1,5 +1,7 @@
 #include "qol/qolCodeUtf16Base.h"
 
+#include <algorithm>
+
 #include "qol/qolCodeSink.h"
 
 namespace {
@@ -10,13 +12,10 @@ inline uint32_t Read16(const uint8_t* s) {
 }
 
 template <bool BigEndian>
-inline void Write16(qolByteSink& out, uint32_t unit) {
-  const uint8_t high = static_cast<uint8_t>(unit >> 8);
-  const uint8_t low = static_cast<uint8_t>(unit);
-  if (BigEndian)
-    out.Put2(high, low);
-  else
-    out.Put2(low, high);
+inline uint8_t* Write16(uint8_t* p, uint32_t unit) {
+  p[BigEndian ? 0 : 1] = static_cast<uint8_t>(unit >> 8);
+  p[BigEndian ? 1 : 0] = static_cast<uint8_t>(unit);
+  return p + 2;
 }
 
 inline bool IsHigh(uint32_t u) { return u - 0xD800u < 0x400u; }
@@ -42,31 +41,40 @@ void qolCodeUtf16Base::WriteUnit(uint32_t unit, char* buffer) const {
 template <bool BigEndian>
 bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text) const {
   size_t i = BomLength(reinterpret_cast<const char*>(s), length);
-  qolTextSink out(length);
+  qolTextSink out(text, length);
   bool ok = true;
-  for (; i + 2 <= length; i += 2) {
-    const uint32_t u = Read16<BigEndian>(s + i);
-    if (u - 0xD800u >= 0x800u && u != 0) {
-      out.Put(u);
-      continue;
-    }
-    if (IsHigh(u) && i + 4 <= length) {
-      const uint32_t low = Read16<BigEndian>(s + i + 2);
-      if (IsLow(low)) {
-        out.PutCodePoint(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        i += 2;
+  const size_t whole = length & ~size_t{1};  // the end of the last whole unit
+  while (i < whole) {
+    wchar_t* o = out.Begin();
+    const size_t stop = i + std::min(whole - i, out.Budget());
+    for (; i < stop; i += 2) {
+      const uint32_t u = Read16<BigEndian>(s + i);
+      if (u - 0xD800u >= 0x800u && u != 0) {
+        *o++ = static_cast<wchar_t>(u);
         continue;
       }
+      if (IsHigh(u) && i + 4 <= length) {
+        const uint32_t low = Read16<BigEndian>(s + i + 2);
+        if (IsLow(low)) {
+          o = qolTextSink::PutCodePoint(o, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+          i += 2;
+          continue;
+        }
+      }
+      // A zero unit or a lone surrogate is kept as it is.
+      *o++ = static_cast<wchar_t>(u);
+      ok = false;
     }
-    // A zero unit or a lone surrogate is kept as it is.
-    out.Put(u);
-    ok = false;
+    out.End(o);
   }
   if (i < length) {
-    out.Put(s[i]);
+    // A single last byte.
+    wchar_t* o = out.Begin();
+    *o++ = s[i];
+    out.End(o);
     ok = false;
   }
-  out.Finish(text);
+  out.Flush();
   return ok;
 }
 
@@ -77,25 +85,28 @@ bool qolCodeUtf16Base::EncodeIn(const wxString& text, std::string& bytes) const 
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
   while (p < end) {
-    out.Reserve(4);
-    uint32_t c = NextChar(p, end);
-    if (c > 0xFFFF && c <= 0x10FFFF) {
-      c -= 0x10000;
-      Write16<BigEndian>(out, 0xD800 + (c >> 10));
-      Write16<BigEndian>(out, 0xDC00 + (c & 0x3FF));
-      continue;
+    uint8_t* o = out.Begin();
+    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
+      uint32_t c = NextChar(p, end);
+      if (c > 0xFFFF && c <= 0x10FFFF) {
+        c -= 0x10000;
+        o = Write16<BigEndian>(o, 0xD800 + (c >> 10));
+        o = Write16<BigEndian>(o, 0xDC00 + (c & 0x3FF));
+        continue;
+      }
+      if (c > 0x10FFFF) {
+        // No code point: U+FFFD stands in for it.
+        c = 0xFFFD;
+        ok = false;
+      } else if (c == 0 || IsSurrogate(c)) {
+        // A zero or a lone surrogate is written unchanged.
+        ok = false;
+      }
+      o = Write16<BigEndian>(o, c);
     }
-    if (c > 0x10FFFF) {
-      // No code point: U+FFFD stands in for it.
-      c = 0xFFFD;
-      ok = false;
-    } else if (c == 0 || IsSurrogate(c)) {
-      // A zero or a lone surrogate is written unchanged.
-      ok = false;
-    }
-    Write16<BigEndian>(out, c);
+    out.End(o);
   }
-  out.Finish();
+  out.Flush();
   return ok;
 }
 

@@ -1,5 +1,7 @@
 #include "qol/qolCodeUtf32Base.h"
 
+#include <algorithm>
+
 #include "qol/qolCodeSink.h"
 
 namespace {
@@ -11,30 +13,21 @@ inline uint32_t Read32(const uint8_t* s) {
 }
 
 template <bool BigEndian>
-inline void Write32(qolByteSink& out, uint32_t unit) {
-  const uint8_t b3 = static_cast<uint8_t>(unit >> 24), b2 = static_cast<uint8_t>(unit >> 16);
-  const uint8_t b1 = static_cast<uint8_t>(unit >> 8), b0 = static_cast<uint8_t>(unit);
-  if (BigEndian) {
-    out.Put2(b3, b2);
-    out.Put2(b1, b0);
-  } else {
-    out.Put2(b0, b1);
-    out.Put2(b2, b3);
-  }
+inline uint8_t* Write32(uint8_t* p, uint32_t unit) {
+  for (int k = 0; k < 4; ++k) p[BigEndian ? 3 - k : k] = static_cast<uint8_t>(unit >> (8 * k));
+  return p + 4;
 }
 
 bool IsValid(uint32_t c) { return c != 0 && c <= 0x10FFFF && c - 0xD800u >= 0x800u; }
 
 // A unit that is no code point goes into the text as its 16-bit halves, the
 // high half only when the unit is above 1023.
-void PutUnit(qolTextSink& out, uint32_t unit, bool& ok) {
-  if (IsValid(unit)) {
-    out.PutCodePoint(unit);
-    return;
-  }
-  if (unit > 1023) out.Put(unit >> 16);
-  out.Put(unit & 0xFFFF);
+wchar_t* PutUnit(wchar_t* p, uint32_t unit, bool& ok) {
+  if (IsValid(unit)) return qolTextSink::PutCodePoint(p, unit);
+  if (unit > 1023) *p++ = static_cast<wchar_t>(unit >> 16);
+  *p++ = static_cast<wchar_t>(unit & 0xFFFF);
   ok = false;
+  return p;
 }
 
 }  // namespace
@@ -64,21 +57,29 @@ void qolCodeUtf32Base::WriteUnit(uint32_t unit, char* buffer) const {
 template <bool BigEndian>
 bool qolCodeUtf32Base::DecodeIn(const uint8_t* s, size_t length, wxString& text) const {
   size_t i = BomLength(reinterpret_cast<const char*>(s), length);
-  qolTextSink out(length);
+  qolTextSink out(text, length);
   bool ok = true;
-  for (; i + 4 <= length; i += 4) {
-    const uint32_t unit = Read32<BigEndian>(s + i);
-    if (unit - 1u < 0xD7FFu) {
-      out.Put(unit);
-      continue;
+  const size_t whole = length & ~size_t{3};  // the end of the last whole unit
+  while (i < whole) {
+    wchar_t* o = out.Begin();
+    const size_t stop = i + std::min(whole - i, out.Budget());
+    for (; i < stop; i += 4) {
+      const uint32_t unit = Read32<BigEndian>(s + i);
+      if (unit - 1u < 0xD7FFu) {
+        *o++ = static_cast<wchar_t>(unit);
+        continue;
+      }
+      o = PutUnit(o, unit, ok);
     }
-    PutUnit(out, unit, ok);
+    out.End(o);
   }
   if (i < length) {
-    PutUnit(out, ReadPartialUnit(reinterpret_cast<const char*>(s + i), length - i), ok);
+    wchar_t* o = out.Begin();
+    o = PutUnit(o, ReadPartialUnit(reinterpret_cast<const char*>(s + i), length - i), ok);
+    out.End(o);
     ok = false;
   }
-  out.Finish(text);
+  out.Flush();
   return ok;
 }
 
@@ -89,13 +90,16 @@ bool qolCodeUtf32Base::EncodeIn(const wxString& text, std::string& bytes) const 
   qolByteSink out(bytes, text.length(), 4);
   bool ok = true;
   while (p < end) {
-    out.Reserve(4);
-    const uint32_t c = NextChar(p, end);
-    // A lone surrogate (or a value beyond U+10FFFF) is written as it is.
-    if (IsSurrogate(c) || c > 0x10FFFF) ok = false;
-    Write32<BigEndian>(out, c);
+    uint8_t* o = out.Begin();
+    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
+      const uint32_t c = NextChar(p, end);
+      // A lone surrogate (or a value beyond U+10FFFF) is written as it is.
+      if (IsSurrogate(c) || c > 0x10FFFF) ok = false;
+      o = Write32<BigEndian>(o, c);
+    }
+    out.End(o);
   }
-  out.Finish();
+  out.Flush();
   return ok;
 }
 

@@ -1,5 +1,8 @@
 #include "qol/qolCodeUtf8.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "qol/qolCodeSink.h"
 
 int qolCodeUtf8::ReadSequence(const uint8_t* s, size_t length, uint32_t* value) {
@@ -15,36 +18,78 @@ int qolCodeUtf8::ReadSequence(const uint8_t* s, size_t length, uint32_t* value) 
   return trail + 1;
 }
 
+namespace {
+
+// Whether eight bytes are all ASCII and none is zero.
+inline bool AllAscii(const uint8_t* s) {
+  uint64_t v;
+  std::memcpy(&v, s, 8);
+  const uint64_t high = 0x8080808080808080ull;
+  const uint64_t hasZero = (v - 0x0101010101010101ull) & ~v & high;
+  return ((v & high) | hasZero) == 0;
+}
+
+}  // namespace
+
 bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const {
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
   size_t i = 0;
   if (length >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF) i = 3;
-  qolTextSink out(length);
+  qolTextSink out(text, length);
   bool ok = true;
   while (i < length) {
-    // Runs of ASCII are the common case of checksum files.
-    while (i < length && s[i] - 1u < 0x7Fu) out.Put(s[i++]);
-    if (i >= length) break;
-    const uint8_t b = s[i];
-    if (b - 0xC0u < 0x3Eu) {
-      uint32_t c;
-      const int n = ReadSequence(s + i, length - i, &c);
-      if (n > 0) {
-        out.PutCodePoint(c);
-        i += static_cast<size_t>(n);
+    wchar_t* o = out.Begin();
+    const size_t stop = i + std::min(length - i, out.Budget());
+    while (i < stop) {
+      // Runs of ASCII, the bulk of checksum files, eight bytes at a time.
+      while (i + 8 <= stop && AllAscii(s + i)) {
+        for (int k = 0; k < 8; ++k) o[k] = s[i + k];
+        o += 8;
+        i += 8;
+      }
+      if (i >= stop) break;
+      const uint8_t b = s[i];
+      if (b - 1u < 0x7Fu) {
+        *o++ = b;
+        ++i;
         continue;
       }
-      ok = false;
-    } else if (b == 0) {
-      ok = false;
+      // The 2- and 3-byte forms of the common characters, read in line.
+      if (b - 0xC2u < 0x2Eu && i + 2 < length) {
+        const uint32_t c1 = s[i + 1] ^ 0x80u, c2 = s[i + 2] ^ 0x80u;
+        if (b < 0xE0 && c1 < 0x40) {
+          *o++ = static_cast<wchar_t>((b & 0x1Fu) << 6 | c1);
+          i += 2;
+          continue;
+        }
+        const uint32_t c = (b & 0x0Fu) << 12 | c1 << 6 | c2;
+        if (b >= 0xE0 && (c1 | c2) < 0x40 && c >= 0x800 && !IsSurrogate(c)) {
+          *o++ = static_cast<wchar_t>(c);
+          i += 3;
+          continue;
+        }
+      }
+      if (b - 0xC0u < 0x3Eu) {
+        uint32_t c;
+        const int n = ReadSequence(s + i, length - i, &c);
+        if (n > 0) {
+          o = qolTextSink::PutCodePoint(o, c);
+          i += static_cast<size_t>(n);
+          continue;
+        }
+        ok = false;
+      } else if (b == 0) {
+        ok = false;
+      }
+      // A byte that starts nothing (0x80 to 0xBF, 0xFE, 0xFF) is taken as
+      // the character of its value without an error; so is a failed lead
+      // byte, with one.
+      *o++ = b;
+      ++i;
     }
-    // A byte that starts nothing (0x80 to 0xBF, 0xFE, 0xFF) is taken as
-    // the character of its value without an error; so is a failed lead
-    // byte, with one.
-    out.Put(b);
-    ++i;
+    out.End(o);
   }
-  out.Finish(text);
+  out.Flush();
   return ok;
 }
 
@@ -54,34 +99,44 @@ bool qolCodeUtf8::Encode(const wxString& text, std::string& bytes) const {
   qolByteSink out(bytes, text.length(), 4);
   bool ok = true;
   while (p < end) {
-    out.Reserve(4);
-    uint32_t c = static_cast<uint32_t>(*p);
-    if (c < 0x80) {
-      out.Put(static_cast<uint8_t>(c));
-      ++p;
-      continue;
+    uint8_t* o = out.Begin();
+    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
+      uint32_t c = static_cast<uint32_t>(*p);
+      if (c < 0x80) {
+        *o++ = static_cast<uint8_t>(c);
+        ++p;
+        continue;
+      }
+      c = NextChar(p, end);
+      if (c < 0x800) {
+        o[0] = static_cast<uint8_t>(0xC0 | (c >> 6));
+        o[1] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        o += 2;
+        continue;
+      }
+      if (c > 0x10FFFF) {
+        // No code point: U+FFFD stands in for it.
+        ok = false;
+        c = 0xFFFD;
+      }
+      if (c < 0x10000) {
+        // A lone surrogate keeps its 3-byte form, as an error.
+        if (IsSurrogate(c)) ok = false;
+        o[0] = static_cast<uint8_t>(0xE0 | (c >> 12));
+        o[1] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+        o[2] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        o += 3;
+      } else {
+        o[0] = static_cast<uint8_t>(0xF0 | (c >> 18));
+        o[1] = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
+        o[2] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+        o[3] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        o += 4;
+      }
     }
-    c = NextChar(p, end);
-    if (c < 0x800) {
-      out.Put2(static_cast<uint8_t>(0xC0 | (c >> 6)), static_cast<uint8_t>(0x80 | (c & 0x3F)));
-      continue;
-    }
-    if (c > 0x10FFFF) {
-      // No code point: U+FFFD stands in for it.
-      ok = false;
-      c = 0xFFFD;
-    }
-    if (c < 0x10000) {
-      // A lone surrogate keeps its 3-byte form, as an error.
-      if (IsSurrogate(c)) ok = false;
-      out.Put(static_cast<uint8_t>(0xE0 | (c >> 12)));
-      out.Put2(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)), static_cast<uint8_t>(0x80 | (c & 0x3F)));
-    } else {
-      out.Put2(static_cast<uint8_t>(0xF0 | (c >> 18)), static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F)));
-      out.Put2(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)), static_cast<uint8_t>(0x80 | (c & 0x3F)));
-    }
+    out.End(o);
   }
-  out.Finish();
+  out.Flush();
   return ok;
 }
 
