@@ -29,7 +29,8 @@ bool qolCodeAscii::Encode(const wxString& text, std::string& bytes) const {
   bool ok = true;
   while (p < end) {
     uint8_t* o = out.Begin();
-    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
+    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(4));
+    while (p < stop) {
       const uint32_t c = NextChar(p, end);
       const int b = FromUnicode(c);
       if (b >= 0) {

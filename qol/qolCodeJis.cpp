@@ -122,6 +122,10 @@ bool qolCodeJis::Decode(const char* bytes, size_t length, wxString& text) const 
     wchar_t* o = out.Begin();
     const size_t stop = i + std::min(length - i, out.Budget());
     while (i < stop) {
+      if (set == SetAscii || set == SetRoman) {
+        o = qolTextSink::CopyAscii<true>(s, i, stop, o);
+        if (i >= stop) break;
+      }
       const uint8_t b = s[i];
       if (b == 0x1B) {
         if (const int n = MatchEscape(bytes + i, length - i, &set)) {
@@ -178,7 +182,8 @@ bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
   while (p < end) {
     uint8_t* o = out.Begin();
     // An escape sequence (at most 4 bytes) and a code, or 4 bytes of units.
-    for (size_t budget = out.Budget(8); budget > 0 && p < end; --budget) {
+    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(8));
+    while (p < stop) {
       const uint32_t c = NextChar(p, end);
       Set set = SetAscii;
       unsigned code = 0;

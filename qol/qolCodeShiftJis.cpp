@@ -22,6 +22,8 @@ bool qolCodeShiftJis::Decode(const char* bytes, size_t length, wxString& text) c
     wchar_t* o = out.Begin();
     const size_t stop = i + std::min(length - i, out.Budget());
     while (i < stop) {
+      o = qolTextSink::CopyAscii(s, i, stop, o);
+      if (i >= stop) break;
       const uint8_t b = s[i];
       if (b - 1u < 0x7Fu) {
         *o++ = b;
@@ -55,7 +57,8 @@ bool qolCodeShiftJis::Encode(const wxString& text, std::string& bytes) const {
   bool ok = true;
   while (p < end) {
     uint8_t* o = out.Begin();
-    for (size_t budget = out.Budget(2); budget > 0 && p < end; --budget) {
+    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(2));
+    while (p < stop) {
       const uint32_t c = NextChar(p, end);
       const int ascii = qolCodeAscii::FromUnicode(c);
       if (ascii >= 0) {

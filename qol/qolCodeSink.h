@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 /**
@@ -45,6 +46,30 @@ class qolTextSink {
   void Flush() {
     m_text.append(m_buffer, static_cast<size_t>(m_p - m_buffer));
     m_p = m_buffer;
+  }
+
+  /** Copies the run of ASCII bytes (0x01 to 0x7F, and not ESC when
+   *  `StopAtEscape`) that starts at s[i], eight at a time while eight lie
+   *  before `stop`; advances i and returns the write position after them.
+   *  The bytes left over go the usual way. */
+  template <bool StopAtEscape = false>
+  static wchar_t* CopyAscii(const uint8_t* s, size_t& i, size_t stop, wchar_t* o) {
+    const uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    while (i + 8 <= stop) {
+      uint64_t v;
+      std::memcpy(&v, s + i, 8);
+      // A byte with the high bit, a zero byte, or (v ^ ESC ESC ...) with a zero byte.
+      uint64_t stopper = (v & high) | ((v - ones) & ~v & high);
+      if (StopAtEscape) {
+        const uint64_t esc = v ^ (ones * 0x1B);
+        stopper |= (esc - ones) & ~esc & high;
+      }
+      if (stopper != 0) break;
+      for (int k = 0; k < 8; ++k) o[k] = s[i + k];
+      o += 8;
+      i += 8;
+    }
+    return o;
   }
 
   /** Writes a code point at p; where wchar_t has 16 bits, one above U+FFFF

@@ -86,8 +86,15 @@ bool qolCodeUtf16Base::EncodeIn(const wxString& text, std::string& bytes) const 
   bool ok = true;
   while (p < end) {
     uint8_t* o = out.Begin();
-    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
-      uint32_t c = NextChar(p, end);
+    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(4));
+    while (p < stop) {
+      uint32_t c = static_cast<uint32_t>(*p);
+      if (c - 1u < 0xD7FFu) {
+        o = Write16<BigEndian>(o, c);
+        ++p;
+        continue;
+      }
+      c = NextChar(p, end);
       if (c > 0xFFFF && c <= 0x10FFFF) {
         c -= 0x10000;
         o = Write16<BigEndian>(o, 0xD800 + (c >> 10));

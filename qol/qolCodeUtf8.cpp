@@ -1,7 +1,6 @@
 #include "qol/qolCodeUtf8.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "qol/qolCodeSink.h"
 
@@ -18,19 +17,6 @@ int qolCodeUtf8::ReadSequence(const uint8_t* s, size_t length, uint32_t* value) 
   return trail + 1;
 }
 
-namespace {
-
-// Whether eight bytes are all ASCII and none is zero.
-inline bool AllAscii(const uint8_t* s) {
-  uint64_t v;
-  std::memcpy(&v, s, 8);
-  const uint64_t high = 0x8080808080808080ull;
-  const uint64_t hasZero = (v - 0x0101010101010101ull) & ~v & high;
-  return ((v & high) | hasZero) == 0;
-}
-
-}  // namespace
-
 bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const {
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
   size_t i = 0;
@@ -42,11 +28,7 @@ bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const
     const size_t stop = i + std::min(length - i, out.Budget());
     while (i < stop) {
       // Runs of ASCII, the bulk of checksum files, eight bytes at a time.
-      while (i + 8 <= stop && AllAscii(s + i)) {
-        for (int k = 0; k < 8; ++k) o[k] = s[i + k];
-        o += 8;
-        i += 8;
-      }
+      o = qolTextSink::CopyAscii(s, i, stop, o);
       if (i >= stop) break;
       const uint8_t b = s[i];
       if (b - 1u < 0x7Fu) {
@@ -100,7 +82,8 @@ bool qolCodeUtf8::Encode(const wxString& text, std::string& bytes) const {
   bool ok = true;
   while (p < end) {
     uint8_t* o = out.Begin();
-    for (size_t budget = out.Budget(4); budget > 0 && p < end; --budget) {
+    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(4));
+    while (p < stop) {
       uint32_t c = static_cast<uint32_t>(*p);
       if (c < 0x80) {
         *o++ = static_cast<uint8_t>(c);

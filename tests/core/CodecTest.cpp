@@ -37,6 +37,12 @@ const DecodeCase kDecodeCases[] = {
     {CharCode::Utf8, "F8 88 80 80 80", {0xF8, 0x88, 0x80, 0x80, 0x80}, false},
     {CharCode::Utf8, "E3 41", {0xE3, 0x41}, false},
     {CharCode::Utf8, "41 00", {0x41, 0x00}, false},
+    // Long ASCII runs go eight bytes at a time: a zero or 8-bit byte inside one
+    // must still be seen.
+    {CharCode::Utf8, "41 42 43 44 45 46 47 00 48 49 4A 4B 4C 4D 4E 4F",
+     {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x00, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F}, false},
+    {CharCode::EucJp, "41 42 43 44 45 46 47 48 49 A4 A2 4A 4B 4C 4D 4E 4F 50",
+     {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x3042, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50}, true},
     // UTF-16: own mark skipped, pairs joined, zero, lone surrogates and an odd
     // last byte kept as errors.
     {CharCode::Utf16LE, "FF FE 41 00", {0x41}, true},
@@ -79,6 +85,8 @@ const DecodeCase kDecodeCases[] = {
     // JIS: escape sequences switch sets; an unknown escape is an ordinary byte.
     {CharCode::Jis, "1B 24 42 24 22 1B 28 42 61", {0x3042, 0x61}, true},
     {CharCode::Jis, "1B 26 40 1B 24 42 24 22", {0x3042}, true},
+    {CharCode::Jis, "61 62 63 64 65 66 67 68 69 1B 24 42 24 22 1B 28 42 6A 6B 6C 6D 6E 6F 70 71",
+     {0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x3042, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71}, true},
     {CharCode::Jis, "1B 28 49 31 61 1B 28 42 31", {0xFF71, 0x61, 0x31}, true},
     {CharCode::Jis, "B1 DF", {0xFF71, 0xFF9F}, true},
     {CharCode::Jis, "1B 28 4A 5C 7E 1B 28 48 41", {0x5C, 0x7E, 0x41}, true},
