@@ -47,12 +47,11 @@ bool qolCodeEucJp::Decode(const char* bytes, size_t length, wxString& text) cons
     wchar_t* o = out.Begin();
     const size_t stop = i + std::min(length - i, out.Budget());
     while (i < stop) {
-      o = qolTextSink::CopyAscii(s, i, stop, o);
-      if (i >= stop) break;
       const uint8_t b = s[i];
       if (b - 1u < 0x7Fu) {
         *o++ = b;
         ++i;
+        o = qolTextSink::CopyAscii(s, i, stop, o);
         continue;
       }
       uint32_t c = 0;

@@ -122,10 +122,6 @@ bool qolCodeJis::Decode(const char* bytes, size_t length, wxString& text) const 
     wchar_t* o = out.Begin();
     const size_t stop = i + std::min(length - i, out.Budget());
     while (i < stop) {
-      if (set == SetAscii || set == SetRoman) {
-        o = qolTextSink::CopyAscii<true>(s, i, stop, o);
-        if (i >= stop) break;
-      }
       const uint8_t b = s[i];
       if (b == 0x1B) {
         if (const int n = MatchEscape(bytes + i, length - i, &set)) {
@@ -153,6 +149,11 @@ bool qolCodeJis::Decode(const char* bytes, size_t length, wxString& text) const 
         continue;
       } else if (b == 0 || b >= 0x80) {
         ok = false;
+      } else if (set != SetKatakana) {
+        *o++ = b;
+        ++i;
+        o = qolTextSink::CopyAscii<true>(s, i, stop, o);
+        continue;
       }
       // A single-byte character, or a byte that starts nothing (an error).
       *o++ = b;

@@ -22,12 +22,11 @@ bool qolCodeShiftJis::Decode(const char* bytes, size_t length, wxString& text) c
     wchar_t* o = out.Begin();
     const size_t stop = i + std::min(length - i, out.Budget());
     while (i < stop) {
-      o = qolTextSink::CopyAscii(s, i, stop, o);
-      if (i >= stop) break;
       const uint8_t b = s[i];
       if (b - 1u < 0x7Fu) {
         *o++ = b;
         ++i;
+        o = qolTextSink::CopyAscii(s, i, stop, o);
       } else if (b - 0xA1u < 0x3Fu) {
         *o++ = static_cast<wchar_t>(0xFF61u + (b - 0xA1u));
         ++i;
@@ -60,15 +59,20 @@ bool qolCodeShiftJis::Encode(const wxString& text, std::string& bytes) const {
     const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(2));
     while (p < stop) {
       const uint32_t c = NextChar(p, end);
-      const int ascii = qolCodeAscii::FromUnicode(c);
-      if (ascii >= 0) {
-        *o++ = static_cast<uint8_t>(ascii);
-      } else if (c - 0xFF61u < 0x3Fu) {
-        *o++ = static_cast<uint8_t>(c - 0xFF61u + 0xA1u);
-      } else if (const uint16_t code = UcsToCp932(c)) {
+      if (c - 1u < 0x7Fu) {
+        *o++ = static_cast<uint8_t>(c);
+        continue;
+      }
+      // The table holds no ASCII or katakana, so it may go first.
+      int ascii;
+      if (const uint16_t code = UcsToCp932(c)) {
         o[0] = static_cast<uint8_t>(code >> 8);
         o[1] = static_cast<uint8_t>(code);
         o += 2;
+      } else if (c - 0xFF61u < 0x3Fu) {
+        *o++ = static_cast<uint8_t>(c - 0xFF61u + 0xA1u);
+      } else if ((ascii = qolCodeAscii::FromUnicode(c)) >= 0) {
+        *o++ = static_cast<uint8_t>(ascii);
       } else {
         ok = false;
         if (c < 0xFF) {

@@ -20,6 +20,8 @@ inline uint8_t* Write16(uint8_t* p, uint32_t unit) {
 
 inline bool IsHigh(uint32_t u) { return u - 0xD800u < 0x400u; }
 inline bool IsLow(uint32_t u) { return u - 0xDC00u < 0x400u; }
+// A unit that decodes to no character of its own: zero or a surrogate.
+inline bool IsSpecial(uint32_t u) { return (u - 0xD800u < 0x800u) | (u == 0); }
 
 }  // namespace
 
@@ -48,6 +50,18 @@ bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
     wchar_t* o = out.Begin();
     const size_t stop = i + std::min(whole - i, out.Budget());
     for (; i < stop; i += 2) {
+      // Four units at a time while none is zero or a surrogate.
+      for (; i + 8 <= stop; i += 8) {
+        const uint32_t u0 = Read16<BigEndian>(s + i), u1 = Read16<BigEndian>(s + i + 2);
+        const uint32_t u2 = Read16<BigEndian>(s + i + 4), u3 = Read16<BigEndian>(s + i + 6);
+        if (IsSpecial(u0) | IsSpecial(u1) | IsSpecial(u2) | IsSpecial(u3)) break;
+        o[0] = static_cast<wchar_t>(u0);
+        o[1] = static_cast<wchar_t>(u1);
+        o[2] = static_cast<wchar_t>(u2);
+        o[3] = static_cast<wchar_t>(u3);
+        o += 4;
+      }
+      if (i >= stop) break;
       const uint32_t u = Read16<BigEndian>(s + i);
       if (u - 0xD800u >= 0x800u && u != 0) {
         *o++ = static_cast<wchar_t>(u);

@@ -28,12 +28,11 @@ bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const
     const size_t stop = i + std::min(length - i, out.Budget());
     while (i < stop) {
       // Runs of ASCII, the bulk of checksum files, eight bytes at a time.
-      o = qolTextSink::CopyAscii(s, i, stop, o);
-      if (i >= stop) break;
       const uint8_t b = s[i];
       if (b - 1u < 0x7Fu) {
         *o++ = b;
         ++i;
+        o = qolTextSink::CopyAscii(s, i, stop, o);
         continue;
       }
       // The 2- and 3-byte forms of the common characters, read in line.
