@@ -20,8 +20,13 @@ inline uint8_t* Write16(uint8_t* p, uint32_t unit) {
 
 inline bool IsHigh(uint32_t u) { return u - 0xD800u < 0x400u; }
 inline bool IsLow(uint32_t u) { return u - 0xDC00u < 0x400u; }
+constexpr size_t kGroup = 16;
+
 // A unit that decodes to no character of its own: zero or a surrogate.
 inline bool IsSpecial(uint32_t u) { return (u - 0xD800u < 0x800u) | (u == 0); }
+// A character that is not one unit of its own: zero, a surrogate, or above
+// U+FFFF.
+inline bool IsSpecialChar(uint32_t c) { return (c - 0xD800u < 0x800u) | (c == 0) | (c > 0xFFFFu); }
 
 }  // namespace
 
@@ -50,16 +55,18 @@ bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
     wchar_t* o = out.Begin();
     const size_t stop = i + std::min(whole - i, out.Budget());
     for (; i < stop; i += 2) {
-      // Four units at a time while none is zero or a surrogate.
-      for (; i + 8 <= stop; i += 8) {
-        const uint32_t u0 = Read16<BigEndian>(s + i), u1 = Read16<BigEndian>(s + i + 2);
-        const uint32_t u2 = Read16<BigEndian>(s + i + 4), u3 = Read16<BigEndian>(s + i + 6);
-        if (IsSpecial(u0) | IsSpecial(u1) | IsSpecial(u2) | IsSpecial(u3)) break;
-        o[0] = static_cast<wchar_t>(u0);
-        o[1] = static_cast<wchar_t>(u1);
-        o[2] = static_cast<wchar_t>(u2);
-        o[3] = static_cast<wchar_t>(u3);
-        o += 4;
+      // Sixteen units at a time while none is zero or a surrogate; the
+      // fixed count lets the compiler use vector instructions.
+      for (; i + 2 * kGroup <= stop; i += 2 * kGroup) {
+        uint16_t units[kGroup];
+        bool special = false;
+        for (size_t k = 0; k < kGroup; ++k) {
+          units[k] = static_cast<uint16_t>(Read16<BigEndian>(s + i + 2 * k));
+          special |= IsSpecial(units[k]);
+        }
+        if (special) break;
+        for (size_t k = 0; k < kGroup; ++k) o[k] = static_cast<wchar_t>(units[k]);
+        o += kGroup;
       }
       if (i >= stop) break;
       const uint32_t u = Read16<BigEndian>(s + i);
@@ -102,6 +109,16 @@ bool qolCodeUtf16Base::EncodeIn(const wxString& text, std::string& bytes) const 
     uint8_t* o = out.Begin();
     const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(4));
     while (p < stop) {
+      // Sixteen characters at a time while all are single units.
+      while (p + kGroup <= stop) {
+        bool special = false;
+        for (size_t k = 0; k < kGroup; ++k) special |= IsSpecialChar(static_cast<uint32_t>(p[k]));
+        if (special) break;
+        for (size_t k = 0; k < kGroup; ++k) Write16<BigEndian>(o + 2 * k, static_cast<uint32_t>(p[k]));
+        o += 2 * kGroup;
+        p += kGroup;
+      }
+      if (p >= stop) break;
       uint32_t c = static_cast<uint32_t>(*p);
       if (c - 1u < 0xD7FFu) {
         o = Write16<BigEndian>(o, c);
