@@ -46,7 +46,7 @@ uint32_t qolCodeUtf32Base::ReadPartialUnit(const char* bytes, size_t count) cons
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
   uint32_t unit = 0;
   for (size_t k = 0; k < count && k < 4; ++k)
-    unit |= uint32_t{s[k]} << (m_bigEndian ? 24 - 8 * k : 8 * k);
+    unit = m_bigEndian ? (unit << 8 | s[k]) : (unit | uint32_t{s[k]} << (8 * k));
   return unit;
 }
 

@@ -23,8 +23,9 @@ class qolCodeUtf32Base : public qolCodeBase {
   size_t BomLength(const char* bytes, size_t length) const;
   /** The unit stored in four bytes, in this byte order. */
   uint32_t ReadUnit(const char* bytes) const;
-  /** The value of a cut-off unit of 1 to 3 bytes, the missing bytes taken as
-   *  zeros at its end. */
+  /** The value of a cut-off unit of 1 to 3 bytes, read as a number of that
+   *  many bytes in this byte order (so that one byte never gives more than
+   *  one character). */
   uint32_t ReadPartialUnit(const char* bytes, size_t count) const;
   /** Stores a unit in four bytes, in this byte order. */
   void WriteUnit(uint32_t unit, char* buffer) const;

@@ -63,7 +63,9 @@ const DecodeCase kDecodeCases[] = {
     {CharCode::Utf32LE, "00 00 00 00", {0x0000}, false},
     {CharCode::Utf32LE, "41 00 00 00 42 00", {0x41, 0x42}, false},
     {CharCode::Utf32BE, "00 00 FE FF 00 01 F6 00", {0x1F600}, true},
-    {CharCode::Utf32BE, "00 00 41", {0x4100}, false},
+    {CharCode::Utf32BE, "00 00 41", {0x41}, false},
+    {CharCode::Utf32BE, "A4", {0xA4}, false},
+    {CharCode::Utf32BE, "00 D8 00", {0x0000, 0xD800}, false},
     // Shift_JIS with the CP932 rows; a lead byte without a character is kept.
     {CharCode::ShiftJis, "82 A0 88 EA B1 41", {0x3042, 0x4E00, 0xFF71, 0x41}, true},
     {CharCode::ShiftJis, "81 5F 81 60 81 61 81 7C 81 91 81 92 81 CA",
