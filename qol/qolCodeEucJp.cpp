@@ -1,7 +1,5 @@
 #include "qol/qolCodeEucJp.h"
 
-#include <algorithm>
-
 #include "qol/JisTables.h"
 #include "qol/qolCodeAscii.h"
 #include "qol/qolCodeSink.h"
@@ -43,82 +41,70 @@ bool qolCodeEucJp::Decode(const char* bytes, size_t length, wxString& text) cons
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
   qolTextSink out(text, length);
   bool ok = true;
-  for (size_t i = 0; i < length;) {
-    wchar_t* o = out.Begin();
-    const size_t stop = i + std::min(length - i, out.Budget());
-    while (i < stop) {
-      const uint8_t b = s[i];
-      if (b - 1u < 0x7Fu) {
-        *o++ = b;
-        ++i;
-        o = qolTextSink::CopyAscii(s, i, stop, o);
-        continue;
-      }
-      uint32_t c = 0;
-      // JIS X 0208, the common case, read in line.
-      if (i + 1 < length) {
-        const int cell = EucCell(b, s[i + 1]);
-        if (cell >= 0 && (c = kJis0208[cell]) != 0) {
-          *o++ = static_cast<wchar_t>(c);
-          i += 2;
-          continue;
-        }
-      }
-      const int n = b ? ReadChar(s + i, length - i, &c) : 0;
-      if (n > 0) {
+  out.Run(0, length, [&](size_t& i, size_t stop, wchar_t* o) {
+    const uint8_t b = s[i];
+    if (b - 1u < 0x7Fu) {
+      *o++ = b;
+      ++i;
+      return qolTextSink::CopyAscii(s, i, stop, o);
+    }
+    uint32_t c = 0;
+    // JIS X 0208, the common case, read in line.
+    if (i + 1 < length) {
+      const int cell = EucCell(b, s[i + 1]);
+      if (cell >= 0 && (c = kJis0208[cell]) != 0) {
         *o++ = static_cast<wchar_t>(c);
-        i += static_cast<size_t>(n);
-      } else {
-        // A zero byte, or a byte that starts no character: kept as it is.
-        *o++ = b;
-        ok = false;
-        ++i;
+        i += 2;
+        return o;
       }
     }
-    out.End(o);
-  }
+    const int n = b ? ReadChar(s + i, length - i, &c) : 0;
+    if (n > 0) {
+      *o++ = static_cast<wchar_t>(c);
+      i += static_cast<size_t>(n);
+      return o;
+    }
+    // A zero byte, or a byte that starts no character: kept as it is.
+    *o++ = b;
+    ok = false;
+    ++i;
+    return o;
+  });
   out.Flush();
   return ok;
 }
 
 bool qolCodeEucJp::Encode(const wxString& text, std::string& bytes) const {
-  const wchar_t* p = text.wc_str();
-  const wchar_t* end = p + text.length();
+  const wchar_t* end = text.wc_str() + text.length();
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
-  while (p < end) {
-    uint8_t* o = out.Begin();
-    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(4));
-    while (p < stop) {
-      const uint32_t c = NextChar(p, end);
-      const int ascii = qolCodeAscii::FromUnicode(c);
-      if (ascii >= 0) {
-        *o++ = static_cast<uint8_t>(ascii);
-        continue;
-      }
-      if (c - 0xFF61u < 0x3Fu) {
-        o[0] = 0x8E;
-        o[1] = static_cast<uint8_t>(c - 0xFF61u + 0xA1u);
-        o += 2;
-        continue;
-      }
-      const uint16_t code = UcsToJis(c);
-      const uint16_t tag = code & kTagMask;
-      if (code != 0 && (tag == kTag0208 || tag == kTag0212)) {
-        if (tag == kTag0212) *o++ = 0x8F;
-        o[0] = static_cast<uint8_t>((code >> 8) | 0x80);
-        o[1] = static_cast<uint8_t>(code | 0x80);
-        o += 2;
-        continue;
-      }
-      ok = false;
-      if (c < 0x100)
-        *o++ = static_cast<uint8_t>(c);
-      else
-        o = qolByteSink::PutUnitsHighFirst(o, c);
+  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+    const uint32_t c = NextChar(p, end);
+    const int ascii = qolCodeAscii::FromUnicode(c);
+    if (ascii >= 0) {
+      *o++ = static_cast<uint8_t>(ascii);
+      return o;
     }
-    out.End(o);
-  }
+    if (c - 0xFF61u < 0x3Fu) {
+      o[0] = 0x8E;
+      o[1] = static_cast<uint8_t>(c - 0xFF61u + 0xA1u);
+      return o + 2;
+    }
+    const uint16_t code = UcsToJis(c);
+    const uint16_t tag = code & kTagMask;
+    if (code != 0 && (tag == kTag0208 || tag == kTag0212)) {
+      if (tag == kTag0212) *o++ = 0x8F;
+      o[0] = static_cast<uint8_t>((code >> 8) | 0x80);
+      o[1] = static_cast<uint8_t>(code | 0x80);
+      return o + 2;
+    }
+    ok = false;
+    if (c < 0x100) {
+      *o++ = static_cast<uint8_t>(c);
+      return o;
+    }
+    return qolByteSink::PutUnitsHighFirst(o, c);
+  });
   out.Flush();
   return ok;
 }

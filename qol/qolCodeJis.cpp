@@ -1,6 +1,5 @@
 #include "qol/qolCodeJis.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "qol/JisTables.h"
@@ -118,118 +117,95 @@ bool qolCodeJis::Decode(const char* bytes, size_t length, wxString& text) const 
   qolTextSink out(text, length);
   bool ok = true;
   Set set = SetAscii;
-  for (size_t i = 0; i < length;) {
-    wchar_t* o = out.Begin();
-    const size_t stop = i + std::min(length - i, out.Budget());
-    while (i < stop) {
-      const uint8_t b = s[i];
-      if (b == 0x1B) {
-        if (const int n = MatchEscape(bytes + i, length - i, &set)) {
-          i += static_cast<size_t>(n);
-          continue;
-        }
+  out.Run(0, length, [&](size_t& i, size_t stop, wchar_t* o) {
+    const uint8_t b = s[i];
+    if (b == 0x1B) {
+      if (const int n = MatchEscape(bytes + i, length - i, &set)) {
+        i += static_cast<size_t>(n);
+        return o;
       }
-      if (IsTwoByte(set)) {
-        uint32_t chars[2];
-        const int n = i + 1 < length ? LookUp(set, b, s[i + 1], chars) : 0;
-        if (n > 0) {
-          o = qolTextSink::PutCodePoint(o, chars[0]);
-          if (n > 1) o = qolTextSink::PutCodePoint(o, chars[1]);
-          i += 2;
-          continue;
-        }
-        ok = false;
-      } else if (b - 0x21u < 0x3Fu && set == SetKatakana) {
-        *o++ = static_cast<wchar_t>(0xFF61u + (b - 0x21u));
-        ++i;
-        continue;
-      } else if (b - 0xA1u < 0x3Fu) {
-        *o++ = static_cast<wchar_t>(0xFF61u + (b - 0xA1u));
-        ++i;
-        continue;
-      } else if (b == 0 || b >= 0x80) {
-        ok = false;
-      } else if (set != SetKatakana) {
-        *o++ = b;
-        ++i;
-        o = qolTextSink::CopyAscii<true>(s, i, stop, o);
-        continue;
+    }
+    if (IsTwoByte(set)) {
+      uint32_t chars[2];
+      const int n = i + 1 < length ? LookUp(set, b, s[i + 1], chars) : 0;
+      if (n > 0) {
+        i += 2;
+        o = qolTextSink::PutCodePoint(o, chars[0]);
+        return n > 1 ? qolTextSink::PutCodePoint(o, chars[1]) : o;
       }
-      // A single-byte character, or a byte that starts nothing (an error).
+      ok = false;
+    } else if (b - 0x21u < 0x3Fu && set == SetKatakana) {
+      *o++ = static_cast<wchar_t>(0xFF61u + (b - 0x21u));
+      ++i;
+      return o;
+    } else if (b - 0xA1u < 0x3Fu) {
+      *o++ = static_cast<wchar_t>(0xFF61u + (b - 0xA1u));
+      ++i;
+      return o;
+    } else if (b == 0 || b >= 0x80) {
+      ok = false;
+    } else if (set != SetKatakana) {
       *o++ = b;
       ++i;
+      return qolTextSink::CopyAscii<true>(s, i, stop, o);
     }
-    out.End(o);
-  }
+    // A single-byte character, or a byte that starts nothing (an error).
+    *o++ = b;
+    ++i;
+    return o;
+  });
   out.Flush();
   return ok;
 }
 
-namespace {
-
-uint8_t* PutEscape(uint8_t* o, qolCodeJis::Set set) {
-  for (const char* e = EscapeFor(set); *e; ++e) *o++ = static_cast<uint8_t>(*e);
-  return o;
-}
-
-}  // namespace
-
 bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
-  const wchar_t* p = text.wc_str();
-  const wchar_t* end = p + text.length();
+  const wchar_t* end = text.wc_str() + text.length();
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
   Set current = SetAscii;
-  while (p < end) {
-    uint8_t* o = out.Begin();
-    // An escape sequence (at most 4 bytes) and a code, or 4 bytes of units.
-    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(8));
-    while (p < stop) {
-      const uint32_t c = NextChar(p, end);
-      Set set = SetAscii;
-      unsigned code = 0;
-      const int ascii = qolCodeAscii::FromUnicode(c);
-      if (ascii >= 0) {
-        code = static_cast<unsigned>(ascii);
-      } else if (c - 0xFF61u < 0x3Fu) {
-        set = SetKatakana;
-        code = c - 0xFF61u + 0x21u;
-      } else {
-        // A letter with a combining mark that plane 1 holds as one code is
-        // written as that code, so that decoded text encodes back alike.
-        const wchar_t* next = p;
-        const uint32_t mark = next < end ? NextChar(next, end) : 0;
-        if (IsCombiningMark(mark) && (code = PairCode(c, mark)) != 0) {
-          set = SetPlane1;
-          p = next;
-        } else if (const uint16_t jis = UcsToJis(c)) {
-          const uint16_t tag = jis & kTagMask;
-          set = tag == kTag0208 ? Set0208 : tag == kTag0212 ? Set0212 : tag == kTagPlane1 ? SetPlane1 : SetPlane2;
-          code = jis & 0x7F7Fu;
-        }
+  // An escape sequence (at most 4 bytes) and a code, or 4 bytes of units.
+  out.Run(text.wc_str(), end, 8, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+    const uint32_t c = NextChar(p, end);
+    Set set = SetAscii;
+    unsigned code = 0;
+    const int ascii = qolCodeAscii::FromUnicode(c);
+    if (ascii >= 0) {
+      code = static_cast<unsigned>(ascii);
+    } else if (c - 0xFF61u < 0x3Fu) {
+      set = SetKatakana;
+      code = c - 0xFF61u + 0x21u;
+    } else {
+      // A letter with a combining mark that plane 1 holds as one code is
+      // written as that code, so that decoded text encodes back alike.
+      const wchar_t* next = p;
+      const uint32_t mark = next < end ? NextChar(next, end) : 0;
+      if (IsCombiningMark(mark) && (code = PairCode(c, mark)) != 0) {
+        set = SetPlane1;
+        p = next;
+      } else if (const uint16_t jis = UcsToJis(c)) {
+        const uint16_t tag = jis & kTagMask;
+        set = tag == kTag0208 ? Set0208 : tag == kTag0212 ? Set0212 : tag == kTagPlane1 ? SetPlane1 : SetPlane2;
+        code = jis & 0x7F7Fu;
       }
-      if (code == 0) {
-        // In no set: its own value in the current set.
-        ok = false;
-        if (c < 0x100)
-          *o++ = static_cast<uint8_t>(c);
-        else
-          o = qolByteSink::PutUnitsHighFirst(o, c);
-        continue;
-      }
-      if (set != current) {
-        o = PutEscape(o, set);
-        current = set;
-      }
-      if (code >= 0x100) *o++ = static_cast<uint8_t>(code >> 8);
-      *o++ = static_cast<uint8_t>(code);
     }
-    out.End(o);
-  }
-  if (current != SetAscii) {
-    uint8_t* o = out.Begin();
-    out.End(PutEscape(o, SetAscii));
-  }
+    if (code == 0) {
+      // In no set: its own value in the current set.
+      ok = false;
+      if (c < 0x100) {
+        *o++ = static_cast<uint8_t>(c);
+        return o;
+      }
+      return qolByteSink::PutUnitsHighFirst(o, c);
+    }
+    if (set != current) {
+      for (const char* e = EscapeFor(set); *e; ++e) *o++ = static_cast<uint8_t>(*e);
+      current = set;
+    }
+    if (code >= 0x100) *o++ = static_cast<uint8_t>(code >> 8);
+    *o++ = static_cast<uint8_t>(code);
+    return o;
+  });
+  if (current != SetAscii) out.Append(EscapeFor(SetAscii));
   out.Flush();
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,17 +12,10 @@
  * The text a decoder appends to. Characters are written into a small buffer
  * that stays in the cache and appended to the text a block at a time; the
  * text reserves the input length up front, which costs no memory until it is
- * written. Decoders work block by block without a room check per character:
- * every decoder writes at most one wchar_t per input byte it takes, so a
- * block may start Budget() more bytes (a character begun at the end of the
- * budget takes at most kSlack bytes beyond it).
- *
- *   while (i < length) {
- *     wchar_t* o = out.Begin();
- *     const size_t stop = i + std::min(length - i, out.Budget());
- *     while (i < stop) ...   // *o++ = ...
- *     out.End(o);
- *   }
+ * written. Decoders work block by block (Run) without a room check per
+ * character: every decoder writes at most one wchar_t per input byte it
+ * takes, so a block may start Budget() more bytes (a character begun at the
+ * end of the budget takes at most kSlack bytes beyond it).
  */
 class qolTextSink {
  public:
@@ -33,15 +27,25 @@ class qolTextSink {
   }
   ~qolTextSink() { Flush(); }
 
-  /** The write position of a new block (at least half the buffer free). */
-  wchar_t* Begin() {
-    if (m_p > m_buffer + kSize / 2) Flush();
-    return m_p;
+  /** Converts the input from byte `i` to `end` block by block:
+   *  step(i, stop, o) takes the character at byte i (advancing i; it may read
+   *  past `stop`, not past the buffer) and returns the write position after
+   *  what it wrote. Returns the byte reached. */
+  template <typename Step>
+  size_t Run(size_t i, size_t end, Step step) {
+    while (i < end) {
+      wchar_t* o = Begin();
+      const size_t stop = i + std::min(end - i, Budget());
+      while (i < stop) o = step(i, stop, o);
+      m_p = o;
+    }
+    return i;
   }
-  /** The input bytes a block begun now may start. */
-  size_t Budget() const { return static_cast<size_t>(m_buffer + kSize - m_p) - kSlack; }
-  /** Ends a block at the write position `p`. */
-  void End(wchar_t* p) { m_p = p; }
+  /** Appends one character outside a Run (a cut-off last unit). */
+  template <typename Step>
+  void Once(Step step) {
+    m_p = step(Begin());
+  }
   /** Appends what is gathered to the text (also done on destruction). */
   void Flush() {
     m_text.append(m_buffer, static_cast<size_t>(m_p - m_buffer));
@@ -85,6 +89,14 @@ class qolTextSink {
   }
 
  private:
+  // The write position of a new block (at least half the buffer free).
+  wchar_t* Begin() {
+    if (m_p > m_buffer + kSize / 2) Flush();
+    return m_p;
+  }
+  // The input bytes a block begun now may start.
+  size_t Budget() const { return static_cast<size_t>(m_buffer + kSize - m_p) - kSlack; }
+
   static constexpr size_t kSize = 8192;
   wxString& m_text;
   wchar_t* m_p;
@@ -95,8 +107,7 @@ class qolTextSink {
  * The growing byte buffer of an encoder. Bytes are written into a small
  * buffer and appended to the output a block at a time; the output starts at
  * the estimated size and grows by the rule of GrownSize. Encoders work block
- * by block like the decoders (see qolTextSink): a block may take
- * Budget(maxBytesPerChar) more characters without a room check.
+ * by block (Run) without a room check per character.
  */
 class qolByteSink {
  public:
@@ -104,18 +115,25 @@ class qolByteSink {
   qolByteSink(std::string& out, size_t characters, size_t bytesPerChar);
   ~qolByteSink() { Flush(); }
 
-  /** The write position of a new block (at least half the buffer free). */
-  uint8_t* Begin() {
-    if (m_p > m_buffer + kSize / 2) Flush();
-    return m_p;
+  /** Converts the text from `p` to `end` block by block, each character
+   *  writing at most `maxBytesPerChar` bytes: step(p, stop, o) takes the
+   *  character at p (advancing p; it may read past `stop`, not past `end`)
+   *  and returns the write position after what it wrote. */
+  template <typename Step>
+  void Run(const wchar_t* p, const wchar_t* end, size_t maxBytesPerChar, Step step) {
+    while (p < end) {
+      uint8_t* o = Begin();
+      const wchar_t* stop = p + std::min(static_cast<size_t>(end - p), Budget(maxBytesPerChar));
+      while (p < stop) o = step(p, stop, o);
+      m_p = o;
+    }
   }
-  /** The characters a block begun now may take, at most `maxBytesPerChar`
-   *  bytes each. */
-  size_t Budget(size_t maxBytesPerChar) const {
-    return static_cast<size_t>(m_buffer + kSize - m_p) / maxBytesPerChar;
+  /** Appends bytes outside a Run (a closing escape sequence). */
+  void Append(const char* bytes) {
+    uint8_t* o = Begin();
+    while (*bytes) *o++ = static_cast<uint8_t>(*bytes++);
+    m_p = o;
   }
-  /** Ends a block at the write position `p`. */
-  void End(uint8_t* p) { m_p = p; }
   /** Appends what is gathered to the output (also done on destruction). */
   void Flush();
 
@@ -129,6 +147,17 @@ class qolByteSink {
   static size_t GrownSize(size_t request);
 
  private:
+  // The write position of a new block (at least half the buffer free).
+  uint8_t* Begin() {
+    if (m_p > m_buffer + kSize / 2) Flush();
+    return m_p;
+  }
+  // The characters a block begun now may take, at most `maxBytesPerChar`
+  // bytes each.
+  size_t Budget(size_t maxBytesPerChar) const {
+    return static_cast<size_t>(m_buffer + kSize - m_p) / maxBytesPerChar;
+  }
+
   static constexpr size_t kSize = 8192;
   std::string& m_out;
   uint8_t* m_p;

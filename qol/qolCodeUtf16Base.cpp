@@ -1,7 +1,5 @@
 #include "qol/qolCodeUtf16Base.h"
 
-#include <algorithm>
-
 #include "qol/qolCodeSink.h"
 
 namespace {
@@ -47,52 +45,49 @@ void qolCodeUtf16Base::WriteUnit(uint32_t unit, char* buffer) const {
 
 template <bool BigEndian>
 bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text) const {
-  size_t i = BomLength(reinterpret_cast<const char*>(s), length);
   qolTextSink out(text, length);
   bool ok = true;
   const size_t whole = length & ~size_t{1};  // the end of the last whole unit
-  while (i < whole) {
-    wchar_t* o = out.Begin();
-    const size_t stop = i + std::min(whole - i, out.Budget());
-    for (; i < stop; i += 2) {
-      // Sixteen units at a time while none is zero or a surrogate; the
-      // fixed count lets the compiler use vector instructions.
-      for (; i + 2 * kGroup <= stop; i += 2 * kGroup) {
-        uint16_t units[kGroup];
-        bool special = false;
-        for (size_t k = 0; k < kGroup; ++k) {
-          units[k] = static_cast<uint16_t>(Read16<BigEndian>(s + i + 2 * k));
-          special |= IsSpecial(units[k]);
-        }
-        if (special) break;
-        for (size_t k = 0; k < kGroup; ++k) o[k] = static_cast<wchar_t>(units[k]);
-        o += kGroup;
+  const size_t last = out.Run(BomLength(reinterpret_cast<const char*>(s), length), whole,
+                              [&](size_t& i, size_t stop, wchar_t* o) {
+    // Sixteen units at a time while none is zero or a surrogate; the fixed
+    // count lets the compiler use vector instructions.
+    for (; i + 2 * kGroup <= stop; i += 2 * kGroup) {
+      uint16_t units[kGroup];
+      bool special = false;
+      for (size_t k = 0; k < kGroup; ++k) {
+        units[k] = static_cast<uint16_t>(Read16<BigEndian>(s + i + 2 * k));
+        special |= IsSpecial(units[k]);
       }
-      if (i >= stop) break;
-      const uint32_t u = Read16<BigEndian>(s + i);
-      if (u - 0xD800u >= 0x800u && u != 0) {
-        *o++ = static_cast<wchar_t>(u);
-        continue;
-      }
-      if (IsHigh(u) && i + 4 <= length) {
-        const uint32_t low = Read16<BigEndian>(s + i + 2);
-        if (IsLow(low)) {
-          o = qolTextSink::PutCodePoint(o, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-          i += 2;
-          continue;
-        }
-      }
-      // A zero unit or a lone surrogate is kept as it is.
-      *o++ = static_cast<wchar_t>(u);
-      ok = false;
+      if (special) break;
+      for (size_t k = 0; k < kGroup; ++k) o[k] = static_cast<wchar_t>(units[k]);
+      o += kGroup;
     }
-    out.End(o);
-  }
-  if (i < length) {
+    if (i >= stop) return o;
+    const uint32_t u = Read16<BigEndian>(s + i);
+    i += 2;
+    if (!IsSpecial(u)) {
+      *o++ = static_cast<wchar_t>(u);
+      return o;
+    }
+    if (IsHigh(u) && i + 2 <= length) {
+      const uint32_t low = Read16<BigEndian>(s + i);
+      if (IsLow(low)) {
+        i += 2;
+        return qolTextSink::PutCodePoint(o, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+      }
+    }
+    // A zero unit or a lone surrogate is kept as it is.
+    *o++ = static_cast<wchar_t>(u);
+    ok = false;
+    return o;
+  });
+  if (last < length) {
     // A single last byte.
-    wchar_t* o = out.Begin();
-    *o++ = s[i];
-    out.End(o);
+    out.Once([&](wchar_t* o) {
+      *o++ = s[last];
+      return o;
+    });
     ok = false;
   }
   out.Flush();
@@ -101,49 +96,36 @@ bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
 
 template <bool BigEndian>
 bool qolCodeUtf16Base::EncodeIn(const wxString& text, std::string& bytes) const {
-  const wchar_t* p = text.wc_str();
-  const wchar_t* end = p + text.length();
+  const wchar_t* end = text.wc_str() + text.length();
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
-  while (p < end) {
-    uint8_t* o = out.Begin();
-    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(4));
-    while (p < stop) {
-      // Sixteen characters at a time while all are single units.
-      while (p + kGroup <= stop) {
-        bool special = false;
-        for (size_t k = 0; k < kGroup; ++k) special |= IsSpecialChar(static_cast<uint32_t>(p[k]));
-        if (special) break;
-        for (size_t k = 0; k < kGroup; ++k) Write16<BigEndian>(o + 2 * k, static_cast<uint32_t>(p[k]));
-        o += 2 * kGroup;
-        p += kGroup;
-      }
-      if (p >= stop) break;
-      uint32_t c = static_cast<uint32_t>(*p);
-      if (c - 1u < 0xD7FFu) {
-        o = Write16<BigEndian>(o, c);
-        ++p;
-        continue;
-      }
-      c = NextChar(p, end);
-      if (c > 0xFFFF && c <= 0x10FFFF) {
-        c -= 0x10000;
-        o = Write16<BigEndian>(o, 0xD800 + (c >> 10));
-        o = Write16<BigEndian>(o, 0xDC00 + (c & 0x3FF));
-        continue;
-      }
-      if (c > 0x10FFFF) {
-        // No code point: U+FFFD stands in for it.
-        c = 0xFFFD;
-        ok = false;
-      } else if (c == 0 || IsSurrogate(c)) {
-        // A zero or a lone surrogate is written unchanged.
-        ok = false;
-      }
-      o = Write16<BigEndian>(o, c);
+  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t* stop, uint8_t* o) {
+    // Sixteen characters at a time while all are single units.
+    while (p + kGroup <= stop) {
+      bool special = false;
+      for (size_t k = 0; k < kGroup; ++k) special |= IsSpecialChar(static_cast<uint32_t>(p[k]));
+      if (special) break;
+      for (size_t k = 0; k < kGroup; ++k) Write16<BigEndian>(o + 2 * k, static_cast<uint32_t>(p[k]));
+      o += 2 * kGroup;
+      p += kGroup;
     }
-    out.End(o);
-  }
+    if (p >= stop) return o;
+    uint32_t c = NextChar(p, end);
+    if (c > 0xFFFF && c <= 0x10FFFF) {
+      c -= 0x10000;
+      o = Write16<BigEndian>(o, 0xD800 + (c >> 10));
+      return Write16<BigEndian>(o, 0xDC00 + (c & 0x3FF));
+    }
+    if (c > 0x10FFFF) {
+      // No code point: U+FFFD stands in for it.
+      c = 0xFFFD;
+      ok = false;
+    } else if (c == 0 || IsSurrogate(c)) {
+      // A zero or a lone surrogate is written unchanged.
+      ok = false;
+    }
+    return Write16<BigEndian>(o, c);
+  });
   out.Flush();
   return ok;
 }

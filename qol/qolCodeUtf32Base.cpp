@@ -1,7 +1,5 @@
 #include "qol/qolCodeUtf32Base.h"
 
-#include <algorithm>
-
 #include "qol/qolCodeSink.h"
 
 namespace {
@@ -56,27 +54,23 @@ void qolCodeUtf32Base::WriteUnit(uint32_t unit, char* buffer) const {
 
 template <bool BigEndian>
 bool qolCodeUtf32Base::DecodeIn(const uint8_t* s, size_t length, wxString& text) const {
-  size_t i = BomLength(reinterpret_cast<const char*>(s), length);
   qolTextSink out(text, length);
   bool ok = true;
   const size_t whole = length & ~size_t{3};  // the end of the last whole unit
-  while (i < whole) {
-    wchar_t* o = out.Begin();
-    const size_t stop = i + std::min(whole - i, out.Budget());
-    for (; i < stop; i += 4) {
-      const uint32_t unit = Read32<BigEndian>(s + i);
-      if (unit - 1u < 0xD7FFu) {
-        *o++ = static_cast<wchar_t>(unit);
-        continue;
-      }
-      o = PutUnit(o, unit, ok);
+  const size_t last = out.Run(BomLength(reinterpret_cast<const char*>(s), length), whole,
+                              [&](size_t& i, size_t, wchar_t* o) {
+    const uint32_t unit = Read32<BigEndian>(s + i);
+    i += 4;
+    if (unit - 1u < 0xD7FFu) {
+      *o++ = static_cast<wchar_t>(unit);
+      return o;
     }
-    out.End(o);
-  }
-  if (i < length) {
-    wchar_t* o = out.Begin();
-    o = PutUnit(o, ReadPartialUnit(reinterpret_cast<const char*>(s + i), length - i), ok);
-    out.End(o);
+    return PutUnit(o, unit, ok);
+  });
+  if (last < length) {
+    out.Once([&](wchar_t* o) {
+      return PutUnit(o, ReadPartialUnit(reinterpret_cast<const char*>(s + last), length - last), ok);
+    });
     ok = false;
   }
   out.Flush();
@@ -85,21 +79,15 @@ bool qolCodeUtf32Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
 
 template <bool BigEndian>
 bool qolCodeUtf32Base::EncodeIn(const wxString& text, std::string& bytes) const {
-  const wchar_t* p = text.wc_str();
-  const wchar_t* end = p + text.length();
+  const wchar_t* end = text.wc_str() + text.length();
   qolByteSink out(bytes, text.length(), 4);
   bool ok = true;
-  while (p < end) {
-    uint8_t* o = out.Begin();
-    const wchar_t* stop = p + std::min<size_t>(static_cast<size_t>(end - p), out.Budget(4));
-    while (p < stop) {
-      const uint32_t c = NextChar(p, end);
-      // A lone surrogate (or a value beyond U+10FFFF) is written as it is.
-      if (IsSurrogate(c) || c > 0x10FFFF) ok = false;
-      o = Write32<BigEndian>(o, c);
-    }
-    out.End(o);
-  }
+  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+    const uint32_t c = NextChar(p, end);
+    // A lone surrogate (or a value beyond U+10FFFF) is written as it is.
+    if (IsSurrogate(c) || c > 0x10FFFF) ok = false;
+    return Write32<BigEndian>(o, c);
+  });
   out.Flush();
   return ok;
 }
