@@ -31,11 +31,7 @@ bool qolCodeAscii::Encode(const wxString& text, std::string& bytes) const {
     }
     // Not ASCII: the low byte, or the bytes of the UTF-16 units.
     ok = false;
-    if (c < 0x100) {
-      *o++ = static_cast<uint8_t>(c);
-      return o;
-    }
-    return qolByteSink::PutUnitsHighFirst(o, c);
+    return qolByteSink::PutOwnValue(o, c);
   });
   out.Flush();
   return ok;

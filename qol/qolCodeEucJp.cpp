@@ -99,11 +99,7 @@ bool qolCodeEucJp::Encode(const wxString& text, std::string& bytes) const {
       return o + 2;
     }
     ok = false;
-    if (c < 0x100) {
-      *o++ = static_cast<uint8_t>(c);
-      return o;
-    }
-    return qolByteSink::PutUnitsHighFirst(o, c);
+    return qolByteSink::PutOwnValue(o, c);
   });
   out.Flush();
   return ok;

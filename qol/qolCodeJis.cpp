@@ -191,11 +191,7 @@ bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
     if (code == 0) {
       // In no set: its own value in the current set.
       ok = false;
-      if (c < 0x100) {
-        *o++ = static_cast<uint8_t>(c);
-        return o;
-      }
-      return qolByteSink::PutUnitsHighFirst(o, c);
+      return qolByteSink::PutOwnValue(o, c);
     }
     if (set != current) {
       for (const char* e = EscapeFor(set); *e; ++e) *o++ = static_cast<uint8_t>(*e);

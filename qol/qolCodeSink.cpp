@@ -22,7 +22,11 @@ void qolByteSink::Flush() {
   m_p = m_buffer;
 }
 
-uint8_t* qolByteSink::PutUnitsHighFirst(uint8_t* p, uint32_t c) {
+uint8_t* qolByteSink::PutOwnValue(uint8_t* p, uint32_t c) {
+  if (c < 0x100) {
+    *p++ = static_cast<uint8_t>(c);
+    return p;
+  }
   if (c > 0xFFFF && c <= 0x10FFFF) {
     c -= 0x10000;
     const uint32_t high = 0xD800 + (c >> 10);

@@ -137,9 +137,10 @@ class qolByteSink {
   /** Appends what is gathered to the output (also done on destruction). */
   void Flush();
 
-  /** Writes a 16-bit value high byte first; above U+FFFF the value is written
-   *  as its two UTF-16 units (four bytes). Returns the position after it. */
-  static uint8_t* PutUnitsHighFirst(uint8_t* p, uint32_t c);
+  /** Writes a character no set holds as its own value: its low byte below
+   *  U+0100, else its UTF-16 unit or units, high byte first. Returns the
+   *  position after it. */
+  static uint8_t* PutOwnValue(uint8_t* p, uint32_t c);
 
   /** The buffer size for a request: below 2048 bytes 2048, below half the
    *  limit one and a half times the request rounded up to 2048, else the
