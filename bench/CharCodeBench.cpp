@@ -22,10 +22,11 @@ namespace {
 // Words of everyday Japanese text: hiragana, katakana, kanji of JIS X 0208
 // level 1 and 2, and full-width punctuation.
 const wchar_t* const kWords[] = {
-    L"日本語", L"の", L"ファイル", L"を", L"確認", L"します", L"。", L"検証", L"結果", L"は", L"、",
-    L"ハッシュ値", L"が", L"一致", L"しました", L"フォルダ", L"写真", L"旅行", L"京都", L"桜", L"と",
-    L"資料", L"会議", L"議事録", L"令和", L"年度", L"予算", L"報告書", L"（", L"最終版", L"）", L"鑑賞",
-    L"ｶﾀｶﾅ", L"です", L"ね", L"「", L"重要", L"」", L"図表", L"一覧", L"整理", L"済み", L"蔵書", L"曖昧",
+    L"日本語", L"の", L"ファイル",   L"を",   L"確認", L"します",   L"。",       L"検証", L"結果",
+    L"は",     L"、", L"ハッシュ値", L"が",   L"一致", L"しました", L"フォルダ", L"写真", L"旅行",
+    L"京都",   L"桜", L"と",         L"資料", L"会議", L"議事録",   L"令和",     L"年度", L"予算",
+    L"報告書", L"（", L"最終版",     L"）",   L"鑑賞", L"ｶﾀｶﾅ",     L"です",     L"ね",   L"「",
+    L"重要",   L"」", L"図表",       L"一覧", L"整理", L"済み",     L"蔵書",     L"曖昧",
 };
 
 class Random {
@@ -92,7 +93,7 @@ struct Code {
 };
 
 const Code kCodes[] = {
-    {"UTF-8", CharCode::Utf8, "UTF-8"},       {"UTF-16LE", CharCode::Utf16LE, "UTF-16LE"},
+    {"UTF-8", CharCode::Utf8, "UTF-8"},         {"UTF-16LE", CharCode::Utf16LE, "UTF-16LE"},
     {"Shift_JIS", CharCode::ShiftJis, "CP932"}, {"EUC-JP", CharCode::EucJp, "EUC-JP"},
     {"JIS", CharCode::Jis, "ISO-2022-JP-3"},
 };
@@ -188,7 +189,9 @@ bool RegisterAll() {
   }
   for (const char* locale : {"English", "Japanese"})
     benchmark::RegisterBenchmark((std::string("Detect/") + locale).c_str(), Detect, locale)
-        ->Arg(64 << 10)->Arg(1 << 20)->Arg(4 << 20);
+        ->Arg(64 << 10)
+        ->Arg(1 << 20)
+        ->Arg(4 << 20);
   benchmark::RegisterBenchmark("DetectLineFeed", DetectLineFeeds)->Arg(64 << 10)->Arg(1 << 20)->Arg(3 << 20);
   return true;
 }

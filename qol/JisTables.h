@@ -61,7 +61,8 @@ constexpr uint16_t kTagPlane2 = 0x8080;
 /** The CP932 code (lead byte << 8 | trail byte) of a character, or 0. */
 inline uint16_t UcsToCp932(uint32_t u) {
   if (u >= kCp932Limit) return 0;
-  return kUcsToCp932Blocks[(kUcsToCp932Index[u >> kBlockBits] << kBlockBits) | (u & ((1u << kBlockBits) - 1))];
+  return kUcsToCp932Blocks[(kUcsToCp932Index[u >> kBlockBits] << kBlockBits) |
+                           (u & ((1u << kBlockBits) - 1))];
 }
 
 /** The JIS code of a character with its set tag, or 0. The sets are tried in

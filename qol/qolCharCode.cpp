@@ -70,20 +70,28 @@ wxString MatchForm(const wxString& name) {
   return form.Upper();
 }
 
-CharCodeId ZeroByteCode(size_t offset) { return (offset & 1) ? CharCode::Utf16LE : CharCode::Utf16BE; }
+CharCodeId ZeroByteCode(size_t offset) {
+  return (offset & 1) ? CharCode::Utf16LE : CharCode::Utf16BE;
+}
 
 }  // namespace
 
-qolCharCode::qolCharCode(const wxString& localeName, const wxString& charset) { Init(localeName, charset); }
+qolCharCode::qolCharCode(const wxString& localeName, const wxString& charset) {
+  Init(localeName, charset);
+}
 
 qolCharCode& qolCharCode::Get() {
   static qolCharCode instance(SystemLocaleName(), SystemCharset());
   return instance;
 }
 
-wxString qolCharCode::SystemLocaleName() { return wxLocale::GetLanguageName(wxLocale::GetSystemLanguage()); }
+wxString qolCharCode::SystemLocaleName() {
+  return wxLocale::GetLanguageName(wxLocale::GetSystemLanguage());
+}
 
-wxString qolCharCode::SystemCharset() { return wxLocale::GetSystemEncodingName(); }
+wxString qolCharCode::SystemCharset() {
+  return wxLocale::GetSystemEncodingName();
+}
 
 void qolCharCode::Init(const wxString& localeName, const wxString& charset) {
   m_localeName = localeName;

@@ -52,6 +52,8 @@ class qolCharCode {
   /** The code of the program's own strings: UTF-32 where wchar_t has 32
    *  bits, UTF-16 where it has 16. */
   CharCodeId GetInternalCode() const { return m_internalCode; }
+  /** The codec of the internal code. */
+  const qolCodeBase& GetInternalCodec() const { return *m_internalCodec; }
   /** The code of text without a recognisable code. */
   CharCodeId GetDefaultCode() const { return m_defaultCode; }
   const std::vector<qolCharCodeData>& GetTable() const { return m_table; }
@@ -115,8 +117,8 @@ class qolCharCode {
   wxString m_localeName;
   bool m_japanese = false;
   std::vector<qolCharCodeData> m_table;
-  std::vector<wxString> m_matchKeys;       // key names without "-" and "_", upper case
-  std::vector<wxString> m_matchDisplays;   // display names alike
+  std::vector<wxString> m_matchKeys;      // key names without "-" and "_", upper case
+  std::vector<wxString> m_matchDisplays;  // display names alike
   CharCodeId m_internalCode = CharCode::Utf16;
   CharCodeId m_defaultCode = CharCode::Ascii;
   std::unique_ptr<qolCodeBase> m_internalCodec;

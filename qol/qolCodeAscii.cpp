@@ -19,10 +19,11 @@ bool qolCodeAscii::Decode(const char* bytes, size_t length, wxString& text) cons
 }
 
 bool qolCodeAscii::Encode(const wxString& text, std::string& bytes) const {
-  const wchar_t* end = text.wc_str() + text.length();
+  const wchar_t* begin = text.wc_str();
+  const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 1);
   bool ok = true;
-  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  out.Run(begin, end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     const uint32_t c = NextChar(p, end);
     const int b = FromUnicode(c);
     if (b >= 0) {
@@ -37,6 +38,10 @@ bool qolCodeAscii::Encode(const wxString& text, std::string& bytes) const {
   return ok;
 }
 
-int qolCodeAscii::ProbeChar(const char*, size_t) const { return 0; }
+int qolCodeAscii::ProbeChar(const char*, size_t) const {
+  return 0;
+}
 
-int qolCodeAscii::CharLength(const char*, size_t length) const { return length ? 1 : 0; }
+int qolCodeAscii::CharLength(const char*, size_t length) const {
+  return length ? 1 : 0;
+}

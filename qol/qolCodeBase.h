@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// The codecs read and write a wxString's characters as wchar_t in place.
+static_assert(!wxUSE_UNICODE_UTF8, "the codecs need wxString to hold wchar_t");
+
 /** Integer id of a character code: a row id of the qolCharCode table. */
 using CharCodeId = int;
 

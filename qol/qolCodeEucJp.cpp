@@ -75,10 +75,11 @@ bool qolCodeEucJp::Decode(const char* bytes, size_t length, wxString& text) cons
 }
 
 bool qolCodeEucJp::Encode(const wxString& text, std::string& bytes) const {
-  const wchar_t* end = text.wc_str() + text.length();
+  const wchar_t* begin = text.wc_str();
+  const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
-  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  out.Run(begin, end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     const uint32_t c = NextChar(p, end);
     const int ascii = qolCodeAscii::FromUnicode(c);
     if (ascii >= 0) {

@@ -18,11 +18,16 @@ struct Escape {
 
 // In the order they are tested; an encoder writes the first that selects a set.
 const Escape kEscapes[] = {
-    {"\x1B(J", 3, qolCodeJis::SetRoman},          {"\x1B(I", 3, qolCodeJis::SetKatakana},
-    {"\x1B(H", 3, qolCodeJis::SetRoman},          {"\x1B(B", 3, qolCodeJis::SetAscii},
-    {"\x1B&@\x1B$B", 6, qolCodeJis::Set0208v1990},     {"\x1B$B", 3, qolCodeJis::Set0208},
-    {"\x1B$@", 3, qolCodeJis::Set1978},           {"\x1B$(Q", 4, qolCodeJis::SetPlane1v2004},
-    {"\x1B$(P", 4, qolCodeJis::SetPlane2},        {"\x1B$(O", 4, qolCodeJis::SetPlane1},
+    {"\x1B(J", 3, qolCodeJis::SetRoman},
+    {"\x1B(I", 3, qolCodeJis::SetKatakana},
+    {"\x1B(H", 3, qolCodeJis::SetRoman},
+    {"\x1B(B", 3, qolCodeJis::SetAscii},
+    {"\x1B&@\x1B$B", 6, qolCodeJis::Set0208v1990},
+    {"\x1B$B", 3, qolCodeJis::Set0208},
+    {"\x1B$@", 3, qolCodeJis::Set1978},
+    {"\x1B$(Q", 4, qolCodeJis::SetPlane1v2004},
+    {"\x1B$(P", 4, qolCodeJis::SetPlane2},
+    {"\x1B$(O", 4, qolCodeJis::SetPlane1},
     {"\x1B$(D", 4, qolCodeJis::Set0212},
 };
 
@@ -42,7 +47,9 @@ const char* EscapeFor(qolCodeJis::Set set) {
   return "";
 }
 
-bool IsTwoByte(qolCodeJis::Set set) { return set >= qolCodeJis::Set0208; }
+bool IsTwoByte(qolCodeJis::Set set) {
+  return set >= qolCodeJis::Set0208;
+}
 
 // The text of a code of a two-byte set: one or two characters (a JIS X 0213
 // sequence), or none.
@@ -81,7 +88,9 @@ int LookUp(qolCodeJis::Set set, uint8_t first, uint8_t second, uint32_t out[2]) 
   return c ? 1 : 0;
 }
 
-bool IsCombiningMark(uint32_t c) { return c == 0x309A || c == 0x0300 || c == 0x0301 || c == 0x02E5 || c == 0x02E9; }
+bool IsCombiningMark(uint32_t c) {
+  return c == 0x309A || c == 0x0300 || c == 0x0301 || c == 0x02E5 || c == 0x02E9;
+}
 
 // The plane 1 code of a letter with a combining mark, or 0.
 uint16_t PairCode(uint32_t first, uint32_t second) {
@@ -159,12 +168,13 @@ bool qolCodeJis::Decode(const char* bytes, size_t length, wxString& text) const 
 }
 
 bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
-  const wchar_t* end = text.wc_str() + text.length();
+  const wchar_t* begin = text.wc_str();
+  const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
   Set current = SetAscii;
   // An escape sequence (at most 4 bytes) and a code, or 4 bytes of units.
-  out.Run(text.wc_str(), end, 8, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  out.Run(begin, end, 8, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     const uint32_t c = NextChar(p, end);
     Set set = SetAscii;
     unsigned code = 0;
@@ -184,7 +194,10 @@ bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
         p = next;
       } else if (const uint16_t jis = UcsToJis(c)) {
         const uint16_t tag = jis & kTagMask;
-        set = tag == kTag0208 ? Set0208 : tag == kTag0212 ? Set0212 : tag == kTagPlane1 ? SetPlane1 : SetPlane2;
+        set = tag == kTag0208     ? Set0208
+              : tag == kTag0212   ? Set0212
+              : tag == kTagPlane1 ? SetPlane1
+                                  : SetPlane2;
         code = jis & 0x7F7Fu;
       }
     }

@@ -1,6 +1,7 @@
 #include "qol/qolCodeSink.h"
 
-qolByteSink::qolByteSink(std::string& out, size_t characters, size_t bytesPerChar) : m_out(out), m_p(m_buffer) {
+qolByteSink::qolByteSink(std::string& out, size_t characters, size_t bytesPerChar)
+    : m_out(out), m_p(m_buffer) {
   out.clear();
   out.reserve(GrownSize(characters * bytesPerChar + 1));
 }

@@ -16,15 +16,23 @@ inline uint8_t* Write16(uint8_t* p, uint32_t unit) {
   return p + 2;
 }
 
-inline bool IsHigh(uint32_t u) { return u - 0xD800u < 0x400u; }
-inline bool IsLow(uint32_t u) { return u - 0xDC00u < 0x400u; }
+inline bool IsHigh(uint32_t u) {
+  return u - 0xD800u < 0x400u;
+}
+inline bool IsLow(uint32_t u) {
+  return u - 0xDC00u < 0x400u;
+}
 constexpr size_t kGroup = 16;
 
 // A unit that decodes to no character of its own: zero or a surrogate.
-inline bool IsSpecial(uint32_t u) { return (u - 0xD800u < 0x800u) | (u == 0); }
+inline bool IsSpecial(uint32_t u) {
+  return (u - 0xD800u < 0x800u) | (u == 0);
+}
 // A character that is not one unit of its own: zero, a surrogate, or above
 // U+FFFF.
-inline bool IsSpecialChar(uint32_t c) { return (c - 0xD800u < 0x800u) | (c == 0) | (c > 0xFFFFu); }
+inline bool IsSpecialChar(uint32_t c) {
+  return (c - 0xD800u < 0x800u) | (c == 0) | (c > 0xFFFFu);
+}
 
 }  // namespace
 
@@ -48,40 +56,40 @@ bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
   qolTextSink out(text, length);
   bool ok = true;
   const size_t whole = length & ~size_t{1};  // the end of the last whole unit
-  const size_t last = out.Run(BomLength(reinterpret_cast<const char*>(s), length), whole,
-                              [&](size_t& i, size_t stop, wchar_t* o) {
-    // Sixteen units at a time while none is zero or a surrogate; the fixed
-    // count lets the compiler use vector instructions.
-    for (; i + 2 * kGroup <= stop; i += 2 * kGroup) {
-      uint16_t units[kGroup];
-      bool special = false;
-      for (size_t k = 0; k < kGroup; ++k) {
-        units[k] = static_cast<uint16_t>(Read16<BigEndian>(s + i + 2 * k));
-        special |= IsSpecial(units[k]);
-      }
-      if (special) break;
-      for (size_t k = 0; k < kGroup; ++k) o[k] = static_cast<wchar_t>(units[k]);
-      o += kGroup;
-    }
-    if (i >= stop) return o;
-    const uint32_t u = Read16<BigEndian>(s + i);
-    i += 2;
-    if (!IsSpecial(u)) {
-      *o++ = static_cast<wchar_t>(u);
-      return o;
-    }
-    if (IsHigh(u) && i + 2 <= length) {
-      const uint32_t low = Read16<BigEndian>(s + i);
-      if (IsLow(low)) {
+  const size_t last = out.Run(
+      BomLength(reinterpret_cast<const char*>(s), length), whole, [&](size_t& i, size_t stop, wchar_t* o) {
+        // Sixteen units at a time while none is zero or a surrogate; the fixed
+        // count lets the compiler use vector instructions.
+        for (; i + 2 * kGroup <= stop; i += 2 * kGroup) {
+          uint16_t units[kGroup];
+          bool special = false;
+          for (size_t k = 0; k < kGroup; ++k) {
+            units[k] = static_cast<uint16_t>(Read16<BigEndian>(s + i + 2 * k));
+            special |= IsSpecial(units[k]);
+          }
+          if (special) break;
+          for (size_t k = 0; k < kGroup; ++k) o[k] = static_cast<wchar_t>(units[k]);
+          o += kGroup;
+        }
+        if (i >= stop) return o;
+        const uint32_t u = Read16<BigEndian>(s + i);
         i += 2;
-        return qolTextSink::PutCodePoint(o, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-      }
-    }
-    // A zero unit or a lone surrogate is kept as it is.
-    *o++ = static_cast<wchar_t>(u);
-    ok = false;
-    return o;
-  });
+        if (!IsSpecial(u)) {
+          *o++ = static_cast<wchar_t>(u);
+          return o;
+        }
+        if (IsHigh(u) && i + 2 <= length) {
+          const uint32_t low = Read16<BigEndian>(s + i);
+          if (IsLow(low)) {
+            i += 2;
+            return qolTextSink::PutCodePoint(o, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+          }
+        }
+        // A zero unit or a lone surrogate is kept as it is.
+        *o++ = static_cast<wchar_t>(u);
+        ok = false;
+        return o;
+      });
   if (last < length) {
     // A single last byte.
     out.Once([&](wchar_t* o) {
@@ -96,10 +104,11 @@ bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
 
 template <bool BigEndian>
 bool qolCodeUtf16Base::EncodeIn(const wxString& text, std::string& bytes) const {
-  const wchar_t* end = text.wc_str() + text.length();
+  const wchar_t* begin = text.wc_str();
+  const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
-  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t* stop, uint8_t* o) {
+  out.Run(begin, end, 4, [&](const wchar_t*& p, const wchar_t* stop, uint8_t* o) {
     // Sixteen characters at a time while all are single units.
     while (p + kGroup <= stop) {
       bool special = false;

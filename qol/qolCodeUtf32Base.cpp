@@ -16,7 +16,9 @@ inline uint8_t* Write32(uint8_t* p, uint32_t unit) {
   return p + 4;
 }
 
-bool IsValid(uint32_t c) { return c != 0 && c <= 0x10FFFF && c - 0xD800u >= 0x800u; }
+bool IsValid(uint32_t c) {
+  return c != 0 && c <= 0x10FFFF && c - 0xD800u >= 0x800u;
+}
 
 // A unit that is no code point goes into the text as its 16-bit halves, the
 // high half only when the unit is above 1023.
@@ -57,16 +59,16 @@ bool qolCodeUtf32Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
   qolTextSink out(text, length);
   bool ok = true;
   const size_t whole = length & ~size_t{3};  // the end of the last whole unit
-  const size_t last = out.Run(BomLength(reinterpret_cast<const char*>(s), length), whole,
-                              [&](size_t& i, size_t, wchar_t* o) {
-    const uint32_t unit = Read32<BigEndian>(s + i);
-    i += 4;
-    if (unit - 1u < 0xD7FFu) {
-      *o++ = static_cast<wchar_t>(unit);
-      return o;
-    }
-    return PutUnit(o, unit, ok);
-  });
+  const size_t last =
+      out.Run(BomLength(reinterpret_cast<const char*>(s), length), whole, [&](size_t& i, size_t, wchar_t* o) {
+        const uint32_t unit = Read32<BigEndian>(s + i);
+        i += 4;
+        if (unit - 1u < 0xD7FFu) {
+          *o++ = static_cast<wchar_t>(unit);
+          return o;
+        }
+        return PutUnit(o, unit, ok);
+      });
   if (last < length) {
     out.Once([&](wchar_t* o) {
       return PutUnit(o, ReadPartialUnit(reinterpret_cast<const char*>(s + last), length - last), ok);
@@ -79,10 +81,11 @@ bool qolCodeUtf32Base::DecodeIn(const uint8_t* s, size_t length, wxString& text)
 
 template <bool BigEndian>
 bool qolCodeUtf32Base::EncodeIn(const wxString& text, std::string& bytes) const {
-  const wchar_t* end = text.wc_str() + text.length();
+  const wchar_t* begin = text.wc_str();
+  const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 4);
   bool ok = true;
-  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  out.Run(begin, end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     const uint32_t c = NextChar(p, end);
     // A lone surrogate (or a value beyond U+10FFFF) is written as it is.
     if (IsSurrogate(c) || c > 0x10FFFF) ok = false;

@@ -66,10 +66,11 @@ bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const
 }
 
 bool qolCodeUtf8::Encode(const wxString& text, std::string& bytes) const {
-  const wchar_t* end = text.wc_str() + text.length();
+  const wchar_t* begin = text.wc_str();
+  const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 4);
   bool ok = true;
-  out.Run(text.wc_str(), end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  out.Run(begin, end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     uint32_t c = static_cast<uint32_t>(*p);
     if (c < 0x80) {
       *o++ = static_cast<uint8_t>(c);

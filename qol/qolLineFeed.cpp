@@ -48,7 +48,9 @@ wxString GetLineFeedText(LfCodeId id) {
   return row ? row->text : wxString();
 }
 
-wxString GetDefaultLineFeedText() { return GetLineFeedText(kDefaultLfCode); }
+wxString GetDefaultLineFeedText() {
+  return GetLineFeedText(kDefaultLfCode);
+}
 
 LfCodeId DetectLineFeed(const wxString& text) {
   const wchar_t* p = text.wc_str();

@@ -13,11 +13,24 @@ TEST(CharCode, FindIdIgnoresDashesUnderscoresAndCase) {
     const char* name;
     CharCodeId id;
   } cases[] = {
-      {"utf8", 7},          {"Utf_8", 7},        {"UTF-8", 7},         {"Unicode (UTF-8)", 7},
-      {"unicode (utf_8)", 7}, {"cp932", 3},      {"auto", 20},         {"Auto Detect", 20},
-      {"shift-jis", 2},     {"SHIFTJIS", 2},     {"ISO-2022-JP-1", 6}, {"Japanese (JIS)", 6},
-      {"UTF-16", 14},       {"utf16be", 15},     {"ucs-4", 11},        {"latin1", -1},
-      {"", -1},             {"--", -1},
+      {"utf8", 7},
+      {"Utf_8", 7},
+      {"UTF-8", 7},
+      {"Unicode (UTF-8)", 7},
+      {"unicode (utf_8)", 7},
+      {"cp932", 3},
+      {"auto", 20},
+      {"Auto Detect", 20},
+      {"shift-jis", 2},
+      {"SHIFTJIS", 2},
+      {"ISO-2022-JP-1", 6},
+      {"Japanese (JIS)", 6},
+      {"UTF-16", 14},
+      {"utf16be", 15},
+      {"ucs-4", 11},
+      {"latin1", -1},
+      {"", -1},
+      {"--", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(cc.FindId(c.name), c.id) << c.name;
 }
@@ -57,13 +70,29 @@ TEST(CharCode, NativeIdsAndCodecsOfEveryId) {
     CharCodeId native;
     std::string hiragana;
   } cases[] = {
-      {-1, -1, ascii},      {0, 0, ascii},       {1, 1, "A4 A2"},     {2, 2, "82 A0"},
-      {3, 3, "82 A0"},      {4, 4, "1B 24 42 24 22 1B 28 42"},      {5, 5, "1B 24 42 24 22 1B 28 42"},
-      {6, 6, "1B 24 42 24 22 1B 28 42"},          {7, 7, "E3 81 82"},  {8, 10, utf16le},
-      {9, 9, "30 42"},      {10, 10, utf16le},   {11, 13, utf32le},   {12, 12, "00 00 30 42"},
-      {13, 13, utf32le},    {14, 16, utf16le},   {15, 15, "30 42"},   {16, 16, utf16le},
-      {17, 19, utf32le},    {18, 18, "00 00 30 42"},                  {19, 19, utf32le},
-      {20, 20, ascii},      {99, 99, ascii},
+      {-1, -1, ascii},
+      {0, 0, ascii},
+      {1, 1, "A4 A2"},
+      {2, 2, "82 A0"},
+      {3, 3, "82 A0"},
+      {4, 4, "1B 24 42 24 22 1B 28 42"},
+      {5, 5, "1B 24 42 24 22 1B 28 42"},
+      {6, 6, "1B 24 42 24 22 1B 28 42"},
+      {7, 7, "E3 81 82"},
+      {8, 10, utf16le},
+      {9, 9, "30 42"},
+      {10, 10, utf16le},
+      {11, 13, utf32le},
+      {12, 12, "00 00 30 42"},
+      {13, 13, utf32le},
+      {14, 16, utf16le},
+      {15, 15, "30 42"},
+      {16, 16, utf16le},
+      {17, 19, utf32le},
+      {18, 18, "00 00 30 42"},
+      {19, 19, utf32le},
+      {20, 20, ascii},
+      {99, 99, ascii},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "id " << c.id);
@@ -83,9 +112,17 @@ TEST(CharCode, ByteOrderMarks) {
     CharCodeId id;
     size_t length;
   } detect[] = {
-      {"00 00 FE FF 00", 18, 4}, {"FF FE 00 00", 19, 4}, {"FF FE 41 00", 16, 2}, {"FF FE 00", 16, 2},
-      {"EF BB BF", 7, 3},        {"FE FF 00 41", 15, 2}, {"FF FE", 16, 2},       {"EF BB", -1, 0},
-      {"00 00 FE", -1, 0},       {"41 42", -1, 0},       {"", -1, 0},
+      {"00 00 FE FF 00", 18, 4},
+      {"FF FE 00 00", 19, 4},
+      {"FF FE 41 00", 16, 2},
+      {"FF FE 00", 16, 2},
+      {"EF BB BF", 7, 3},
+      {"FE FF 00 41", 15, 2},
+      {"FF FE", 16, 2},
+      {"EF BB", -1, 0},
+      {"00 00 FE", -1, 0},
+      {"41 42", -1, 0},
+      {"", -1, 0},
   };
   for (const auto& c : detect) {
     const std::string bytes = Bytes(c.bytes);
@@ -93,9 +130,27 @@ TEST(CharCode, ByteOrderMarks) {
     EXPECT_EQ(qolCharCode::DetectBom(bytes.data(), bytes.size(), &length), c.id) << c.bytes;
     EXPECT_EQ(length, c.length) << c.bytes;
   }
-  const char* marks[21] = {"", "", "", "", "", "", "", "EF BB BF", "FF FE", "FE FF", "FF FE",
-                           "FF FE 00 00", "00 00 FE FF", "FF FE 00 00", "FF FE", "FE FF", "FF FE",
-                           "FF FE 00 00", "00 00 FE FF", "FF FE 00 00", ""};
+  const char* marks[21] = {"",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "EF BB BF",
+                           "FF FE",
+                           "FE FF",
+                           "FF FE",
+                           "FF FE 00 00",
+                           "00 00 FE FF",
+                           "FF FE 00 00",
+                           "FF FE",
+                           "FE FF",
+                           "FF FE",
+                           "FF FE 00 00",
+                           "00 00 FE FF",
+                           "FF FE 00 00",
+                           ""};
   for (CharCodeId id = 0; id <= 20; ++id) EXPECT_EQ(Hex(qolCharCode::GetBom(id)), marks[id]) << id;
   EXPECT_EQ(qolCharCode::GetBom(-1), "");
 }
@@ -106,9 +161,14 @@ TEST(CharCode, DefaultCodeFollowsTheLocaleCharset) {
     const char* charset;
     CharCodeId defaultCode;
   } cases[] = {
-      {"English (U.S.)", "UTF-8", 7}, {"Japanese", "UTF-8", 7}, {"japanese", "utf8", 7},
-      {"JAPANESE", "EUC-JP", 2},      {"Japanese", "", 2},      {"English", "ANSI_X3.4-1968", 0},
-      {"", "", 0},                    {"Japanese (Japan)", "", 0},
+      {"English (U.S.)", "UTF-8", 7},
+      {"Japanese", "UTF-8", 7},
+      {"japanese", "utf8", 7},
+      {"JAPANESE", "EUC-JP", 2},
+      {"Japanese", "", 2},
+      {"English", "ANSI_X3.4-1968", 0},
+      {"", "", 0},
+      {"Japanese (Japan)", "", 0},
   };
   for (const auto& c : cases) {
     const qolCharCode cc(c.locale, c.charset);
@@ -120,7 +180,9 @@ TEST(CharCode, DefaultCodeFollowsTheLocaleCharset) {
 namespace {
 
 // A buffer of `count` ASCII letters followed by the given bytes.
-std::string AfterAscii(size_t count, const std::string& hex) { return std::string(count, 'a') + Bytes(hex); }
+std::string AfterAscii(size_t count, const std::string& hex) {
+  return std::string(count, 'a') + Bytes(hex);
+}
 
 }  // namespace
 
@@ -141,17 +203,17 @@ TEST(CharCode, DetectInEitherLocale) {
       {Bytes("EF BB BF 41"), 7, 7, 7},
       {Bytes("41 00 42 00"), 16, 16, 16},  // first zero at an odd offset
       {Bytes("00 41 00 42"), 15, 15, 15},
-      {Bytes("C3 A9"), 7, 7, 2},           // two katakana bytes win in Japanese
+      {Bytes("C3 A9"), 7, 7, 2},  // two katakana bytes win in Japanese
       {"caf" + Bytes("C3 A9"), 7, 7, 2},
-      {Bytes("E9"), 0, 7, 2},              // nothing fits: the default code
+      {Bytes("E9"), 0, 7, 2},  // nothing fits: the default code
       {"plain text", 0, 0, 2},
-      {Bytes("82 A0"), 2, 2, 2},           // Shift_JIS only
-      {Bytes("E3 81 82"), 7, 7, 7},        // the Shift_JIS reading fails on the last byte
-      {Bytes("A4 A2"), 2, 2, 2},           // EUC-JP, and two Shift_JIS katakana bytes
-      {Bytes("B0 A1 F4 A6"), 1, 1, 1},     // EUC-JP only
+      {Bytes("82 A0"), 2, 2, 2},        // Shift_JIS only
+      {Bytes("E3 81 82"), 7, 7, 7},     // the Shift_JIS reading fails on the last byte
+      {Bytes("A4 A2"), 2, 2, 2},        // EUC-JP, and two Shift_JIS katakana bytes
+      {Bytes("B0 A1 F4 A6"), 1, 1, 1},  // EUC-JP only
       {Bytes("1B 24 42"), 6, 6, 6},
       {Bytes("1B 24 42 24 22 1B 28 42"), 6, 6, 6},
-      {Bytes("1B 24 5A"), 0, 0, 2},        // no JIS escape sequence
+      {Bytes("1B 24 5A"), 0, 0, 2},  // no JIS escape sequence
       // Only the first 32768 bytes are looked at, but a UTF-8 character may
       // end beyond them.
       {AfterAscii(32768, "E9"), 0, 0, 2},
@@ -161,8 +223,9 @@ TEST(CharCode, DetectInEitherLocale) {
       {AfterAscii(32767, "00"), 16, 16, 16},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "bytes " << (c.bytes.size() > 16 ? Hex(c.bytes.substr(c.bytes.size() - 4))
-                                                                         : Hex(c.bytes)));
+    SCOPED_TRACE(
+        testing::Message() << "bytes "
+                           << (c.bytes.size() > 16 ? Hex(c.bytes.substr(c.bytes.size() - 4)) : Hex(c.bytes)));
     EXPECT_EQ(english.Detect(c.bytes.data(), c.bytes.size()), c.english);
     EXPECT_EQ(englishUtf8.Detect(c.bytes.data(), c.bytes.size()), c.englishUtf8);
     EXPECT_EQ(japanese.Detect(c.bytes.data(), c.bytes.size()), c.japanese);
@@ -197,7 +260,8 @@ TEST(CharCode, DisplayWidth) {
       {{0x80, 0xE9, 0x3042, 0xFF60, 0xFFA0}, 10},
       {{0x1F600}, 2},
   };
-  for (const auto& c : cases) EXPECT_EQ(qolCharCode::GetDisplayWidth(Text(c.text)), c.width) << Describe(c.text);
+  for (const auto& c : cases)
+    EXPECT_EQ(qolCharCode::GetDisplayWidth(Text(c.text)), c.width) << Describe(c.text);
 }
 
 TEST(CharCode, ProgramServiceIsOneInstance) {

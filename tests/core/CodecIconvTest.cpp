@@ -80,7 +80,9 @@ bool OurEncode(CharCodeId id, uint32_t c, std::string& bytes) {
   return qolCharCode::Encode(Text({c}), id, bytes);
 }
 
-std::string Pair(unsigned first, unsigned second) { return {static_cast<char>(first), static_cast<char>(second)}; }
+std::string Pair(unsigned first, unsigned second) {
+  return {static_cast<char>(first), static_cast<char>(second)};
+}
 
 // The seven JIS X 0208 codes that read as the Microsoft forms here (as in
 // CP932, so that a text reads alike from every Japanese code), where glibc's
@@ -113,9 +115,13 @@ class Differences {
   int m_count = 0;
 };
 
-bool IsC1Control(uint32_t c) { return c >= 0x80 && c <= 0x9F; }
+bool IsC1Control(uint32_t c) {
+  return c >= 0x80 && c <= 0x9F;
+}
 
-bool IsEncodable(uint32_t c) { return c != 0 && !(c >= 0xD800 && c < 0xE000); }
+bool IsEncodable(uint32_t c) {
+  return c != 0 && !(c >= 0xD800 && c < 0xE000);
+}
 
 constexpr uint32_t kLastChecked = 0x2FFFF;
 
@@ -146,7 +152,8 @@ TEST(CodecIconv, ShiftJisDecodesEveryCodeAsCp932) {
     CodePoints ours, theirs;
     const bool ourOk = OurDecode(CharCode::ShiftJis, std::string(1, static_cast<char>(b)), ours);
     if (!ourOk || !oracle.Decode(std::string(1, static_cast<char>(b)), theirs) || ours != theirs)
-      differences.Add(Hex(std::string(1, static_cast<char>(b))) + ": " + Describe(ours) + " / iconv " + Describe(theirs));
+      differences.Add(Hex(std::string(1, static_cast<char>(b))) + ": " + Describe(ours) + " / iconv " +
+                      Describe(theirs));
   }
   differences.Check("Shift_JIS decoding");
   EXPECT_GT(held, 7700);
@@ -222,7 +229,8 @@ TEST(CodecIconv, EucJpEncodesEveryCharacterAsGlibc) {
     // glibc passes the C1 controls through as single bytes; here they are in
     // no set: the same byte is written, as an error.
     if (IsC1Control(c)) {
-      if (ourOk || ours != std::string(1, static_cast<char>(c))) differences.Add(Describe({c}) + ": " + Hex(ours));
+      if (ourOk || ours != std::string(1, static_cast<char>(c)))
+        differences.Add(Describe({c}) + ": " + Hex(ours));
       continue;
     }
     if (ourOk != theirOk || (ourOk && ours != theirs))
@@ -257,8 +265,8 @@ TEST(CodecIconv, JisDecodesEverySetAsGlibc) {
         const unsigned code = first << 8 | second;
         const unsigned theirCode = set.exchange1978 ? qolCodeJis::Exchange1978(code) : code;
         const std::string ourBytes = Bytes(set.escape) + Pair(first, second) + reset;
-        const std::string theirBytes =
-            (set.exchange1978 ? Bytes("1B 24 42") : Bytes(set.escape)) + Pair(theirCode >> 8, theirCode & 0xFF) + reset;
+        const std::string theirBytes = (set.exchange1978 ? Bytes("1B 24 42") : Bytes(set.escape)) +
+                                       Pair(theirCode >> 8, theirCode & 0xFF) + reset;
         CodePoints ours, theirs;
         const bool ourHas = OurDecode(CharCode::Jis, ourBytes, ours);
         const bool theirHas = oracle.Decode(theirBytes, theirs) && !theirs.empty();

@@ -30,19 +30,23 @@ const DecodeCase kDecodeCases[] = {
     {CharCode::Utf8, "C3 A9 E3 81 82", {0xE9, 0x3042}, true},
     {CharCode::Utf8, "E3 81", {0xE3, 0x81}, false},
     {CharCode::Utf8, "80 BF FE FF", {0x80, 0xBF, 0xFE, 0xFF}, true},
-    {CharCode::Utf8, "C1 81", {0x41}, true},                    // overlong, accepted
-    {CharCode::Utf8, "C0 80 41", {0xC0, 0x80, 0x41}, false},    // value 0
-    {CharCode::Utf8, "ED A0 80", {0xED, 0xA0, 0x80}, false},    // surrogate
+    {CharCode::Utf8, "C1 81", {0x41}, true},                           // overlong, accepted
+    {CharCode::Utf8, "C0 80 41", {0xC0, 0x80, 0x41}, false},           // value 0
+    {CharCode::Utf8, "ED A0 80", {0xED, 0xA0, 0x80}, false},           // surrogate
     {CharCode::Utf8, "F4 90 80 80", {0xF4, 0x90, 0x80, 0x80}, false},  // above U+10FFFF
     {CharCode::Utf8, "F8 88 80 80 80", {0xF8, 0x88, 0x80, 0x80, 0x80}, false},
     {CharCode::Utf8, "E3 41", {0xE3, 0x41}, false},
     {CharCode::Utf8, "41 00", {0x41, 0x00}, false},
     // Long ASCII runs go eight bytes at a time: a zero or 8-bit byte inside one
     // must still be seen.
-    {CharCode::Utf8, "41 42 43 44 45 46 47 00 48 49 4A 4B 4C 4D 4E 4F",
-     {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x00, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F}, false},
-    {CharCode::EucJp, "41 42 43 44 45 46 47 48 49 A4 A2 4A 4B 4C 4D 4E 4F 50",
-     {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x3042, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50}, true},
+    {CharCode::Utf8,
+     "41 42 43 44 45 46 47 00 48 49 4A 4B 4C 4D 4E 4F",
+     {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x00, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F},
+     false},
+    {CharCode::EucJp,
+     "41 42 43 44 45 46 47 48 49 A4 A2 4A 4B 4C 4D 4E 4F 50",
+     {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x3042, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50},
+     true},
     // UTF-16: own mark skipped, pairs joined, zero, lone surrogates and an odd
     // last byte kept as errors.
     {CharCode::Utf16LE, "FF FE 41 00", {0x41}, true},
@@ -68,8 +72,10 @@ const DecodeCase kDecodeCases[] = {
     {CharCode::Utf32BE, "00 D8 00", {0x0000, 0xD800}, false},
     // Shift_JIS with the CP932 rows; a lead byte without a character is kept.
     {CharCode::ShiftJis, "82 A0 88 EA B1 41", {0x3042, 0x4E00, 0xFF71, 0x41}, true},
-    {CharCode::ShiftJis, "81 5F 81 60 81 61 81 7C 81 91 81 92 81 CA",
-     {0xFF3C, 0xFF5E, 0x2225, 0xFF0D, 0xFFE0, 0xFFE1, 0xFFE2}, true},
+    {CharCode::ShiftJis,
+     "81 5F 81 60 81 61 81 7C 81 91 81 92 81 CA",
+     {0xFF3C, 0xFF5E, 0x2225, 0xFF0D, 0xFFE0, 0xFFE1, 0xFFE2},
+     true},
     {CharCode::ShiftJis, "87 40 ED 40 FA 40", {0x2460, 0x7E8A, 0x2170}, true},
     {CharCode::ShiftJis, "41 82", {0x41, 0x82}, false},
     {CharCode::ShiftJis, "85 40 80 A0 FD", {0x85, 0x40, 0x80, 0xA0, 0xFD}, false},
@@ -77,8 +83,10 @@ const DecodeCase kDecodeCases[] = {
     {CharCode::ShiftJis, "00", {0x00}, false},
     // EUC-JP: katakana after 8E, JIS X 0212 after 8F, the seven Microsoft forms.
     {CharCode::EucJp, "A4 A2 8E B1 8F B0 A1 41", {0x3042, 0xFF71, 0x4E02, 0x41}, true},
-    {CharCode::EucJp, "A1 C0 A1 C1 A1 C2 A1 DD A1 F1 A1 F2 A2 CC",
-     {0xFF3C, 0xFF5E, 0x2225, 0xFF0D, 0xFFE0, 0xFFE1, 0xFFE2}, true},
+    {CharCode::EucJp,
+     "A1 C0 A1 C1 A1 C2 A1 DD A1 F1 A1 F2 A2 CC",
+     {0xFF3C, 0xFF5E, 0x2225, 0xFF0D, 0xFFE0, 0xFFE1, 0xFFE2},
+     true},
     {CharCode::EucJp, "8E 41", {0x8E, 0x41}, false},
     {CharCode::EucJp, "8F B0", {0x8F, 0xB0}, false},
     {CharCode::EucJp, "A4", {0xA4}, false},
@@ -87,8 +95,11 @@ const DecodeCase kDecodeCases[] = {
     // JIS: escape sequences switch sets; an unknown escape is an ordinary byte.
     {CharCode::Jis, "1B 24 42 24 22 1B 28 42 61", {0x3042, 0x61}, true},
     {CharCode::Jis, "1B 26 40 1B 24 42 24 22", {0x3042}, true},
-    {CharCode::Jis, "61 62 63 64 65 66 67 68 69 1B 24 42 24 22 1B 28 42 6A 6B 6C 6D 6E 6F 70 71",
-     {0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x3042, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71}, true},
+    {CharCode::Jis,
+     "61 62 63 64 65 66 67 68 69 1B 24 42 24 22 1B 28 42 6A 6B 6C 6D 6E 6F 70 71",
+     {0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x3042, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70,
+      0x71},
+     true},
     {CharCode::Jis, "1B 28 49 31 61 1B 28 42 31", {0xFF71, 0x61, 0x31}, true},
     {CharCode::Jis, "B1 DF", {0xFF71, 0xFF9F}, true},
     {CharCode::Jis, "1B 28 4A 5C 7E 1B 28 48 41", {0x5C, 0x7E, 0x41}, true},
@@ -129,9 +140,14 @@ const EncodeCase kEncodeCases[] = {
     {CharCode::Utf32LE, {0xD800}, "00 D8 00 00", false},
     {CharCode::Utf32BE, {0x41, 0x1F600}, "00 00 00 41 00 01 F6 00", true},
     {CharCode::ShiftJis, {0x4E00, 0xFF71, 0xA5}, "88 EA B1 5C", true},
-    {CharCode::ShiftJis, {0x301C, 0xFF5E, 0x2016, 0x2225, 0x2212, 0xFF0D}, "81 60 81 60 81 61 81 61 81 7C 81 7C", true},
-    {CharCode::ShiftJis, {0xA2, 0xFFE0, 0xA3, 0xFFE1, 0xAC, 0xFFE2, 0xFF3C},
-     "81 91 81 91 81 92 81 92 81 CA 81 CA 81 5F", true},
+    {CharCode::ShiftJis,
+     {0x301C, 0xFF5E, 0x2016, 0x2225, 0x2212, 0xFF0D},
+     "81 60 81 60 81 61 81 61 81 7C 81 7C",
+     true},
+    {CharCode::ShiftJis,
+     {0xA2, 0xFFE0, 0xA3, 0xFFE1, 0xAC, 0xFFE2, 0xFF3C},
+     "81 91 81 91 81 92 81 92 81 CA 81 CA 81 5F",
+     true},
     {CharCode::ShiftJis, {0x2460, 0x2170}, "87 40 FA 40", true},
     {CharCode::ShiftJis, {0xFF, 0x41}, "00 00 41", false},
     {CharCode::ShiftJis, {0xE9}, "E9", false},
@@ -142,7 +158,10 @@ const EncodeCase kEncodeCases[] = {
     {CharCode::EucJp, {0xE9}, "8F AB B1", true},  // JIS X 0212
     {CharCode::Jis, {0x61, 0x3042, 0x62}, "61 1B 24 42 24 22 1B 28 42 62", true},
     {CharCode::Jis, {0x3042}, "1B 24 42 24 22 1B 28 42", true},
-    {CharCode::Jis, {0xFF71, 0x3042, 0x4E02, 0x2460}, "1B 28 49 31 1B 24 42 24 22 1B 24 28 44 30 21 1B 24 28 4F 2D 21 1B 28 42", true},
+    {CharCode::Jis,
+     {0xFF71, 0x3042, 0x4E02, 0x2460},
+     "1B 28 49 31 1B 24 42 24 22 1B 24 28 44 30 21 1B 24 28 4F 2D 21 1B 28 42",
+     true},
     {CharCode::Jis, {0x304B, 0x309A}, "1B 24 28 4F 24 77 1B 28 42", true},
     {CharCode::Jis, {0x304B, 0x41}, "1B 24 42 24 2B 1B 28 42 41", true},
     {CharCode::Jis, {0x3042, 0x5D0, 0x80}, "1B 24 42 24 22 05 D0 80 1B 28 42", false},
@@ -201,7 +220,7 @@ TEST(Codec, ProbeCharAndCharLength) {
     int length;
   };
   const Case cases[] = {
-      {CharCode::Utf8, "C0 80", 2, 1},        // probing accepts what decoding refuses
+      {CharCode::Utf8, "C0 80", 2, 1},  // probing accepts what decoding refuses
       {CharCode::Utf8, "E3 81 82", 3, 3},
       {CharCode::Utf8, "E3 81", 0, 1},
       {CharCode::Utf8, "FD BF BF BF BF BF", 6, 1},
@@ -210,7 +229,7 @@ TEST(Codec, ProbeCharAndCharLength) {
       {CharCode::ShiftJis, "82 A0", 2, 2},
       {CharCode::ShiftJis, "85 40", 0, 1},
       {CharCode::ShiftJis, "82", 0, 1},
-      {CharCode::EucJp, "8E 81", 2, 1},       // any 8-bit byte after 8E probes
+      {CharCode::EucJp, "8E 81", 2, 1},  // any 8-bit byte after 8E probes
       {CharCode::EucJp, "8F B0 A1", 3, 3},
       {CharCode::EucJp, "A4 A2", 2, 2},
       {CharCode::EucJp, "A9 A1", 0, 1},
@@ -251,9 +270,9 @@ TEST(Codec, LongTextsRoundTrip) {
     CharCodeId id;
     bool unicode;
   };
-  const Case cases[] = {{CharCode::Utf8, true},     {CharCode::Utf16LE, true},  {CharCode::Utf16BE, true},
-                        {CharCode::Utf32LE, true},  {CharCode::Utf32BE, true},  {CharCode::ShiftJis, false},
-                        {CharCode::EucJp, false},   {CharCode::Jis, false}};
+  const Case cases[] = {{CharCode::Utf8, true},    {CharCode::Utf16LE, true}, {CharCode::Utf16BE, true},
+                        {CharCode::Utf32LE, true}, {CharCode::Utf32BE, true}, {CharCode::ShiftJis, false},
+                        {CharCode::EucJp, false},  {CharCode::Jis, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.id);
     CodePoints chars;

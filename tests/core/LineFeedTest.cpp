@@ -29,7 +29,7 @@ TEST(LineFeed, DetectTakesTheMostCommonBreak) {
       {"a\rb\n", LfCode::Lf},              // then LF before CR
       {"a\rb\rc\n", LfCode::Cr},
       {"a\nb\nc\r\n", LfCode::Lf},
-      {"a\n\rb\n\r", LfCode::Lf},          // LF CR is two breaks, not a pair
+      {"a\n\rb\n\r", LfCode::Lf},  // LF CR is two breaks, not a pair
       {"\r\r\n", LfCode::CrLf},
   };
   for (const auto& c : cases) EXPECT_EQ(DetectLineFeed(c.text), c.id) << wxString(c.text).ToStdString();
