@@ -4,7 +4,7 @@
 # The build goes to $FUZZ_BUILD_DIR (default build-fuzz/); the growing corpus
 # of each target lives in fuzz/corpus-<Name>/ (not committed) and starts from
 # the committed seeds in fuzz/seeds/<Name>/ when there are any. Crash inputs
-# are written into the build directory. Ends with "N passed, N failed".
+# are written into the build directory.
 set -euo pipefail
 
 seconds="${1:-30}"
@@ -40,5 +40,5 @@ for target in "${targets[@]}"; do
     failed=$((failed + 1))
   fi
 done
-echo "$passed passed, $failed failed"
+echo "fuzz targets without findings: $passed of $((passed + failed))"
 [ "$failed" -eq 0 ]

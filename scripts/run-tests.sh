@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the core tests and
 # the GUI tests (under a virtual display), first in a release build, then in
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer, then short
-# runs of the fuzz targets. VELLUMIX_QUICK=1 runs the release build only.
+# short runs of the fuzz targets, then a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer. VELLUMIX_QUICK=1 runs the release build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,8 +17,6 @@ run_suite() {
 
 run_suite build-test Release
 if [ "${VELLUMIX_QUICK:-0}" != 1 ]; then
+  bash scripts/fuzz.sh 20
   run_suite build-asan Asan
-  if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then
-    bash scripts/fuzz.sh 20
-  fi
 fi

@@ -8,6 +8,11 @@
 
 #include "support/TestPaths.h"
 
+// The GUI libraries (fontconfig, dbus, glib) keep allocations until exit
+// that leak checking reports; they are not ours. This also covers the test
+// listing that CTest runs to discover the tests.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 class TestApp : public wxApp {
  public:
