@@ -10,6 +10,7 @@
 
 #include "app/MainFrame.h"
 #include "hash/HashMgr.h"
+#include "qol/qolCharCode.h"
 
 App::App() {
   SetAppName("vellumix");
@@ -70,6 +71,10 @@ bool App::OnInit() {
   const wxString cwd = wxGetCwd();
   if (!cwd.empty()) wxLocale::AddCatalogLookupPathPrefix(wxString::Format("%s%clocale", cwd, wxFILE_SEP_PATH));
   locale.AddCatalog(GetAppName());
+
+  // The character-code service learns the locale: its language decides the
+  // detection, its charset the default code.
+  qolCharCode::Get().Init(wxLocale::GetLanguageName(locale.GetLanguage()), qolCharCode::SystemCharset());
 
   wxInitAllImageHandlers();
   HashMgr::Get().Build(std::string(_("(Confirm)").utf8_str()), std::string(_("(General File)").utf8_str()));

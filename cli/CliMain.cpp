@@ -13,6 +13,7 @@
 #include "cli/CliCommand.h"
 #include "cli/HashCommand.h"
 #include "cli/SelfTestCommand.h"
+#include "cli/StringCommand.h"
 #include "cli/TypesCommand.h"
 #include "hash/HashMgr.h"
 
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;
   commands.push_back(std::make_unique<HashCommand>());
   commands.push_back(std::make_unique<SelfTestCommand>());
+  commands.push_back(std::make_unique<StringCommand>());
   commands.push_back(std::make_unique<TypesCommand>());
   return commands;
 }

@@ -1,0 +1,39 @@
+#include "cli/StringCommand.h"
+
+#include "cli/CliArgs.h"
+#include "qol/qolCharCode.h"
+#include "tools/StringDigest.h"
+
+wxString StringCommand::Usage() const {
+  return "  vellumix-cli string [-t TYPE] [--charcode NAME] TEXT\n"
+         "      the text's length in bytes, hexadecimal dump and hash value in a\n"
+         "      character code (default: the locale's), e.g. UTF-8, UTF-16, Shift_JIS";
+}
+
+int StringCommand::Run(CliArgs& args) {
+  int type = 24;  // MD5
+  if (!TakeHashType(args, &type)) return BadCall;
+  qolCharCode& codes = qolCharCode::Get();
+  int code = codes.GetDefaultCode();
+  wxString codeName;
+  bool missing = false;
+  if (args.TakeValue("", "charcode", &codeName, &missing)) {
+    code = codes.FindId(codeName);
+    // Auto Detect names no code to convert to.
+    if (code < 0 || code == CharCode::Auto || !codes.IsEnabled(code)) {
+      return CallError("unknown or unusable character code '" + codeName + "'");
+    }
+  } else if (missing) {
+    return CallError("--charcode needs a character code name");
+  }
+  if (!NoUnknownOption(args)) return BadCall;
+  const std::vector<wxString> operands = args.Operands();
+  if (operands.size() != 1) return CallError("string takes exactly one TEXT");
+
+  const StringDigest digest(operands[0], code, type);
+  if (!digest.IsConverted()) Err("There was a character which was not able to do the code conversion");
+  Out("String Length: " + digest.GetLengthText());
+  Out("Hexadecimal Dump: " + digest.GetDump());
+  Out("Hash Value: " + digest.GetValue());
+  return digest.IsConverted() ? Ok : Failed;
+}
