@@ -1,0 +1,53 @@
+#include "filelist/EntryList.h"
+
+#include <algorithm>
+
+EntryList::EntryList() = default;
+EntryList::~EntryList() = default;
+
+FileEntry* EntryList::AddEntry(const FileEntry& entry, bool takeLock) {
+  Guard guard(lock, takeLock);
+  entries.push_back(std::make_unique<FileEntry>(entry));
+  FileEntry* copy = entries.back().get();
+  members.insert(copy);
+  return copy;
+}
+
+void EntryList::RemoveEntry(FileEntry* entry, bool takeLock) {
+  Guard guard(lock, takeLock);
+  if (members.erase(entry) == 0) return;
+  auto it = std::find_if(entries.begin(), entries.end(), [entry](const auto& e) { return e.get() == entry; });
+  if (it != entries.end()) entries.erase(it);
+}
+
+void EntryList::ClearEntries(bool takeLock) {
+  Guard guard(lock, takeLock);
+  entries.clear();
+  members.clear();
+}
+
+bool EntryList::ContainsEntry(const FileEntry* entry, bool takeLock) const {
+  Guard guard(lock, takeLock);
+  return members.count(entry) != 0;
+}
+
+size_t EntryList::GetEntryCount(bool takeLock) const {
+  Guard guard(lock, takeLock);
+  return entries.size();
+}
+
+bool EntryList::HasPendingEntries(bool takeLock) const {
+  Guard guard(lock, takeLock);
+  return std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e->pending; });
+}
+
+void EntryList::ClearPendingFlags(bool takeLock) {
+  Guard guard(lock, takeLock);
+  for (auto& e : entries) e->pending = false;
+}
+
+void EntryList::Reserve(size_t count) {
+  Guard guard(lock, true);
+  entries.reserve(count);
+  members.reserve(count);
+}

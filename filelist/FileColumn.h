@@ -1,0 +1,25 @@
+#pragma once
+
+/** The column ids of the file list; each has a header text and an entry
+ *  text (FileEntry::GetColumnName, FileEntry::GetColumnText). */
+enum FileColumn {
+  ColumnFullFileName = 0,
+  ColumnPath = 1,
+  ColumnBaseFileName = 2,
+  ColumnFileName = 3,
+  ColumnExt = 4,
+  ColumnModifiedTime = 5,
+  ColumnSize = 6,
+  ColumnSizeKb = 7,
+  ColumnHashValue = 8,
+  ColumnNewHashValue = 9,
+  ColumnPreHashValue = 10,
+  ColumnStatus = 11,
+  ColumnMode = 12,
+  ColumnModeName = 13,
+  ColumnSpace = 14,
+  ColumnCount = 15,
+};
+
+/** The state of an entry for one hash type, for colours and counts. */
+enum class EntryState { Normal = 0, Error = 1, HashError = 2 };

@@ -1,0 +1,257 @@
+#include "filelist/FileEntry.h"
+
+#include <wx/datetime.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+
+#include "filelist/FileNameOrder.h"
+#include "filelist/FormatHelpers.h"
+#include "hash/HashMgr.h"
+#include "qol/qolCharCode.h"
+#include "qol/qolFileName.h"
+#include "settings/MainConfig.h"
+
+namespace {
+bool IsRealType(int t) { return t >= 0 && t < HashTypeCount; }
+
+wxString InSettingsCase(int t, const wxString& value) {
+  return MainConfig::Get().IsCapitalLetterHash(t) ? value.Upper() : value.Lower();
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+int CompareNoCase(const wxString& a, const wxString& b) { return Sign(a.CmpNoCase(b)); }
+
+// The quoting of delimited text output: the text delimiter doubled inside
+// and around a non-empty text, else the item delimiter escaped.
+wxString QuoteForText(const wxString& text) {
+  const TextFormat& format = MainConfig::Get().textFormat;
+  if (format.textDelimiter != 0) {
+    const wxString d(format.textDelimiter);
+    wxString quoted = text;
+    quoted.Replace(d, d + d);
+    return text.empty() ? quoted : d + quoted + d;
+  }
+  if (format.itemDelimiter != 0) {
+    const wxString d(format.itemDelimiter);
+    wxString escaped = text;
+    escaped.Replace(d, "\\" + d);
+    return escaped;
+  }
+  return text;
+}
+}  // namespace
+
+FileEntry::FileEntry() { Reset(); }
+
+FileEntry::FileEntry(const wxString& name, const wxString& baseDir) {
+  Reset();
+  SetFileName(name, baseDir);
+}
+
+void FileEntry::Reset() {
+  binaryMode = true;
+  pending = MainConfig::Get().autoStartCompute;
+  fullName.clear();
+  path.clear();
+  baseFileName.clear();
+  fileName.clear();
+  ext.clear();
+  modifiedTimeText.clear();
+  size = 0;
+  sizeText.clear();
+  sizeKbText.clear();
+  for (wxString& h : newHash) h.clear();
+  for (wxString& h : preHash) h.clear();
+  errorText.clear();
+}
+
+void FileEntry::SetFileName(const wxString& name, const wxString& baseDir) {
+  qolFileName file(name);
+  file.MakeAbsolute(baseDir);
+  fullName = file.GetFullPath();
+  path = file.GetPath();
+  baseFileName = file.GetFullName();
+  fileName = file.GetName();
+  ext = file.GetExt();
+}
+
+void FileEntry::ClearFileStatus() {
+  modifiedTimeText.clear();
+  sizeText.clear();
+  sizeKbText.clear();
+  errorText.clear();
+  size = 0;
+}
+
+bool FileEntry::RefreshFileStatus() {
+  ClearFileStatus();
+  wxStructStat st;
+  if (fullName.empty() || wxStat(fullName, &st) != 0) {
+    errorText = _("NG: can't get file status");
+    return false;
+  }
+  size = static_cast<uint64_t>(st.st_size);
+  if (size == 0) {
+    sizeText = "0";
+    sizeKbText = "0 KB";
+  } else {
+    sizeText = FormatHelpers::FormatNumber(size);
+    sizeKbText = FormatHelpers::FormatNumber((size + 1023) / 1024) + " KB";
+  }
+  modifiedTimeText = wxDateTime(static_cast<time_t>(st.st_mtime)).Format("%c");
+  return true;
+}
+
+wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath) const {
+  wxString text;
+  switch (column) {
+    case ColumnFullFileName: text = fullName; break;
+    case ColumnPath: text = path; break;
+    case ColumnBaseFileName: text = baseFileName; break;
+    case ColumnFileName: text = fileName; break;
+    case ColumnExt: text = ext; break;
+    case ColumnModifiedTime: text = modifiedTimeText; break;
+    case ColumnSize: text = forText ? FormatHelpers::FormatPlainNumber(size) : sizeText; break;
+    case ColumnSizeKb:
+      text = forText ? FormatHelpers::FormatPlainNumber((size + 1023) / 1024) : sizeKbText;
+      break;
+    case ColumnHashValue:
+      if (IsRealType(t)) text = newHash[t].empty() ? preHash[t] : newHash[t];
+      break;
+    case ColumnNewHashValue:
+      if (IsRealType(t)) text = InSettingsCase(t, newHash[t]);
+      break;
+    case ColumnPreHashValue:
+      if (IsRealType(t)) text = InSettingsCase(t, preHash[t]);
+      break;
+    case ColumnStatus: text = GetStatusText(t); break;
+    case ColumnMode: text = binaryMode ? "*" : " "; break;
+    case ColumnModeName: text = binaryMode ? _("Binary") : _("Text"); break;
+    case ColumnSpace: text = " "; break;
+    default: break;
+  }
+  if (unixPath && (column == ColumnFullFileName || column == ColumnPath)) {
+    text = qolFileName::ConvertSeparators(text, '/');
+  }
+  const MainConfig& config = MainConfig::Get();
+  if (forText && !config.textUseChecksumFormat && !config.textFormat.fixedWidth) text = QuoteForText(text);
+  return text;
+}
+
+int FileEntry::GetColumnWidth(int column, int t, bool forText) const {
+  if (column == ColumnHashValue || column == ColumnNewHashValue || column == ColumnPreHashValue) {
+    return HashMgr::Get().GetHexLength(t);
+  }
+  return qolCharCode::GetDisplayWidth(GetColumnText(column, t, forText, false));
+}
+
+bool FileEntry::IsHashDifferent(int t) const {
+  if (!IsRealType(t) || newHash[t].empty() || preHash[t].empty()) return false;
+  return !newHash[t].IsSameAs(preHash[t], false);
+}
+
+wxString FileEntry::GetStatusText(int t) const {
+  if (!errorText.empty()) return errorText;
+  if (IsRealType(t) && !newHash[t].empty() && !preHash[t].empty()) {
+    return IsHashDifferent(t) ? _("NG: hash value is different") : _("OK");
+  }
+  return wxString();
+}
+
+bool FileEntry::IsOk(int t) const { return errorText.empty() && !IsHashDifferent(t); }
+
+EntryState FileEntry::GetState(int t) const {
+  if (!errorText.empty()) return EntryState::Error;
+  return IsHashDifferent(t) ? EntryState::HashError : EntryState::Normal;
+}
+
+void FileEntry::SetNewHash(int t, const wxString& value) {
+  if (IsRealType(t)) newHash[t] = InSettingsCase(t, value);
+}
+
+void FileEntry::SetPreHash(int t, const wxString& value) {
+  if (IsRealType(t)) preHash[t] = InSettingsCase(t, value);
+}
+
+int FileEntry::Compare(const FileEntry& other, int column, int t) const {
+  using FileNameOrder::CompareFileNames;
+  auto then = [](int first, auto next) { return first != 0 ? first : next(); };
+  auto byFullName = [&] { return CompareFileNames(fullName, other.fullName); };
+  switch (column) {
+    case ColumnPath:
+      return then(CompareFileNames(path, other.path), [&] { return CompareFileNames(baseFileName, other.baseFileName); });
+    case ColumnBaseFileName:
+      return then(CompareFileNames(baseFileName, other.baseFileName), [&] { return CompareFileNames(path, other.path); });
+    case ColumnFileName:
+      return then(CompareFileNames(fileName, other.fileName), [&] {
+        return then(CompareFileNames(ext, other.ext), [&] { return CompareFileNames(path, other.path); });
+      });
+    case ColumnExt:
+      return then(CompareFileNames(ext, other.ext), [&] {
+        return then(CompareFileNames(fileName, other.fileName), [&] { return CompareFileNames(path, other.path); });
+      });
+    case ColumnModifiedTime:
+      return then(Sign(modifiedTimeText.compare(other.modifiedTimeText)), byFullName);
+    case ColumnSize:
+    case ColumnSizeKb:
+      return then(size == other.size ? 0 : (size < other.size ? -1 : 1), byFullName);
+    case ColumnHashValue:
+      return then(CompareNoCase(GetColumnText(ColumnHashValue, t, false, false),
+                                other.GetColumnText(ColumnHashValue, t, false, false)),
+                  byFullName);
+    case ColumnNewHashValue:
+      return then(IsRealType(t) ? CompareNoCase(newHash[t], other.newHash[t]) : 0, byFullName);
+    case ColumnPreHashValue:
+      return then(IsRealType(t) ? CompareNoCase(preHash[t], other.preHash[t]) : 0, byFullName);
+    case ColumnStatus:
+      return then(Sign(GetStatusText(t).compare(other.GetStatusText(t))), byFullName);
+    case ColumnMode:
+    case ColumnModeName:
+      return then(binaryMode == other.binaryMode ? 0 : (binaryMode ? -1 : 1), byFullName);
+    case ColumnSpace:
+      return 0;
+    default:
+      return byFullName();
+  }
+}
+
+wxString FileEntry::MakeRelativeName(const wxString& fullName, const wxString& baseDir) {
+  qolFileName file(fullName);
+  return file.MakeRelativeTo(baseDir) ? file.GetFullPath() : fullName;
+}
+
+wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const {
+  if (!IsRealType(t)) return wxString();
+  const wxString value = newHash[t].empty() ? preHash[t] : newHash[t];
+  wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
+  if (unixPath) name = qolFileName::ConvertSeparators(name, '/');
+  if (t == 1 && MainConfig::Get().cksumConformPosix) {
+    return value + " " + FormatHelpers::FormatPlainNumber(size) + " " + name;
+  }
+  wxString padded = value;
+  const int length = HashMgr::Get().GetHexLength(t);
+  if (static_cast<int>(padded.length()) < length) padded.Append(' ', length - padded.length());
+  return padded + (binaryMode ? " *" : "  ") + name;
+}
+
+wxString FileEntry::GetColumnName(int column) {
+  switch (column) {
+    case ColumnFullFileName: return _("Full File Name");
+    case ColumnPath: return _("Path");
+    case ColumnBaseFileName: return _("Base File Name");
+    case ColumnFileName: return _("File Name");
+    case ColumnExt: return _("Ext");
+    case ColumnModifiedTime: return _("Modified Time");
+    case ColumnSize: return _("Size");
+    case ColumnSizeKb: return _("Size(KB)");
+    case ColumnHashValue: return _("Hash Value");
+    case ColumnNewHashValue: return _("New Hash Value");
+    case ColumnPreHashValue: return _("Pre Hash Value");
+    case ColumnStatus: return _("Status");
+    case ColumnMode: return _("Mode");
+    case ColumnModeName: return _("Mode Name");
+    case ColumnSpace: return _("(Space)");
+    default: return wxString();
+  }
+}

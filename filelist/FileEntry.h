@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "filelist/FileColumn.h"
+#include "hash/HashBase.h"
+
+/**
+ * One file of the list: its name and the parts derived from it, size and
+ * time, a computed and an expected value per hash type, an error text, the
+ * binary/text mode and the pending mark. Entries are copied whole between
+ * the list and the workers.
+ */
+class FileEntry {
+ public:
+  /** An entry with the defaults (see Reset). */
+  FileEntry();
+  /** Reset, then SetFileName. */
+  FileEntry(const wxString& name, const wxString& baseDir);
+
+  /** Binary mode, `pending` from "AutoStartCompute", everything else empty. */
+  void Reset();
+  /** Makes the name absolute against `baseDir` (empty: the current
+   *  directory) and fills the name parts; letter case unchanged. */
+  void SetFileName(const wxString& name, const wxString& baseDir);
+  /** Empties the time, size and error texts and sets the size to 0. */
+  void ClearFileStatus();
+  /** Reads size and time from the file system; on failure the error text is
+   *  "NG: can't get file status" and the result false. */
+  bool RefreshFileStatus();
+
+  /** The text of the entry in a column for hash type `t`; `forText` gives
+   *  the form of the text output, `unixPath` "/" separators in columns 0
+   *  and 1. */
+  wxString GetColumnText(int column, int t, bool forText, bool unixPath) const;
+  /** The width of the column text in fixed-width text output. */
+  int GetColumnWidth(int column, int t, bool forText) const;
+  /** The error text, else "OK" or "NG: hash value is different" when both
+   *  values exist, else empty. */
+  wxString GetStatusText(int t) const;
+  /** Both values exist and differ, ignoring letter case. */
+  bool IsHashDifferent(int t) const;
+  /** No error text and no difference. */
+  bool IsOk(int t) const;
+  EntryState GetState(int t) const;
+  /** Store a value in the letter case of the settings; ignored unless `t`
+   *  is a real type. */
+  void SetNewHash(int t, const wxString& value);
+  void SetPreHash(int t, const wxString& value);
+  /** The sort order of the list for a column; negative, 0 or positive. */
+  int Compare(const FileEntry& other, int column, int t) const;
+  /** One line of a checksum file for type `t`, without a line feed. */
+  wxString GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const;
+  /** The translated header text of a column; empty for unknown ids. */
+  static wxString GetColumnName(int column);
+
+  /** The name relative to `baseDir` when it can be made so, else unchanged. */
+  static wxString MakeRelativeName(const wxString& fullName, const wxString& baseDir);
+
+  bool binaryMode;
+  bool pending;
+  wxString fullName;
+  wxString path;
+  wxString baseFileName;
+  wxString fileName;
+  wxString ext;
+  wxString modifiedTimeText;
+  uint64_t size;
+  wxString sizeText;
+  wxString sizeKbText;
+  std::array<wxString, HashTypeCount> newHash;
+  std::array<wxString, HashTypeCount> preHash;
+  wxString errorText;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/string.h>
+
+/**
+ * The order of file names in the list, the walk and the checksum file
+ * merge. The plain order compares the lower-cased names in the default
+ * character code unit by unit (a prefix first); the natural order compares
+ * digit runs by value and letters without case, falling back to the plain
+ * order. Both end with an exact comparison, so that two names are equal
+ * only when they are the same name and sorting agrees with file identity.
+ */
+namespace FileNameOrder {
+
+/** The plain order, with the exact tie-break. */
+int ComparePlain(const wxString& a, const wxString& b);
+/** The natural order when `natural` is set ("SortVague"), else the plain. */
+int Compare(const wxString& a, const wxString& b, bool natural);
+/** The order the setting "SortVague" chooses. */
+int CompareFileNames(const wxString& a, const wxString& b);
+
+}  // namespace FileNameOrder
