@@ -181,9 +181,11 @@ std::unique_ptr<qolFileConfig> qolFileConfig::Open(const wxString& path, bool re
   bool existed = wxFileName::Exists(path);
   bool failed = false;
   if (existed) {
+    // Only a regular file is read (a directory would open, but has no length).
     wxFile file;
-    const wxFileOffset length = file.Open(path) ? file.Length() : wxInvalidOffset;
-    if (length == wxInvalidOffset) {
+    const wxFileOffset length =
+        wxFileName::FileExists(path) && file.Open(path) ? file.Length() : wxInvalidOffset;
+    if (length < 0) {
       failed = true;
     } else {
       bytes.resize(static_cast<size_t>(length));
