@@ -121,6 +121,19 @@ std::string FromUtf32(const unsigned char* p, size_t n, bool bigEndian) {
   return out;
 }
 
+// Collects what the store writes (the memory stream of the toolkit grows its
+// buffer by small steps, which costs quadratic time for a large file).
+class TextOutput : public wxOutputStream {
+ public:
+  std::string text;
+
+ protected:
+  size_t OnSysWrite(const void* buffer, size_t size) override {
+    text.append(static_cast<const char*>(buffer), size);
+    return size;
+  }
+};
+
 bool StartsWith(const unsigned char* p, size_t n, std::initializer_list<unsigned char> mark) {
   if (n < mark.size()) return false;
   size_t i = 0;
@@ -201,11 +214,9 @@ std::unique_ptr<qolFileConfig> qolFileConfig::Open(const wxString& path, bool re
 
 std::string qolFileConfig::GetText() {
   wxLogNull quiet;
-  wxMemoryOutputStream out;
+  TextOutput out;
   if (!Save(out, wxConvUTF8)) return std::string();
-  std::string text(out.GetSize(), '\0');
-  out.CopyTo(&text[0], text.size());
-  return text;
+  return out.text;
 }
 
 bool qolFileConfig::Flush(bool) {
