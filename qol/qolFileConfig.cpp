@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/stream.h>
 
 namespace {
 const char32_t kReplacement = 0xFFFD;
@@ -180,7 +181,7 @@ std::unique_ptr<qolFileConfig> qolFileConfig::Parse(const std::string& utf8Text,
   wxLogNull quiet;
   wxMemoryInputStream in(utf8Text.data(), utf8Text.size());
   std::unique_ptr<qolFileConfig> store(new qolFileConfig(in, path, readOnly));
-  store->savedText = store->GetText();
+  store->savedContent = store->GetContent();
   return store;
 }
 
@@ -219,13 +220,40 @@ std::string qolFileConfig::GetText() {
   return out.text;
 }
 
+std::vector<wxString> qolFileConfig::GetContent() {
+  const wxString current = GetPath();
+  std::vector<wxString> content;
+  // Groups are walked with a stack of their own: a damaged file may nest
+  // them deeper than recursion could go.
+  std::vector<wxString> groups{"/"};
+  while (!groups.empty()) {
+    const wxString group = groups.back();
+    groups.pop_back();
+    SetPath(group);
+    const wxString prefix = group == "/" ? group : group + "/";
+    wxString name;
+    long index = 0;
+    for (bool more = GetFirstEntry(name, index); more; more = GetNextEntry(name, index)) {
+      wxString value;
+      Read(name, &value);
+      content.push_back(prefix + name + "=" + value);
+    }
+    for (bool more = GetFirstGroup(name, index); more; more = GetNextGroup(name, index)) {
+      groups.push_back(prefix + name);
+    }
+  }
+  SetPath(current);
+  std::sort(content.begin(), content.end());
+  return content;
+}
+
 bool qolFileConfig::Flush(bool) {
-  const std::string text = GetText();
-  const bool changed = text != savedText;
+  std::vector<wxString> content = GetContent();
+  const bool changed = content != savedContent;
   if (!changed && (fileExisted || readOnly || filePath.empty())) return true;
   if (readOnly || filePath.empty() || readFailed) return false;
-  if (!ReplaceFile(filePath, text)) return false;
-  savedText = text;
+  if (!ReplaceFile(filePath, GetText())) return false;
+  savedContent = std::move(content);
   fileExisted = true;
   return true;
 }

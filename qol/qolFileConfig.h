@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/fileconf.h>
 
@@ -10,7 +11,8 @@
  * once when the store is opened, with its byte-order mark detected (UTF-8,
  * UTF-16 or UTF-32; without a mark UTF-8), and written back whole by
  * Flush() as UTF-8 without a mark, through a temporary file in the same
- * directory that then replaces it, and only when the text has changed.
+ * directory that then replaces it, and only when an entry has changed (the
+ * order in which groups are written is not a change).
  * A failed write leaves the previous file as it was.
  *
  * Damaged files read as far as they can: bytes that are not valid in the
@@ -34,6 +36,9 @@ class qolFileConfig : public wxFileConfig {
   bool Flush(bool currentOnly = false) override;
   /** The text Flush() would write, in UTF-8. */
   std::string GetText();
+  /** Every entry as "/group/name=value", sorted: what the store holds,
+   *  whatever the order of its lines. */
+  std::vector<wxString> GetContent();
 
   /** File bytes as UTF-8 text, by the rules in the class comment. */
   static std::string DecodeText(const void* data, size_t size);
@@ -49,6 +54,6 @@ class qolFileConfig : public wxFileConfig {
   bool fileExisted = false;
   /** The file existed but could not be read: it is never overwritten. */
   bool readFailed = false;
-  /** The text as of the last read or write, to tell whether it changed. */
-  std::string savedText;
+  /** The content as of the last read or write, to tell whether it changed. */
+  std::vector<wxString> savedContent;
 };

@@ -121,7 +121,7 @@ class qolFileConfigWrite : public ::testing::Test {
   std::string path;
 };
 
-TEST_F(qolFileConfigWrite, WritesUtf8WithoutAMarkAndOnlyWhenTheTextChanged) {
+TEST_F(qolFileConfigWrite, WritesUtf8WithoutAMarkAndOnlyWhenAnEntryChanged) {
   ASSERT_TRUE(testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"A=caf\u00e9\n", false)));
   AgeFile();
   {
@@ -131,6 +131,18 @@ TEST_F(qolFileConfigWrite, WritesUtf8WithoutAMarkAndOnlyWhenTheTextChanged) {
   }
   EXPECT_EQ(ModifiedTime(), 1000000000) << "an unchanged store rewrote the file";
 
+  // Comments and the order of lines are no content of their own.
+  ASSERT_TRUE(testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"; note\n[G]\nx=1\n[H]\ny=2\n", false)));
+  AgeFile();
+  {
+    auto store = qolFileConfig::Open(path, false);
+    ASSERT_TRUE(store->DeleteGroup("G"));
+    ASSERT_TRUE(WriteLong(*store, "G/x", 1));
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_EQ(ModifiedTime(), 1000000000) << "moving a group rewrote the file";
+
+  ASSERT_TRUE(testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"A=caf\u00e9\n", false)));
   auto store = qolFileConfig::Open(path, false);
   ASSERT_TRUE(WriteString(*store, "B", "new"));
   ASSERT_TRUE(store->Flush());
