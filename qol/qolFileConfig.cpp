@@ -180,7 +180,12 @@ std::unique_ptr<qolFileConfig> qolFileConfig::Parse(const std::string& utf8Text,
                                                     bool readOnly) {
   wxLogNull quiet;
   wxMemoryInputStream in(utf8Text.data(), utf8Text.size());
+  // A group header that appears twice trips an assertion of the toolkit's
+  // parser, which then reads on; a damaged file is to be read silently, not
+  // with a message box at start-up.
+  const wxAssertHandler_t assertHandler = wxSetAssertHandler(nullptr);
   std::unique_ptr<qolFileConfig> store(new qolFileConfig(in, path, readOnly));
+  wxSetAssertHandler(assertHandler);
   store->savedContent = store->GetContent();
   return store;
 }
@@ -214,10 +219,17 @@ std::unique_ptr<qolFileConfig> qolFileConfig::Open(const wxString& path, bool re
 }
 
 std::string qolFileConfig::GetText() {
+  std::string text;
+  WriteText(text);
+  return text;
+}
+
+bool qolFileConfig::WriteText(std::string& text) {
   wxLogNull quiet;
   TextOutput out;
-  if (!Save(out, wxConvUTF8)) return std::string();
-  return out.text;
+  if (!Save(out, wxConvUTF8)) return false;
+  text = std::move(out.text);
+  return true;
 }
 
 std::vector<wxString> qolFileConfig::GetContent() {
@@ -252,7 +264,8 @@ bool qolFileConfig::Flush(bool) {
   const bool changed = content != savedContent;
   if (!changed && (fileExisted || readOnly || filePath.empty())) return true;
   if (readOnly || filePath.empty() || readFailed) return false;
-  if (!ReplaceFile(filePath, GetText())) return false;
+  std::string text;
+  if (!WriteText(text) || !ReplaceFile(filePath, text)) return false;
   savedContent = std::move(content);
   fileExisted = true;
   return true;

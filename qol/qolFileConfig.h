@@ -46,6 +46,8 @@ class qolFileConfig : public wxFileConfig {
  private:
   qolFileConfig(wxInputStream& utf8Text, const wxString& path, bool readOnly);
   static std::unique_ptr<qolFileConfig> Parse(const std::string& utf8Text, const wxString& path, bool readOnly);
+  /** The text to write; false when the store could not produce it. */
+  bool WriteText(std::string& text);
   static bool ReplaceFile(const wxString& path, const std::string& bytes);
 
   wxString filePath;

@@ -40,14 +40,6 @@ void MainConfigReader::operator()(const char* key, int MainConfig::*member, cons
   if (ReadLong(store, key, value) && kind.Accepts(value)) config.*member = static_cast<int>(value);
 }
 
-void MainConfigReader::operator()(const char* key, bool MainConfig::*member, const BoolKey&) {
-  ReadBool(store, key, config.*member);
-}
-
-void MainConfigReader::operator()(const char* key, wxString MainConfig::*member, const StringKey&) {
-  ReadString(store, key, config.*member);
-}
-
 void MainConfigReader::operator()(const char* key, int MainConfig::*member, const HashTypeKey&) {
   ReadHashType(store, key, config.*member, true);
 }
@@ -59,18 +51,6 @@ void MainConfigReader::operator()(const char* key, wxString MainConfig::*member,
 void MainConfigReader::operator()(const char* key, qolColour MainConfig::*member, const ColourKey& kind) {
   const bool legacy = kind.legacyKey != nullptr && IsOlderThan(kRowColoursRenamed);
   ReadColour(store, legacy ? kind.legacyKey : key, config.*member);
-}
-
-void MainConfigReader::operator()(const char* key, qolFontInfo MainConfig::*member, const FontKey&) {
-  ReadFont(store, key, config.*member);
-}
-
-void MainConfigReader::operator()(const char* key, qolPoint MainConfig::*member, const PointKey&) {
-  ReadPoint(store, key, config.*member);
-}
-
-void MainConfigReader::operator()(const char* key, qolSize MainConfig::*member, const SizeKey&) {
-  ReadSize(store, key, config.*member);
 }
 
 void MainConfigReader::operator()(const char* key, std::vector<wxString> MainConfig::*member,
@@ -162,10 +142,6 @@ void MainConfigReader::operator()(const char* key, OpenDataList MainConfig::*mem
   }
 }
 
-void MainConfigReader::operator()(const char* key, OpenData MainConfig::*member, const RecordKey&) {
-  (config.*member).Read(store, key);
-}
-
 void MainConfigReader::operator()(const char* key, int MainConfig::*member, const ChoiceKey& kind) {
   wxString stored;
   if (!ReadString(store, key, stored)) return;
@@ -174,6 +150,3 @@ void MainConfigReader::operator()(const char* key, int MainConfig::*member, cons
   }
 }
 
-void MainConfigReader::operator()(const char* key, TextFormat MainConfig::*member, const TextFormatKey&) {
-  (config.*member).Load(store, key);
-}

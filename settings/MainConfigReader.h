@@ -24,18 +24,18 @@ class MainConfigReader {
    *  when it is older than kOldestReadable and nothing is to be read. */
   bool ReadVersion();
 
-  // The visitor of the key table.
+  // The visitor of the key table. Kinds without a rule of their own are
+  // read by the general read of their type; the others have their own.
+  template <class Member, class Kind>
+  void operator()(const char* key, Member MainConfig::*member, const Kind&) {
+    ReadValue(key, config.*member);
+  }
   void operator()(const char*, const mainconfigkeys::VersionKey&) {}
   void operator()(const char* key, const mainconfigkeys::LibraryKey&);
   void operator()(const char* key, int MainConfig::*member, const mainconfigkeys::LongKey& kind);
-  void operator()(const char* key, bool MainConfig::*member, const mainconfigkeys::BoolKey&);
-  void operator()(const char* key, wxString MainConfig::*member, const mainconfigkeys::StringKey&);
   void operator()(const char* key, int MainConfig::*member, const mainconfigkeys::HashTypeKey&);
   void operator()(const char* key, wxString MainConfig::*member, const mainconfigkeys::CharCodeKey&);
   void operator()(const char* key, qolColour MainConfig::*member, const mainconfigkeys::ColourKey& kind);
-  void operator()(const char* key, qolFontInfo MainConfig::*member, const mainconfigkeys::FontKey&);
-  void operator()(const char* key, qolPoint MainConfig::*member, const mainconfigkeys::PointKey&);
-  void operator()(const char* key, qolSize MainConfig::*member, const mainconfigkeys::SizeKey&);
   void operator()(const char* key, std::vector<wxString> MainConfig::*member,
                   const mainconfigkeys::StringArrayKey& kind);
   void operator()(const char* key, std::array<bool, HashTypeCount> MainConfig::*member,
@@ -46,12 +46,18 @@ class MainConfigReader {
   void operator()(const char* key, ChecksumInfoList MainConfig::*member, const mainconfigkeys::DefaultNamesKey&);
   void operator()(const char* key, ChecksumInfoList MainConfig::*member, const mainconfigkeys::PatternsKey& kind);
   void operator()(const char* key, OpenDataList MainConfig::*member, const mainconfigkeys::HistoryKey&);
-  void operator()(const char* key, OpenData MainConfig::*member, const mainconfigkeys::RecordKey&);
   void operator()(const char* key, int MainConfig::*member, const mainconfigkeys::ChoiceKey& kind);
-  void operator()(const char* key, TextFormat MainConfig::*member, const mainconfigkeys::TextFormatKey&);
 
  private:
   bool IsOlderThan(const char* other) const { return CompareVersion(version, other) < 0; }
+  // Only the types whose every stored value of the right kind is taken.
+  void ReadValue(const char* key, bool& value) { ReadBool(store, key, value); }
+  void ReadValue(const char* key, wxString& value) { ReadString(store, key, value); }
+  void ReadValue(const char* key, qolFontInfo& value) { ReadFont(store, key, value); }
+  void ReadValue(const char* key, qolPoint& value) { ReadPoint(store, key, value); }
+  void ReadValue(const char* key, qolSize& value) { ReadSize(store, key, value); }
+  void ReadValue(const char* key, OpenData& value) { value.Read(store, key); }
+  void ReadValue(const char* key, TextFormat& value) { value.Load(store, key); }
 
   MainConfig& config;
   const wxConfigBase& store;
