@@ -1,0 +1,291 @@
+#include "qol/qolFileConfig.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/stream.h>
+
+namespace {
+const char32_t kReplacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Well-formed UTF-8 by RFC 3629: no overlong forms, no surrogates, at most
+// U+10FFFF.
+bool IsValidUtf8(const unsigned char* p, size_t n) {
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char b = p[i];
+    size_t extra = 0;
+    char32_t c = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      extra = 1;
+      c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      extra = 2;
+      c = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      extra = 3;
+      c = b & 0x07;
+    } else {
+      return false;
+    }
+    if (n - i <= extra) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      c = (c << 6) | (p[i + k] & 0x3F);
+    }
+    if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+// Lines that are not valid UTF-8 are taken as Latin-1, so that one broken
+// line does not cost the rest of the file.
+std::string FromUtf8Lines(const unsigned char* p, size_t n) {
+  std::string out;
+  out.reserve(n);
+  size_t start = 0;
+  while (start < n) {
+    size_t end = start;
+    while (end < n && p[end] != '\n') ++end;
+    if (end < n) ++end;  // the line feed belongs to the line
+    if (IsValidUtf8(p + start, end - start)) {
+      out.append(reinterpret_cast<const char*>(p + start), end - start);
+    } else {
+      for (size_t i = start; i < end; ++i) AppendUtf8(out, p[i]);
+    }
+    start = end;
+  }
+  return out;
+}
+
+std::string FromUtf16(const unsigned char* p, size_t n, bool bigEndian) {
+  const auto unit = [&](size_t i) -> char32_t {
+    return bigEndian ? (char32_t(p[i]) << 8) | p[i + 1] : (char32_t(p[i + 1]) << 8) | p[i];
+  };
+  std::string out;
+  size_t i = 0;
+  while (i + 2 <= n) {
+    char32_t c = unit(i);
+    i += 2;
+    if (c >= 0xD800 && c <= 0xDBFF && i + 2 <= n && unit(i) >= 0xDC00 && unit(i) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = kReplacement;
+    }
+    AppendUtf8(out, c);
+  }
+  if (i < n) AppendUtf8(out, kReplacement);
+  return out;
+}
+
+std::string FromUtf32(const unsigned char* p, size_t n, bool bigEndian) {
+  std::string out;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    char32_t c = bigEndian ? (char32_t(p[i]) << 24) | (char32_t(p[i + 1]) << 16) | (char32_t(p[i + 2]) << 8) | p[i + 3]
+                           : (char32_t(p[i + 3]) << 24) | (char32_t(p[i + 2]) << 16) | (char32_t(p[i + 1]) << 8) | p[i];
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+    AppendUtf8(out, c);
+  }
+  if (i < n) AppendUtf8(out, kReplacement);
+  return out;
+}
+
+// Collects what the store writes (the memory stream of the toolkit grows its
+// buffer by small steps, which costs quadratic time for a large file).
+class TextOutput : public wxOutputStream {
+ public:
+  std::string text;
+
+ protected:
+  size_t OnSysWrite(const void* buffer, size_t size) override {
+    text.append(static_cast<const char*>(buffer), size);
+    return size;
+  }
+};
+
+bool StartsWith(const unsigned char* p, size_t n, std::initializer_list<unsigned char> mark) {
+  if (n < mark.size()) return false;
+  size_t i = 0;
+  for (unsigned char b : mark) {
+    if (p[i++] != b) return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::string qolFileConfig::DecodeText(const void* data, size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::string text;
+  // The UTF-32 marks come first: FF FE 00 00 is UTF-32LE, not UTF-16LE.
+  if (StartsWith(p, size, {0x00, 0x00, 0xFE, 0xFF})) {
+    text = FromUtf32(p + 4, size - 4, true);
+  } else if (StartsWith(p, size, {0xFF, 0xFE, 0x00, 0x00})) {
+    text = FromUtf32(p + 4, size - 4, false);
+  } else if (StartsWith(p, size, {0xEF, 0xBB, 0xBF})) {
+    text = FromUtf8Lines(p + 3, size - 3);
+  } else if (StartsWith(p, size, {0xFE, 0xFF})) {
+    text = FromUtf16(p + 2, size - 2, true);
+  } else if (StartsWith(p, size, {0xFF, 0xFE})) {
+    text = FromUtf16(p + 2, size - 2, false);
+  } else {
+    text = FromUtf8Lines(p, size);
+  }
+  // A zero character would end the parser's text early.
+  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+  return text;
+}
+
+qolFileConfig::qolFileConfig(wxInputStream& utf8Text, const wxString& path, bool readOnly)
+    : wxFileConfig(utf8Text, wxConvUTF8), filePath(path), readOnly(readOnly) {
+  // Values are kept as written: "$HOME" or "%FILE%" must not be expanded.
+  SetExpandEnvVars(false);
+  DisableAutoSave();
+}
+
+qolFileConfig::~qolFileConfig() = default;
+
+std::unique_ptr<qolFileConfig> qolFileConfig::Parse(const std::string& utf8Text, const wxString& path,
+                                                    bool readOnly) {
+  wxLogNull quiet;
+  wxMemoryInputStream in(utf8Text.data(), utf8Text.size());
+  // A group header that appears twice trips an assertion of the toolkit's
+  // parser, which then reads on; a damaged file is to be read silently, not
+  // with a message box at start-up.
+  const wxAssertHandler_t assertHandler = wxSetAssertHandler(nullptr);
+  std::unique_ptr<qolFileConfig> store(new qolFileConfig(in, path, readOnly));
+  wxSetAssertHandler(assertHandler);
+  store->savedContent = store->GetContent();
+  return store;
+}
+
+std::unique_ptr<qolFileConfig> qolFileConfig::FromBytes(const void* data, size_t size) {
+  return Parse(DecodeText(data, size), wxString(), true);
+}
+
+std::unique_ptr<qolFileConfig> qolFileConfig::Open(const wxString& path, bool readOnly) {
+  wxLogNull quiet;
+  std::vector<char> bytes;
+  bool existed = wxFileName::Exists(path);
+  bool failed = false;
+  if (existed) {
+    // Only a regular file is read (a directory would open, but has no length).
+    wxFile file;
+    const wxFileOffset length =
+        wxFileName::FileExists(path) && file.Open(path) ? file.Length() : wxInvalidOffset;
+    if (length < 0) {
+      failed = true;
+    } else {
+      bytes.resize(static_cast<size_t>(length));
+      failed = !bytes.empty() && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size());
+    }
+    if (failed) bytes.clear();
+  }
+  std::unique_ptr<qolFileConfig> store = Parse(DecodeText(bytes.data(), bytes.size()), path, readOnly);
+  store->fileExisted = existed;
+  store->readFailed = failed;
+  return store;
+}
+
+std::string qolFileConfig::GetText() {
+  std::string text;
+  WriteText(text);
+  return text;
+}
+
+bool qolFileConfig::WriteText(std::string& text) {
+  wxLogNull quiet;
+  TextOutput out;
+  if (!Save(out, wxConvUTF8)) return false;
+  text = std::move(out.text);
+  return true;
+}
+
+std::vector<wxString> qolFileConfig::GetContent() {
+  const wxString current = GetPath();
+  std::vector<wxString> content;
+  // Groups are walked with a stack of their own: a damaged file may nest
+  // them deeper than recursion could go.
+  std::vector<wxString> groups{"/"};
+  while (!groups.empty()) {
+    const wxString group = groups.back();
+    groups.pop_back();
+    SetPath(group);
+    const wxString prefix = group == "/" ? group : group + "/";
+    wxString name;
+    long index = 0;
+    for (bool more = GetFirstEntry(name, index); more; more = GetNextEntry(name, index)) {
+      wxString value;
+      Read(name, &value);
+      content.push_back(prefix + name + "=" + value);
+    }
+    for (bool more = GetFirstGroup(name, index); more; more = GetNextGroup(name, index)) {
+      groups.push_back(prefix + name);
+    }
+  }
+  SetPath(current);
+  std::sort(content.begin(), content.end());
+  return content;
+}
+
+bool qolFileConfig::Flush(bool) {
+  std::vector<wxString> content = GetContent();
+  const bool changed = content != savedContent;
+  if (!changed && (fileExisted || readOnly || filePath.empty())) return true;
+  if (readOnly || filePath.empty() || readFailed) return false;
+  std::string text;
+  if (!WriteText(text) || !ReplaceFile(filePath, text)) return false;
+  savedContent = std::move(content);
+  fileExisted = true;
+  return true;
+}
+
+bool qolFileConfig::ReplaceFile(const wxString& path, const std::string& bytes) {
+  wxLogNull quiet;
+  wxFile temp;
+  const wxString tempName = wxFileName::CreateTempFileName(path, &temp);
+  if (tempName.empty()) return false;
+  bool ok = temp.Write(bytes.data(), bytes.size()) == bytes.size() && temp.Flush();
+  ok = temp.Close() && ok;
+#ifdef __UNIX__
+  // The replacement keeps the permissions of the file it replaces; a new
+  // file keeps the temporary file's owner-only permissions.
+  wxStructStat status;
+  if (ok && wxStat(path, &status) == 0) ok = wxFileName(tempName).SetPermissions(status.st_mode & 07777);
+#endif
+  // On POSIX systems the rename replaces the old file in one step.
+  ok = ok && wxRenameFile(tempName, path, true);
+  if (!ok) wxRemoveFile(tempName);
+  return ok;
+}

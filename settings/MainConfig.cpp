@@ -1,0 +1,167 @@
+#include "settings/MainConfig.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include <wx/log.h>
+#include <wx/mimetype.h>
+
+#include "qol/qolDisplayFit.h"
+#include "qol/qolSameFileName.h"
+#include "settings/CharCodeNames.h"
+#include "settings/MainConfigKeys.h"
+#include "settings/MainConfigReader.h"
+#include "settings/MainConfigWriter.h"
+
+using namespace mainconfigkeys;
+
+namespace {
+std::mutex g_fontLock;
+qolFontInfo g_listFont;
+qolFontInfo g_textFont;
+
+class DefaultsVisitor {
+ public:
+  explicit DefaultsVisitor(MainConfig& config) : config(config) {}
+  template <class Kind>
+  void operator()(const char*, const Kind&) {}
+  template <class Member, class Kind>
+  void operator()(const char*, Member MainConfig::*member, const Kind& kind) {
+    config.*member = kind.Default();
+  }
+
+ private:
+  MainConfig& config;
+};
+
+class EqualVisitor {
+ public:
+  EqualVisitor(const MainConfig& a, const MainConfig& b) : a(a), b(b) {}
+  template <class Kind>
+  void operator()(const char*, const Kind&) {}
+  template <class Member, class Kind>
+  void operator()(const char*, Member MainConfig::*member, const Kind&) {
+    equal = equal && a.*member == b.*member;
+  }
+  // Two names of one character code are the same setting.
+  void operator()(const char*, wxString MainConfig::*member, const CharCodeKey&) {
+    equal = equal && CharCodeNames::NamesEqual(a.*member, b.*member);
+  }
+  bool equal = true;
+
+ private:
+  const MainConfig& a;
+  const MainConfig& b;
+};
+}  // namespace
+
+const char* const MainConfig::kVersion = "0.12.7";
+
+MainConfig& MainConfig::Get() {
+  static MainConfig instance;
+  static std::once_flag registered;
+  std::call_once(registered, [] { HashSettings::SetCurrent(&instance); });
+  return instance;
+}
+
+MainConfig::MainConfig() { SetDefaults(); }
+
+void MainConfig::SetDefaults() {
+  DefaultsVisitor visitor(*this);
+  VisitMainConfigKeys(visitor);
+}
+
+MainConfig::LoadResult MainConfig::Load(const wxConfigBase& store) {
+  MainConfigReader reader(*this, store);
+  if (!reader.ReadVersion()) return LoadResult::Initialized;
+  VisitMainConfigKeys(reader);
+  // The window is to come back where it can be seen on today's displays.
+  const qolDisplayList displays = GetDisplays();
+  FitToDisplays(framePosition, frameSize, displays);
+  infoSize = ClampSizeToDesktop(infoSize, displays);
+  return LoadResult::Read;
+}
+
+bool MainConfig::Save(wxConfigBase& store) const {
+  MainConfigWriter writer(*this, store);
+  VisitMainConfigKeys(writer);
+  return writer.Succeeded();
+}
+
+bool MainConfig::operator==(const MainConfig& other) const {
+  EqualVisitor visitor(*this, other);
+  VisitMainConfigKeys(visitor);
+  return visitor.equal;
+}
+
+bool MainConfig::FindOpenData(const wxString& fileName, OpenData& record) const {
+  for (const OpenData& data : openDatas) {
+    if (qolIsSameFileName(data.fileName, fileName)) {
+      record = data;
+      return true;
+    }
+  }
+  return false;
+}
+
+void MainConfig::AddOpenData(const OpenData& record) {
+  openDatas.erase(std::remove_if(openDatas.begin(), openDatas.end(),
+                                 [&](const OpenData& data) { return qolIsSameFileName(data.fileName, record.fileName); }),
+                  openDatas.end());
+  openDatas.insert(openDatas.begin(), record);
+  if (openDatas.size() > static_cast<size_t>(std::max(openDatasMax, 0))) openDatas.resize(std::max(openDatasMax, 0));
+}
+
+wxString MainConfig::GetSaveFormatTypeName(int index) {
+  switch (index) {
+    case 0: return "Last";
+    case 1: return "Fixed";
+    default: return wxString();
+  }
+}
+
+bool MainConfig::IsCapitalLetterHash(int type) const {
+  return type >= 0 && type < HashTypeCount && capitalLetterHash[type];
+}
+
+void MainConfig::SetDefaultFonts(const qolFontInfo& listFont, const qolFontInfo& textFont) {
+  std::lock_guard<std::mutex> lock(g_fontLock);
+  g_listFont = listFont;
+  g_textFont = textFont;
+}
+
+qolFontInfo MainConfig::GetDefaultListFont() {
+  std::lock_guard<std::mutex> lock(g_fontLock);
+  return g_listFont;
+}
+
+qolFontInfo MainConfig::GetDefaultTextFont() {
+  std::lock_guard<std::mutex> lock(g_fontLock);
+  return g_textFont;
+}
+
+qolFontInfo MainConfig::GetDefaultToolbarHashFont() {
+  qolFontInfo font = GetDefaultListFont();
+  font.pointSize = 12;
+  return font;
+}
+
+wxString MainConfig::GetDefaultTextExternalCommand() {
+  // The file type database is read once; it doesn't change while we run.
+  static const wxString command = [] {
+    wxLogNull quiet;
+    std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromMimeType("text/plain"));
+    wxString open;
+    if (type && type->GetOpenCommand(&open, wxFileType::MessageParameters("%FILE%", "text/plain")) &&
+        open.Contains("%FILE%")) {
+      return open;
+    }
+#ifdef __WINDOWS__
+    return wxString("notepad.exe");
+#else
+    return wxString("xdg-open %FILE%");
+#endif
+  }();
+  return command;
+}

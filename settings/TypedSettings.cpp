@@ -1,0 +1,34 @@
+#include "settings/TypedSettings.h"
+
+#include "hash/HashMgr.h"
+#include "qol/qolConfig.h"
+#include "settings/CharCodeNames.h"
+
+bool ReadHashType(const wxConfigBase& store, const wxString& key, int& value, bool realOnly) {
+  wxString name;
+  if (!ReadString(store, key, name)) return false;
+  const int id = HashMgr::Get().FindByName(name.utf8_string());
+  if (!HashMgr::IsValid(id, realOnly)) return false;
+  value = id;
+  return true;
+}
+
+bool WriteHashType(wxConfigBase& store, const wxString& key, int value) {
+  return WriteString(store, key, wxString::FromUTF8(HashMgr::Get().GetName(value)));
+}
+
+bool ReadCharCode(const wxConfigBase& store, const wxString& key, wxString& value, bool enabledOnly) {
+  wxString name;
+  if (!ReadString(store, key, name)) return false;
+  if (CharCodeNames::FindId(name) < 0 || (enabledOnly && !CharCodeNames::IsEnabledName(name))) return false;
+  value = CharCodeNames::GetKeyNameOf(name);
+  return true;
+}
+
+bool WriteCharCode(wxConfigBase& store, const wxString& key, const wxString& value, bool asKeyName) {
+  return WriteString(store, key, asKeyName ? CharCodeNames::GetKeyNameOf(value) : value);
+}
+
+bool ReadLfCode(const wxConfigBase& store, const wxString& key, int& value) {
+  return ReadLongInRange(store, key, value, 0, 3);
+}

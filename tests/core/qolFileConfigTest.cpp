@@ -1,0 +1,201 @@
+// The settings file: encodings on reading, damaged files, and the write
+// through a temporary file only when something changed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <filesystem>
+#include <string>
+
+#include "qol/qolConfig.h"
+#include "qol/qolFileConfig.h"
+#include "support/TestPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Utf16(const std::u16string& text, bool bigEndian) {
+  std::string out;
+  for (char16_t c : text) {
+    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  }
+  return out;
+}
+
+std::string Utf32(const std::u32string& text, bool bigEndian) {
+  std::string out;
+  for (char32_t c : text) {
+    for (int i = 0; i < 4; ++i) {
+      const int shift = bigEndian ? 24 - 8 * i : 8 * i;
+      out += static_cast<char>((c >> shift) & 0xFF);
+    }
+  }
+  return out;
+}
+
+wxString ReadValue(qolFileConfig& store, const char* key) {
+  wxString value = "<unread>";
+  ReadString(store, key, value);
+  return value;
+}
+
+const wxString kCafe = wxString::FromUTF8("caf\xC3\xA9");
+
+TEST(qolFileConfigRead, DetectsTheByteOrderMark) {
+  const std::string utf8 = "A=caf\xC3\xA9\nB=2\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 without mark", utf8},
+      {"UTF-8", "\xEF\xBB\xBF" + utf8},
+      {"UTF-16LE", std::string("\xFF\xFE") + Utf16(u"A=caf\u00e9\nB=2\n", false)},
+      {"UTF-16BE", std::string("\xFE\xFF") + Utf16(u"A=caf\u00e9\nB=2\n", true)},
+      {"UTF-32LE", std::string("\xFF\xFE\0\0", 4) + Utf32(U"A=caf\u00e9\nB=2\n", false)},
+      {"UTF-32BE", std::string("\0\0\xFE\xFF", 4) + Utf32(U"A=caf\u00e9\nB=2\n", true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto store = qolFileConfig::FromBytes(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(ReadValue(*store, "A"), kCafe);
+    EXPECT_EQ(ReadValue(*store, "B"), "2");
+  }
+}
+
+TEST(qolFileConfigRead, DamagedBytesCostNoMoreThanTheirLine) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* key;
+    wxString expected;
+  };
+  const Case cases[] = {
+      {"invalid UTF-8 read as Latin-1", "A=caf\xE9\nB=caf\xC3\xA9\n", "A", kCafe},
+      {"the next line stays UTF-8", "A=caf\xE9\nB=caf\xC3\xA9\n", "B", kCafe},
+      {"zero bytes dropped", std::string("A=1\n\0B=2\0\nC=3\n", 15), "C", "3"},
+      {"odd UTF-16 tail", std::string("\xFF\xFE") + Utf16(u"A=1\nC=3\n", false) + "x", "C", "3"},
+      {"lone surrogate", std::string("\xFF\xFE") + Utf16(u"A=\xD800\nC=3\n", false), "C", "3"},
+      {"garbage line", "\x80\x81[\xFF\nC=3\n", "C", "3"},
+      {"truncated", "C=3\n[Grou", "C", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto store = qolFileConfig::FromBytes(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(ReadValue(*store, c.key), c.expected);
+  }
+}
+
+TEST(qolFileConfigRead, ManyMultiByteLinesAllReadBack) {
+  std::string bytes;
+  for (int i = 0; i < 500; ++i) bytes += "K" + std::to_string(i) + "=\xC3\xA9\xE6\x97\xA5\n";
+  auto store = qolFileConfig::FromBytes(bytes.data(), bytes.size());
+  const wxString expected = wxString::FromUTF8("\xC3\xA9\xE6\x97\xA5");
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_EQ(ReadValue(*store, ("K" + std::to_string(i)).c_str()), expected) << i;
+  }
+}
+
+class qolFileConfigWrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = testsupport::MakeTempDir("fileconfig");
+    path = dir + "/settings.ini";
+  }
+  // Sets the file's modification time far into the past, so a rewrite shows.
+  void AgeFile() {
+    struct utimbuf times {1000000000, 1000000000};
+    ASSERT_EQ(utime(path.c_str(), &times), 0);
+  }
+  time_t ModifiedTime() {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mtime;
+  }
+  size_t FileCount() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
+
+  std::string dir;
+  std::string path;
+};
+
+TEST_F(qolFileConfigWrite, WritesUtf8WithoutAMarkAndOnlyWhenAnEntryChanged) {
+  ASSERT_TRUE(testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"A=caf\u00e9\n", false)));
+  AgeFile();
+  {
+    auto store = qolFileConfig::Open(path, false);
+    ASSERT_TRUE(WriteString(*store, "A", kCafe));  // the same value again
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_EQ(ModifiedTime(), 1000000000) << "an unchanged store rewrote the file";
+
+  // Comments and the order of lines are no content of their own.
+  ASSERT_TRUE(testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"; note\n[G]\nx=1\n[H]\ny=2\n", false)));
+  AgeFile();
+  {
+    auto store = qolFileConfig::Open(path, false);
+    ASSERT_TRUE(store->DeleteGroup("G"));
+    ASSERT_TRUE(WriteLong(*store, "G/x", 1));
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_EQ(ModifiedTime(), 1000000000) << "moving a group rewrote the file";
+
+  ASSERT_TRUE(testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"A=caf\u00e9\n", false)));
+  auto store = qolFileConfig::Open(path, false);
+  ASSERT_TRUE(WriteString(*store, "B", "new"));
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(testsupport::ReadFile(path), "A=caf\xC3\xA9\nB=new\n");
+  EXPECT_EQ(FileCount(), 1u) << "a temporary file was left behind";
+}
+
+TEST_F(qolFileConfigWrite, TheReplacementKeepsThePermissions) {
+  ASSERT_TRUE(testsupport::WriteFile(path, "A=1\n"));
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  auto store = qolFileConfig::Open(path, false);
+  ASSERT_TRUE(WriteLong(*store, "A", 2));
+  ASSERT_TRUE(store->Flush());
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(qolFileConfigWrite, AFailedWriteLeavesThePreviousFileIntact) {
+  // With the longest name a directory allows, the temporary file's name is
+  // too long to be created (permissions can't stop a test running as root).
+  path = dir + "/" + std::string(251, 'n') + ".ini";
+  ASSERT_TRUE(testsupport::WriteFile(path, "A=old\n"));
+  auto store = qolFileConfig::Open(path, false);
+  ASSERT_TRUE(WriteString(*store, "A", "new"));
+  EXPECT_FALSE(store->Flush());
+  EXPECT_EQ(testsupport::ReadFile(path), "A=old\n");
+  EXPECT_EQ(FileCount(), 1u);
+}
+
+TEST_F(qolFileConfigWrite, ReadOnlyAndUnreadableStoresNeverWrite) {
+  {
+    auto store = qolFileConfig::Open(path, true);  // missing file
+    EXPECT_TRUE(store->Flush());
+    ASSERT_TRUE(WriteString(*store, "A", "x"));
+    EXPECT_FALSE(store->Flush());
+  }
+  EXPECT_FALSE(fs::exists(path));
+
+  ASSERT_TRUE(testsupport::WriteFile(path, "A=old\n"));
+  {
+    auto store = qolFileConfig::Open(path, true);
+    ASSERT_TRUE(WriteString(*store, "A", "new"));
+    EXPECT_FALSE(store->Flush());
+  }
+  EXPECT_EQ(testsupport::ReadFile(path), "A=old\n");
+
+  // A path that exists but can't be read as a file is not replaced.
+  const std::string folder = dir + "/folder.ini";
+  fs::create_directory(folder);
+  auto store = qolFileConfig::Open(folder, false);
+  ASSERT_TRUE(WriteString(*store, "A", "x"));
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+}  // namespace
