@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include <wx/clipbrd.h>
 #include <wx/cmdline.h>
+#include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
@@ -11,6 +13,10 @@
 #include "app/MainFrame.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolSystemConfig.h"
+#include "qol/ui/qolLogDialog.h"
+#include "settings/SettingsSession.h"
+#include <wx/msgdlg.h>
 
 App::App() {
   SetAppName("vellumix");
@@ -82,11 +88,20 @@ bool App::OnInit() {
   // Parses the command line; the help switch or an error ends start-up here.
   if (!wxApp::OnInit()) return false;
 
+  // The settings: the file named with "-i", the one "qosystem.ini" names,
+  // or the per-user store; defaults first, then what the store holds.
+  qolSystemConfig::Get().Init(GetAppName(), wxStandardPaths::Get().GetExecutablePath());
+  if (SettingsSession(settingsFileName, false).Load() == MainConfig::LoadResult::Initialized) {
+    wxMessageBox(SettingsSession::GetInitializedMessage(), GetAppName(), wxOK | wxICON_INFORMATION);
+  }
+  entries.Reserve(1024);
+
   // A second instance opens at the toolkit's default position.
   instanceChecker = std::make_unique<wxSingleInstanceChecker>(
       wxString::Format(".%s-%s", GetAppName(), wxGetUserId()));
   const bool another = instanceChecker->IsAnotherRunning();
-  MainFrame* frame = new MainFrame(another ? wxDefaultPosition : wxDefaultPosition);
+  const qolPoint saved = MainConfig::Get().framePosition;
+  MainFrame* frame = new MainFrame(another || !saved.IsSet() ? wxDefaultPosition : wxPoint(saved.x, saved.y));
   frame->Show();
   SetTopWindow(frame);
 
@@ -99,6 +114,21 @@ bool App::OnInit() {
 }
 
 int App::OnExit() {
+  SettingsSession settings(settingsFileName, false);
+  if (!settings.Save()) {
+    const wxString message = SettingsSession::GetSaveErrorMessage();
+    if (settings.UsesFile()) {
+      qolLogDialog::Show(nullptr, message, settings.GetFilePath());
+    } else {
+      wxMessageBox(message, GetAppName(), wxOK | wxICON_ERROR);
+    }
+  }
+  // Text the program put on the clipboard stays after it ends.
+  if (wxTheClipboard->Open()) {
+    wxTheClipboard->Flush();
+    wxTheClipboard->Close();
+  }
   instanceChecker.reset();
+  delete wxConfigBase::Set(nullptr);
   return wxApp::OnExit();
 }

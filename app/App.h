@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 #include <wx/snglinst.h>
 
+#include "filelist/EntryList.h"
+
 class wxCmdLineParser;
 
 /** Event id of "process the queue of incoming names"; the event's client
@@ -40,6 +42,9 @@ class App : public wxApp {
   /** The language code of the locale ("ja" for "ja_JP"), or empty. */
   wxString GetLanguageCode() const;
 
+  /** The entries of the list, under the application lock. */
+  EntryList& GetEntries() { return entries; }
+
   /** The non-empty names of the command line, in order. */
   static wxArrayString CollectNames(const wxArrayString& parameters);
   /** Describes the command line to the parser (switch "h", option "i",
@@ -48,6 +53,7 @@ class App : public wxApp {
 
  private:
   wxLocale locale;
+  EntryList entries;
   std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
   wxString settingsFileName;
   wxArrayString names;

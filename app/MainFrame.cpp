@@ -6,9 +6,19 @@
 #include <wx/sizer.h>
 
 #include "app/App.h"
+#include "settings/MainConfig.h"
+
+namespace {
+// The saved size, or 750 x 500 when none was saved.
+wxSize InitialSize() {
+  const qolSize size = MainConfig::Get().frameSize;
+  return size.IsSet() ? wxSize(size.width, size.height) : wxSize(750, 500);
+}
+}  // namespace
 
 MainFrame::MainFrame(const wxPoint& position)
-    : wxFrame(nullptr, 1000, "vellumix", position, wxSize(750, 500)) {
+    : wxFrame(nullptr, 1000, "vellumix", position, InitialSize()) {
+  if (MainConfig::Get().frameMaximize) Maximize();
   nameList = new wxListBox(this, wxID_ANY);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(nameList, 1, wxEXPAND);

@@ -20,6 +20,8 @@ class CliArgs {
   bool TakeValue(const wxString& shortName, const wxString& longName, wxString* value, bool* missing);
   /** The first argument that still looks like an option, or empty. */
   wxString FirstUnknownOption() const;
+  /** Everything not taken yet, "--" included, in order. */
+  std::vector<wxString> Remaining() const { return args; }
   /** The operands, once the options are taken. */
   std::vector<wxString> Operands() const;
 

@@ -16,6 +16,12 @@
 #include "cli/StringCommand.h"
 #include "cli/TypesCommand.h"
 #include "hash/HashMgr.h"
+#include "qol/qolSystemConfig.h"
+#include "settings/MainConfig.h"
+#include "settings/SettingsSession.h"
+
+#include <wx/filefn.h>
+#include <wx/stdpaths.h>
 
 namespace {
 const char kVersion[] = "0.12.7";
@@ -30,10 +36,43 @@ std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
 }
 
 void PrintHelp(const std::vector<std::unique_ptr<CliCommand>>& commands) {
-  CliCommand::Out("Usage: vellumix-cli COMMAND [OPTIONS] [OPERANDS]\n");
+  CliCommand::Out("Usage: vellumix-cli [-i FILE] COMMAND [OPTIONS] [OPERANDS]\n");
   CliCommand::Out("Commands:");
   for (const auto& command : commands) CliCommand::Out(command->Usage());
-  CliCommand::Out("\nOptions:\n  --help      this help\n  --version   the version");
+  CliCommand::Out(
+      "\nOptions:\n"
+      "  -i, --initial FILE   read the settings from FILE (letter case, cksum form,\n"
+      "                       walk and recognition rules); without it the built-in\n"
+      "                       defaults hold, whatever the window program's settings\n"
+      "  --help               this help\n"
+      "  --version            the version");
+}
+
+// The settings of the command line: the file named with -i, read without
+// creating or changing anything, or else the built-in defaults. Takes the
+// option out of `args` wherever it stands; false after reporting a problem.
+bool LoadSettings(std::vector<wxString>& args, const char* exePath) {
+  CliArgs all(args);
+  wxString file;
+  bool missing = false;
+  const bool named = all.TakeValue("i", "initial", &file, &missing);
+  if (missing) {
+    CliCommand::CallError("-i needs a settings file");
+    return false;
+  }
+  args = all.Remaining();
+  qolSystemConfig::Get().Init("vellumix", wxString(exePath));
+  MainConfig::Get().SetDefaults();
+  if (!named) return true;
+  if (!wxFileExists(file)) {
+    CliCommand::CallError("settings file '" + file + "' not found");
+    return false;
+  }
+  // What the window would show in a box goes to standard error.
+  if (SettingsSession(file, true).Load() == MainConfig::LoadResult::Initialized) {
+    CliCommand::Err(SettingsSession::GetInitializedMessage());
+  }
+  return true;
 }
 
 // File names and texts are taken as UTF-8 when the locale names no charset
@@ -61,6 +100,7 @@ int main(int argc, char** argv) {
   std::vector<wxString> args;
   for (int i = 1; i < argc; ++i) args.push_back(wxString(argv[i]));
   const auto commands = MakeCommands();
+  if (!LoadSettings(args, argv[0])) return CliCommand::BadCall;
   if (args.empty()) {
     PrintHelp(commands);
     return CliCommand::BadCall;

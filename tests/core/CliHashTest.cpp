@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "hash/HashMgr.h"
+#include "settings/MainConfig.h"
+#include "settings/SettingsSession.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -13,6 +16,7 @@ std::string Cli(const std::string& args) { return std::string(VELLUMIX_CLI_PATH)
 class CliHashTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    HashMgr::Get().Build();
     dir = testsupport::MakeTempDir("cli");
     testsupport::WriteFile(dir + "/a.txt", "abc");
     testsupport::WriteFile(dir + "/crlf.txt", "a\r\nb");
@@ -100,4 +104,27 @@ TEST_F(CliHashTest, TypesVersionAndSelfTest) {
   ASSERT_EQ(Run("hash -t haval160_4 a.txt", &a), 0);
   ASSERT_EQ(Run("hash -t 'HAVAL (160-4)' a.txt", &b), 0);
   EXPECT_EQ(a, b);
+}
+
+// With -i the letter case and the cksum form come from that settings file;
+// the file is only read, before or after the subcommand.
+TEST_F(CliHashTest, SettingsFileGivesLetterCaseAndCksumForm) {
+  MainConfig config;
+  config.capitalLetterHash[4] = false;
+  config.cksumConformPosix = false;
+  const std::string settings = dir + "/settings.ini";
+  ASSERT_TRUE(SettingsSession(wxString::FromUTF8(settings), false).Save(config, qoAuiConfig::Get()));
+  const std::string before = testsupport::ReadFile(settings);
+  std::string out;
+  ASSERT_EQ(Run("-i settings.ini hash -t CRC32 a.txt", &out), 0);
+  EXPECT_EQ(out, "352441c2 *a.txt\n");
+  ASSERT_EQ(Run("hash -t cksum a.txt --initial settings.ini", &out), 0);
+  EXPECT_EQ(out, wxString::Format("%08X *a.txt\n", 1219131554u).ToStdString());
+  EXPECT_EQ(testsupport::ReadFile(settings), before);
+  // Without -i the built-in defaults hold.
+  ASSERT_EQ(Run("hash -t CRC32 a.txt", &out), 0);
+  EXPECT_EQ(out, "352441C2 *a.txt\n");
+  std::string err;
+  EXPECT_EQ(Run("-i missing.ini hash a.txt", &out, &err), 2);
+  EXPECT_NE(err.find("missing.ini"), std::string::npos);
 }
