@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "filelist/EntryList.h"
+#include "filelist/FileEntry.h"
+#include "filelist/FileNameOrder.h"
+#include "filelist/ResultData.h"
+#include "hash/HashMgr.h"
+#include "settings/MainConfig.h"
+#include "support/TestPaths.h"
+
+namespace {
+class FileEntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HashMgr::Get().Build();
+    MainConfig::Get().SetDefaults();
+    dir = testsupport::MakeTempDir("entry");
+  }
+  void TearDown() override { MainConfig::Get().SetDefaults(); }
+
+  FileEntry MakeFile(const std::string& name, size_t size) {
+    testsupport::WriteFile(dir + "/" + name, std::string(size, 'x'));
+    FileEntry entry(wxString::FromUTF8(name), wxString::FromUTF8(dir));
+    EXPECT_TRUE(entry.RefreshFileStatus());
+    return entry;
+  }
+
+  std::string dir;
+};
+}  // namespace
+
+TEST_F(FileEntryTest, NamePartsAndSizeTexts) {
+  struct Case { size_t size; const char* text; const char* kb; };
+  const Case cases[] = {{0, "0", "0 KB"}, {1, "1", "1 KB"}, {1024, "1,024", "1 KB"}, {1025, "1,025", "2 KB"},
+                        {1234567, "1,234,567", "1,206 KB"}};
+  for (const Case& c : cases) {
+    const FileEntry e = MakeFile("report.txt", c.size);
+    EXPECT_EQ(e.sizeText, c.text);
+    EXPECT_EQ(e.sizeKbText, c.kb);
+    EXPECT_EQ(e.GetColumnText(ColumnSize, 24, true, false), wxString::Format("%zu", c.size));
+    EXPECT_FALSE(e.modifiedTimeText.empty());
+  }
+  const FileEntry e = MakeFile("report.txt", 3);
+  EXPECT_EQ(e.fullName, wxString::FromUTF8(dir + "/report.txt"));
+  EXPECT_EQ(e.path, wxString::FromUTF8(dir));
+  EXPECT_EQ(e.baseFileName, "report.txt");
+  EXPECT_EQ(e.fileName, "report");
+  EXPECT_EQ(e.ext, "txt");
+  EXPECT_EQ(e.GetColumnText(ColumnSizeKb, 24, true, false), "1");
+}
+
+TEST_F(FileEntryTest, MissingFileKeepsAnErrorUntilTheNextRefresh) {
+  FileEntry e(wxString::FromUTF8(dir + "/missing.bin"), "");
+  e.SetNewHash(24, "00");
+  EXPECT_FALSE(e.RefreshFileStatus());
+  EXPECT_EQ(e.errorText, "NG: can't get file status");
+  EXPECT_EQ(e.GetStatusText(24), "NG: can't get file status");
+  EXPECT_EQ(e.GetState(24), EntryState::Error);
+  EXPECT_FALSE(e.IsOk(24));
+  EXPECT_EQ(e.size, 0u);
+  EXPECT_TRUE(e.sizeText.empty());
+  testsupport::WriteFile(dir + "/missing.bin", "now");
+  EXPECT_TRUE(e.RefreshFileStatus());
+  EXPECT_TRUE(e.errorText.empty());
+}
+
+TEST_F(FileEntryTest, StatusRules) {
+  FileEntry e;
+  EXPECT_EQ(e.GetStatusText(24), "");
+  e.SetNewHash(24, "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(e.GetStatusText(24), "");  // nothing expected: no status, still OK
+  EXPECT_TRUE(e.IsOk(24));
+  e.preHash[24] = "900150983CD24FB0D6963F7D28E17F72";
+  EXPECT_EQ(e.GetStatusText(24), "OK");
+  EXPECT_EQ(e.GetState(24), EntryState::Normal);
+  e.preHash[24] = "900150983cd24fb0d6963f7d28e17f7";  // one digit short
+  EXPECT_EQ(e.GetStatusText(24), "NG: hash value is different");
+  EXPECT_EQ(e.GetState(24), EntryState::HashError);
+  e.errorText = "NG: can't open";
+  EXPECT_EQ(e.GetColumnText(ColumnStatus, 24, false, false), "NG: can't open");
+  EXPECT_EQ(e.GetState(24), EntryState::Error);
+  // Values for a pseudo type are never stored.
+  e.SetNewHash(-2, "x");
+  e.SetPreHash(36, "x");
+  EXPECT_EQ(e.GetStatusText(-2), "NG: can't open");
+}
+
+TEST_F(FileEntryTest, LetterCaseFollowsTheSettings) {
+  FileEntry e;
+  e.SetNewHash(4, "abcdef01");  // CRC32 defaults to capitals
+  e.SetNewHash(24, "ABCDEF");
+  EXPECT_EQ(e.newHash[4], "ABCDEF01");
+  EXPECT_EQ(e.newHash[24], "abcdef");
+  MainConfig::Get().capitalLetterHash[24] = true;
+  EXPECT_EQ(e.GetColumnText(ColumnNewHashValue, 24, false, false), "ABCDEF");
+  EXPECT_EQ(e.GetColumnText(ColumnHashValue, 24, false, false), "abcdef");  // as stored
+}
+
+TEST_F(FileEntryTest, ChecksumLines) {
+  FileEntry e(wxString::FromUTF8(dir + "/sub/f.bin"), "");
+  e.size = 5368709120ull;  // 5 GiB
+  e.preHash[1] = "12345";
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir)), "12345 5368709120 sub/f.bin");
+  MainConfig::Get().cksumConformPosix = false;
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir)), "12345    *sub/f.bin");
+  e.newHash[24] = "900150983cd24fb0d6963f7d28e17f72";
+  e.binaryMode = false;
+  EXPECT_EQ(e.GetChecksumLine(24, true, true, ""), "900150983cd24fb0d6963f7d28e17f72  " + e.fullName);
+  // Another tree: the name stays absolute... relative with ".." steps here.
+  EXPECT_EQ(e.GetChecksumLine(24, true, false, wxString::FromUTF8(dir + "/other")),
+            "900150983cd24fb0d6963f7d28e17f72  ../sub/f.bin");
+}
+
+TEST_F(FileEntryTest, TextOutputQuoting) {
+  FileEntry e(wxString::FromUTF8(dir + "/a\"b,c.txt"), "");
+  MainConfig& config = MainConfig::Get();
+  config.textUseChecksumFormat = false;
+  config.textFormat.fixedWidth = false;
+  config.textFormat.textDelimiter = '"';
+  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false), "\"a\"\"b,c.txt\"");
+  EXPECT_EQ(e.GetColumnText(ColumnExt, 24, true, false), "\"txt\"");
+  EXPECT_EQ(e.GetColumnText(ColumnPreHashValue, 24, true, false), "");  // empty stays empty
+  config.textFormat.textDelimiter = 0;
+  config.textFormat.itemDelimiter = ',';
+  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false), "a\"b\\,c.txt");
+  config.textFormat.fixedWidth = true;
+  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false), "a\"b,c.txt");
+  EXPECT_EQ(e.GetColumnWidth(ColumnNewHashValue, 24, true), 32);
+  EXPECT_EQ(e.GetColumnWidth(ColumnBaseFileName, 24, true), 9);
+}
+
+TEST_F(FileEntryTest, SortOrders) {
+  auto sorted = [](std::vector<FileEntry> entries, int column) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [column](const FileEntry& a, const FileEntry& b) { return a.Compare(b, column, 24) < 0; });
+    std::vector<wxString> names;
+    for (const auto& e : entries) names.push_back(e.baseFileName);
+    return names;
+  };
+  std::vector<FileEntry> entries;
+  for (const char* name : {"file10", "file2", "File1", "a.txt", "A.TXT"}) entries.emplace_back(wxString("/d/") + name, "");
+  MainConfig::Get().sortVague = true;
+  EXPECT_EQ(sorted(entries, ColumnFullFileName), (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file2", "file10"}));
+  MainConfig::Get().sortVague = false;
+  EXPECT_EQ(sorted(entries, ColumnFullFileName), (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file10", "file2"}));
+  // a.txt and A.TXT are two files: equal only to themselves.
+  EXPECT_NE(FileNameOrder::ComparePlain("a.txt", "A.TXT"), 0);
+  EXPECT_EQ(FileNameOrder::ComparePlain("a.txt", "a.txt"), 0);
+  EXPECT_LT(FileNameOrder::ComparePlain("abc", "abcd"), 0);
+
+  entries[1].binaryMode = false;
+  entries[3].binaryMode = false;
+  const auto byMode = sorted(entries, ColumnMode);
+  EXPECT_EQ(byMode.back(), "file2");
+  EXPECT_EQ(byMode[3], "a.txt");
+  EXPECT_EQ(entries[0].Compare(entries[1], ColumnSpace, 24), 0);
+}
+
+TEST(EntryListTest, OwnsCopiesUnderItsLock) {
+  MainConfig::Get().SetDefaults();
+  EntryList list;
+  FileEntry e("/x/a.txt", "");
+  e.pending = true;
+  FileEntry* copy = list.AddEntry(e, true);
+  EXPECT_NE(copy, &e);
+  EXPECT_TRUE(list.ContainsEntry(copy, true));
+  EXPECT_FALSE(list.ContainsEntry(&e, true));
+  EXPECT_TRUE(list.HasPendingEntries(true));
+  list.ClearPendingFlags(true);
+  EXPECT_FALSE(list.HasPendingEntries(true));
+  FileEntry* second = list.AddEntry(e, true);
+  {
+    wxCriticalSectionLocker locker(list.GetLock());
+    EXPECT_EQ(list.GetEntryCount(false), 2u);
+    EXPECT_EQ(list.GetEntry(1), second);
+  }
+  list.RemoveEntry(copy, true);
+  EXPECT_FALSE(list.ContainsEntry(copy, true));
+  EXPECT_EQ(list.GetEntryCount(true), 1u);
+  list.RemoveEntry(copy, true);  // already gone: nothing happens
+  list.ClearEntries(true);
+  EXPECT_EQ(list.GetEntryCount(true), 0u);
+}
+
+TEST(ResultDataTest, TextForm) {
+  const ResultData data(-1, 12, 3, "1 min 5 sec");
+  EXPECT_EQ(data.ToText(), "-1#12#3#1 min 5 sec");
+  const ResultData back = ResultData::FromText(data.ToText());
+  EXPECT_EQ(back.result, -1);
+  EXPECT_EQ(back.count, 12u);
+  EXPECT_EQ(back.errors, 3u);
+  EXPECT_EQ(back.time, "1 min 5 sec");
+  const ResultData partial = ResultData::FromText("7#2");
+  EXPECT_EQ(partial.result, 7);
+  EXPECT_EQ(partial.count, 2u);
+  EXPECT_EQ(partial.errors, 0u);
+  EXPECT_EQ(partial.time, "");
+}
