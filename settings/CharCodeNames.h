@@ -6,10 +6,8 @@
  * The character-code names the settings store and compare ("UTF-8",
  * "SHIFT_JIS", "AUTO", or a display name such as "Unicode (UTF-8)").
  *
- * The settings need only the names, not the codecs, so they ask this small
- * lookup instead of the character-code service. It answers from its own
- * copy of the service's name table; once the service is in the program,
- * these functions forward to it.
+ * The settings need only the names, not the codecs: this small lookup
+ * answers from the character-code service's table.
  */
 class CharCodeNames {
  public:

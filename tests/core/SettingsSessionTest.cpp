@@ -143,14 +143,15 @@ class CommandLineSettingsTest : public ::testing::Test {
 TEST_F(CommandLineSettingsTest, ReadsTheNamedFileAndCreatesNothing) {
   const std::string dir = testsupport::MakeTempDir("cli");
   std::string err;
-  EXPECT_EQ(Run("-i '" + dir + "/missing/settings.ini'", &err), 0);
-  EXPECT_EQ(err, "");
+  // A settings file that isn't there is a wrong call, not a file to make.
+  EXPECT_EQ(Run("-i '" + dir + "/missing/settings.ini' types", &err), 2);
+  EXPECT_NE(err.find("not found"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(dir + "/missing"));
 
   const std::string old = dir + "/old.ini";
   const std::string content = "Version=0.9.0\nHashType=SHA-1\n";
   ASSERT_TRUE(testsupport::WriteFile(old, content));
-  EXPECT_EQ(Run("-i '" + old + "'", &err), 0);
+  EXPECT_EQ(Run("-i '" + old + "' types", &err), 0);
   EXPECT_EQ(err, "The Preferences were initialized\n");
   EXPECT_EQ(testsupport::ReadFile(old), content);
 }
@@ -162,7 +163,7 @@ TEST_F(CommandLineSettingsTest, WithoutAFileTheUserSettingsAreNotRead) {
   fs::create_directories(userDir);
   ASSERT_TRUE(testsupport::WriteFile(userDir + "/vellumix.ini", "Version=0.9.0\n"));
   std::string err;
-  EXPECT_EQ(Run("", &err), 0);
+  EXPECT_EQ(Run("types", &err), 0);
   EXPECT_EQ(err, "");
   fs::remove_all(userDir);
 }
