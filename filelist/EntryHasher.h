@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "filelist/FileHasher.h"
+
+class FileEntry;
+class HashBase;
+
+/**
+ * Computes the value of one type for file entries, one entry at a time: the
+ * file status is read again, the file is hashed in binary mode when
+ * "AlwaysComputeBinary" is on or the entry is in binary mode, and the value
+ * or the error text goes into the entry. The computation worker and the
+ * command line both use it, on private copies of entries.
+ */
+class EntryHasher {
+ public:
+  enum class Result {
+    /** The value is in newHash[type]. */
+    Computed,
+    /** The status could not be read: "NG: can't get file status". */
+    StatusError,
+    /** The file could not be opened or read: the error text says which. */
+    FileError,
+    /** The progress asked to stop; the entry's value is unchanged. */
+    Stopped,
+  };
+
+  /** For a real type; `IsValid` is false otherwise. */
+  explicit EntryHasher(int hashType);
+  ~EntryHasher();
+
+  bool IsValid() const { return engine != nullptr; }
+  int GetHashType() const { return hashType; }
+  unsigned GetBlockSize() const;
+
+  Result Compute(FileEntry& entry, FileHashProgress* progress = nullptr);
+
+ private:
+  int hashType;
+  std::unique_ptr<HashBase> engine;
+  FileHasher hasher;
+};

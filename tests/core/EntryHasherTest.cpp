@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "filelist/EntryHasher.h"
+#include "filelist/FileEntry.h"
+#include "hash/HashMgr.h"
+#include "settings/MainConfig.h"
+#include "support/TestPaths.h"
+
+class EntryHasherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HashMgr::Get().Build();
+    MainConfig::Get().SetDefaults();
+    dir = wxString::FromUTF8(testsupport::MakeTempDir("entryhasher"));
+  }
+  void TearDown() override { MainConfig::Get().SetDefaults(); }
+  wxString dir;
+};
+
+TEST_F(EntryHasherTest, ValuesErrorsAndTheBinaryRule) {
+  testsupport::WriteFile((dir + "/crlf.txt").utf8_string(), "a\r\nb");
+  EntryHasher hasher(24);
+  ASSERT_TRUE(hasher.IsValid());
+  FileEntry entry("crlf.txt", dir);
+  entry.binaryMode = false;
+  entry.errorText = "NG: can't open";  // a stale error goes
+  ASSERT_EQ(hasher.Compute(entry), EntryHasher::Result::Computed);
+  EXPECT_EQ(entry.errorText, "");
+  EXPECT_EQ(entry.size, 4u);
+  // "AlwaysComputeBinary" is on by default: every byte counts.
+  EXPECT_EQ(entry.newHash[24], wxString(ComputeHash(24, "a\r\nb", 4)));
+  MainConfig::Get().alwaysComputeBinary = false;
+  ASSERT_EQ(hasher.Compute(entry), EntryHasher::Result::Computed);
+  EXPECT_EQ(entry.newHash[24], wxString(ComputeHash(24, "a\nb", 3)));
+
+  FileEntry missing("missing.bin", dir);
+  EXPECT_EQ(hasher.Compute(missing), EntryHasher::Result::StatusError);
+  EXPECT_EQ(missing.errorText, "NG: can't get file status");
+  FileEntry directory(dir, "");
+  EXPECT_EQ(hasher.Compute(directory), EntryHasher::Result::FileError);
+  EXPECT_EQ(directory.errorText, "NG: file read error");
+  EXPECT_FALSE(EntryHasher(-2).IsValid());
+}
