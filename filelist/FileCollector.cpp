@@ -157,6 +157,7 @@ bool FileCollector::IsHiddenName(const wxString& name) {
 }
 
 bool FileCollector::Collect(const std::vector<wxString>& names) {
+  if (cancelled) return false;
   for (const wxString& given : names) {
     qolFileName file(given);
     {
@@ -199,6 +200,7 @@ bool FileCollector::IsIgnored(const wxString& name) const {
 }
 
 bool FileCollector::RemoveListed(EntryList& list) {
+  if (cancelled) return false;
   if (found.empty()) {
     newNames.clear();
     return true;
@@ -215,6 +217,7 @@ bool FileCollector::RemoveListed(EntryList& list) {
 }
 
 bool FileCollector::RemoveListed(std::vector<wxString> listed) {
+  if (cancelled) return false;
   if (found.empty()) {
     newNames.clear();
     return true;
@@ -269,6 +272,7 @@ void FileCollector::SortNewNames() {
 }
 
 bool FileCollector::BuildEntries() {
+  if (cancelled) return false;
   const wxString text = _("Get file information");
   const size_t n = newNames.size();
   newEntries.clear();
@@ -286,6 +290,7 @@ bool FileCollector::BuildEntries() {
 }
 
 bool FileCollector::AddEntries(EntryList& list, const std::function<void(FileEntry*)>& onAdded) {
+  if (cancelled) return false;
   Show(_("Now adding. Please wait..."));
   firstRow = static_cast<int>(list.GetEntryCount(true));
   for (const FileEntry& entry : newEntries) {

@@ -2,8 +2,10 @@
 
 #include <wx/string.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "filelist/FileEntry.h"
@@ -22,7 +24,7 @@ class MainConfig;
  *
  * Every step checks for progress and cancellation through CheckProgress and
  * reports status texts and percentages to a Listener; a step that returns
- * false was cancelled and the following ones are not to be run.
+ * false was cancelled, and once cancelled every step returns false at once.
  *
  * Files are regular files (symbolic links to them included); other kinds of
  * entries (devices, pipes, sockets) are skipped. A name beginning with "."
@@ -74,6 +76,10 @@ class FileCollector {
    * twice is found twice. False when cancelled.
    */
   bool Collect(const std::vector<wxString>& names);
+
+  /** Replaces the found names by names listed elsewhere (a caller's own
+   *  walk), for the steps that follow. */
+  void SetFound(std::vector<wxString> names) { found = std::move(names); }
 
   /** Makes the new names the found names that are not among the full names
    *  of `list` (a snapshot taken under its lock): a sort of both and one
@@ -139,7 +145,8 @@ class FileCollector {
   int errors = 0;
   int firstRow = -1;
   int added = 0;
-  int64_t lastProgressTime = 0;
+  // Long ago: the first check is due.
+  int64_t lastProgressTime = INT64_MIN / 2;
   // Set when the interval has passed; a "Found" text clears it.
   bool foundDue = false;
   bool cancelled = false;
