@@ -31,6 +31,9 @@ int CompareLowered(const wxString& a, const wxString& b) {
     // form, without building new strings.
     wxString::const_iterator i = a.begin(), j = b.begin();
     for (; i != a.end() && j != b.end(); ++i, ++j) {
+      // Equal characters lower equally; names mostly share a long
+      // directory, and the lowering is the cost of a sort.
+      if (*i == *j) continue;
       const wxUniChar ca = wxTolower(*i), cb = wxTolower(*j);
       if (ca != cb) return ca.GetValue() < cb.GetValue() ? -1 : 1;
     }

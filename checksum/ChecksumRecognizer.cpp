@@ -1,0 +1,82 @@
+#include "checksum/ChecksumRecognizer.h"
+
+#include "hash/HashBase.h"
+#include "qol/qolFileName.h"
+#include "qol/qolWildcard.h"
+#include "settings/MainConfig.h"
+
+namespace ChecksumRecognizer {
+
+namespace {
+bool IsRealType(int t) {
+  return t >= 0 && t < HashTypeCount;
+}
+
+// Index of the first record matching the file name part of `path`, or -1.
+int FindIndex(const wxString& path, const ChecksumInfoList& infos) {
+  const wxString name = qolWildcard::Lower(qolFileName(path).GetFullName());
+  // A dot file (".md5") is never taken for a checksum file.
+  if (name.StartsWith(".")) return -1;
+  for (size_t i = 0; i < infos.size(); ++i) {
+    // A star matches no characters, but an empty name (a path ending in a
+    // separator) is matched by an empty pattern alone.
+    const bool match = name.empty()
+                           ? infos[i].fileName.empty()
+                           : qolWildcard(infos[i].fileName, qolWildcard::Escaped).MatchesLowered(name);
+    if (match) return static_cast<int>(i);
+  }
+  return -1;
+}
+}  // namespace
+
+const ChecksumInfo* FindChecksumInfo(const wxString& path, const ChecksumInfoList& infos) {
+  const int i = FindIndex(path, infos);
+  return i < 0 ? nullptr : &infos[i];
+}
+
+ChecksumInfo* FindChecksumInfo(const wxString& path, ChecksumInfoList& infos) {
+  const int i = FindIndex(path, infos);
+  return i < 0 ? nullptr : &infos[i];
+}
+
+ChecksumInfo* FindChecksumInfo(const wxString& path) {
+  return FindChecksumInfo(path, MainConfig::Get().checksumInfos);
+}
+
+int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const MainConfig& config) {
+  if (!config.enableDropChecksum) return HashTypeNone;
+  OpenData history;
+  if (config.judgeChecksumFromHistory && config.FindOpenData(path, history) && IsRealType(history.hashType)) {
+    return history.hashType;
+  }
+  const ChecksumInfo* info = FindChecksumInfo(path, config.checksumInfos);
+  if (info == nullptr) return HashTypeNone;
+  int type = info->hashType;
+  if (type == HashTypeConfirm && config.showChecksumConfirmDialog) {
+    // The question may change the registered list (its "Save this
+    // setting"); nothing of `info` is used after it.
+    type = confirm != nullptr ? confirm->Confirm(path, *info) : info->defaultHashType;
+  }
+  return IsRealType(type) ? type : HashTypeNone;
+}
+
+int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm) {
+  return JudgeChecksumFile(path, confirm, MainConfig::Get());
+}
+
+OpenData MakeDropOpenData(const wxString& path, int hashType, const MainConfig& config) {
+  OpenData data;
+  if (config.FindOpenData(path, data)) return data;
+  data.hashType = hashType;
+  data.fileName = path;
+  data.charCode = config.dropCharCode;
+  data.writeBom = false;
+  data.lfCode = config.dropLfCode;
+  return data;
+}
+
+OpenData MakeDropOpenData(const wxString& path, int hashType) {
+  return MakeDropOpenData(path, hashType, MainConfig::Get());
+}
+
+}  // namespace ChecksumRecognizer

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "checksum/ChecksumInfo.h"
+#include "filelist/OpenData.h"
+
+class MainConfig;
+
+/**
+ * The question asked when a file matches a registered name of the type
+ * "(Confirm)". The main window implements it with its confirmation dialog.
+ */
+class ChecksumConfirm {
+ public:
+  virtual ~ChecksumConfirm() = default;
+  /** How to add the file `path`, which matched the registered record
+   *  `matched` (an element of the list searched, so the answer can be saved
+   *  into it through FindChecksumInfo): a real hash type to read it as a
+   *  checksum file, -2 to add it as an ordinary file, -1 when the question
+   *  was cancelled. */
+  virtual int Confirm(const wxString& path, const ChecksumInfo& matched) = 0;
+};
+
+/**
+ * Whether a file handed to the window is a checksum file to read rather
+ * than a file to add: by the registered checksum file names, the history of
+ * opened checksum files and, for "(Confirm)" names, a question.
+ */
+namespace ChecksumRecognizer {
+
+/** The first record of `infos` whose pattern matches the file name part of
+ *  `path` (letter case aside; a name beginning with "." matches nothing, an
+ *  empty name only an empty pattern); null when none. */
+const ChecksumInfo* FindChecksumInfo(const wxString& path, const ChecksumInfoList& infos);
+ChecksumInfo* FindChecksumInfo(const wxString& path, ChecksumInfoList& infos);
+/** The same over the registered list of MainConfig::Get(). */
+ChecksumInfo* FindChecksumInfo(const wxString& path);
+
+/**
+ * The real hash type with which `path` is to be read as a checksum file, or
+ * -1 when it is to be added as an ordinary file. Off when
+ * "EnableDropChecksum" is off; a history record of a real type wins while
+ * "JudgeChecksumFromHistory" is on; else the first matching registered
+ * record decides, a "(Confirm)" record through `confirm` while
+ * "ShowChecksumConfirmDialog" is on (without `confirm`, the record's default
+ * hash type is the answer). "(General)", a question switched off and a
+ * cancelled question give -1.
+ */
+int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const MainConfig& config);
+/** The same with MainConfig::Get(). */
+int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm);
+
+/** The record with which a recognised file is read: its history record when
+ *  there is one (with its own hash type), else the defaults with `hashType`,
+ *  `path`, "DropCharCode", no byte order mark and "DropLfCode". */
+OpenData MakeDropOpenData(const wxString& path, int hashType, const MainConfig& config);
+/** The same with MainConfig::Get(). */
+OpenData MakeDropOpenData(const wxString& path, int hashType);
+
+}  // namespace ChecksumRecognizer

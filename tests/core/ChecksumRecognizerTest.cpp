@@ -1,0 +1,195 @@
+// Recognition of checksum files by their names: the registered patterns,
+// the history of opened checksum files and the confirmation question.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "checksum/ChecksumRecognizer.h"
+#include "hash/HashMgr.h"
+#include "settings/MainConfig.h"
+
+using namespace ChecksumRecognizer;
+
+namespace {
+const int kCksum = 1;
+const int kMd5 = 24;
+const int kSha1 = 29;
+const int kSha256 = 30;
+
+class ChecksumRecognizerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { HashMgr::Get().Build(); }
+};
+
+// The question, answering as told and remembering what it was shown.
+class ScriptedConfirm : public ChecksumConfirm {
+ public:
+  explicit ScriptedConfirm(int answer) : answer(answer) {}
+  int Confirm(const wxString& path, const ChecksumInfo& matched) override {
+    ++asked;
+    shownPath = path;
+    shown = matched;
+    return answer;
+  }
+  int answer;
+  int asked = 0;
+  wxString shownPath;
+  ChecksumInfo shown;
+};
+
+OpenData HistoryRecord(const wxString& name, int hashType) {
+  OpenData data;
+  data.fileName = name;
+  data.hashType = hashType;
+  data.charCode = "UTF-8";
+  data.lfCode = 3;
+  data.writeUnixPath = false;
+  return data;
+}
+
+TEST_F(ChecksumRecognizerTest, DefaultPatterns) {
+  const ChecksumInfoList defaults = MakeDefaultChecksumInfos();
+  struct Case {
+    const char* path;
+    const char* pattern;  // null: no record
+    int defaultType;
+  };
+  const Case cases[] = {
+      {"/d/data.md5", "*.MD5", kMd5},
+      {"/d/MD5SUM", "MD5SUM", kMd5},
+      {"/d/md5sum", "MD5SUM", kMd5},
+      {"/d/x.sha256sum", "*.SHA256SUM", kSha256},
+      {"/d/sha1.sum", "SHA1.SUM", kSha1},
+      {"cksum.sum", "CKSUM.SUM", kCksum},
+      {"/d/.md5", nullptr, 0},  // a dot file is never one
+      {"/d/.x.md5", nullptr, 0},
+      {"/d/report.txt", nullptr, 0},
+      {"/d/md5sum.txt", nullptr, 0},
+      {"/d.md5/readme", nullptr, 0},  // only the name part counts
+      {"/", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const ChecksumInfo* info = FindChecksumInfo(c.path, defaults);
+    if (c.pattern == nullptr) {
+      EXPECT_EQ(info, nullptr) << c.path << " matched " << info->fileName;
+      continue;
+    }
+    ASSERT_NE(info, nullptr) << c.path;
+    EXPECT_EQ(info->fileName, c.pattern) << c.path;
+    EXPECT_EQ(info->hashType, HashTypeConfirm) << c.path;
+    EXPECT_EQ(info->defaultHashType, c.defaultType) << c.path;
+  }
+}
+
+TEST_F(ChecksumRecognizerTest, FirstMatchWinsAndEscapes) {
+  ChecksumInfoList list = {
+      {kSha1, "report.*", -1}, {kMd5, "*.sha", -1}, {kMd5, "\\*.x", -1}, {kSha256, "", -1}};
+  EXPECT_EQ(FindChecksumInfo("/d/report.sha", list), &list[0]);
+  EXPECT_EQ(FindChecksumInfo("/d/other.sha", list), &list[1]);
+  EXPECT_EQ(FindChecksumInfo("/d/*.x", list), &list[2]);
+  EXPECT_EQ(FindChecksumInfo("/d/a.x", list), nullptr);
+  EXPECT_EQ(FindChecksumInfo("", list), &list[3]);  // an empty name, an empty pattern
+}
+
+TEST_F(ChecksumRecognizerTest, Judge) {
+  struct Case {
+    const char* what;
+    std::function<void(MainConfig&)> setUp;
+    const char* path;
+    int answer;  // of the question; -9: no question object
+    int result;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"asks with MD5 proposed; the answer stands", [](MainConfig&) {}, "/d/data.md5", kMd5, kMd5, true},
+      {"another type chosen", [](MainConfig&) {}, "/d/data.md5", kSha1, kSha1, true},
+      {"treated as usual", [](MainConfig&) {}, "/d/data.md5", HashTypeGeneral, -1, true},
+      {"question cancelled", [](MainConfig&) {}, "/d/data.md5", -1, -1, true},
+      {"no question object: the proposed type", [](MainConfig&) {}, "/d/data.md5", -9, kMd5, false},
+      {"question switched off", [](MainConfig& c) { c.showChecksumConfirmDialog = false; }, "/d/data.md5",
+       kMd5, -1, false},
+      {"recognition off", [](MainConfig& c) { c.enableDropChecksum = false; }, "/d/data.md5", kMd5, -1,
+       false},
+      {"a dot file", [](MainConfig&) {}, "/d/.md5", kMd5, -1, false},
+      {"no pattern matches", [](MainConfig&) {}, "/d/data.txt", kMd5, -1, false},
+      {"history wins over the question",
+       [](MainConfig& c) { c.openDatas = {HistoryRecord("/d/data.md5", kSha1)}; }, "/d/data.md5", kMd5, kSha1,
+       false},
+      {"history not consulted",
+       [](MainConfig& c) {
+         c.openDatas = {HistoryRecord("/d/data.md5", kSha1)};
+         c.judgeChecksumFromHistory = false;
+       },
+       "/d/data.md5", kMd5, kMd5, true},
+#ifndef __WINDOWS__
+      {"history of another file (case differs)",
+       [](MainConfig& c) { c.openDatas = {HistoryRecord("/d/DATA.md5", kSha1)}; }, "/d/data.md5", kMd5, kMd5,
+       true},
+#endif
+      {"registered with a real type",
+       [](MainConfig& c) {
+         c.checksumInfos = {{kSha256, "*.md5", kMd5}};
+       },
+       "/d/data.md5", kMd5, kSha256, false},
+      {"registered as an ordinary file",
+       [](MainConfig& c) {
+         c.checksumInfos = {{HashTypeGeneral, "*.md5", kMd5}};
+       },
+       "/d/data.md5", kMd5, -1, false},
+  };
+  for (const Case& c : cases) {
+    MainConfig config;
+    c.setUp(config);
+    ScriptedConfirm confirm(c.answer);
+    const int result = JudgeChecksumFile(c.path, c.answer == -9 ? nullptr : &confirm, config);
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(confirm.asked, c.asked ? 1 : 0) << c.what;
+    if (confirm.asked != 0) {
+      EXPECT_EQ(confirm.shownPath, c.path) << c.what;
+      EXPECT_EQ(confirm.shown.fileName, "*.MD5") << c.what;
+      EXPECT_EQ(confirm.shown.defaultHashType, kMd5) << c.what;
+    }
+  }
+}
+
+// The answer saved into the registered record (what the question's "Save
+// this setting" does) decides the next judgement without a question.
+TEST_F(ChecksumRecognizerTest, SavedAnswerDecidesNextTime) {
+  MainConfig config;
+  struct Saving : ChecksumConfirm {
+    explicit Saving(MainConfig& config) : config(config) {}
+    int Confirm(const wxString& path, const ChecksumInfo&) override {
+      ++asked;
+      FindChecksumInfo(path, config.checksumInfos)->hashType = HashTypeGeneral;
+      return HashTypeGeneral;
+    }
+    MainConfig& config;
+    int asked = 0;
+  } saving(config);
+  EXPECT_EQ(JudgeChecksumFile("/d/a.md5", &saving, config), -1);
+  EXPECT_EQ(JudgeChecksumFile("/d/b.MD5", &saving, config), -1);
+  EXPECT_EQ(saving.asked, 1);
+}
+
+TEST_F(ChecksumRecognizerTest, DropOpenData) {
+  MainConfig config;
+  config.dropCharCode = "SJIS";
+  config.dropLfCode = 2;
+  const OpenData fresh = MakeDropOpenData("/d/data.md5", kSha1, config);
+  OpenData expected;
+  expected.hashType = kSha1;
+  expected.fileName = "/d/data.md5";
+  expected.charCode = "SJIS";
+  expected.writeBom = false;
+  expected.lfCode = 2;
+  EXPECT_TRUE(fresh == expected);
+  EXPECT_FALSE(fresh.writeAbsolutePath);
+  EXPECT_TRUE(fresh.writeUnixPath);
+  EXPECT_FALSE(fresh.written);
+
+  // A file read before keeps its own record, type included.
+  const OpenData history = HistoryRecord("/d/data.md5", kSha256);
+  config.openDatas = {HistoryRecord("/d/other.md5", kMd5), history};
+  EXPECT_TRUE(MakeDropOpenData("/d/data.md5", kSha1, config) == history);
+}
+}  // namespace

@@ -1,0 +1,334 @@
+// The collection of files for new list rows: the walk with its hidden,
+// subdirectory and ignore rules on a real tree (links and a loop included),
+// the check against the names already listed, the order of the new names,
+// the entries, and the progress and cancel checks.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/filefn.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filelist/EntryList.h"
+#include "filelist/FileCollector.h"
+#include "support/TestPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using Names = std::vector<std::string>;
+
+// The listener of a worker: records what is shown, stops when told to.
+class Recorder : public FileCollector::Listener {
+ public:
+  bool TestCancel() override { return ++checks == cancelAt; }
+  void ShowStatus(const wxString& text) override { statuses.push_back(text.ToStdString()); }
+  void ShowProgress(int percent) override { percents.push_back(percent); }
+
+  int checks = 0;
+  int cancelAt = -1;
+  Names statuses;
+  std::vector<int> percents;
+};
+
+FileCollector::Settings MakeSettings(bool addSubDir, bool ignoreHiddenFile, bool ignoreHiddenDir,
+                                     std::vector<wxString> ignoreFiles = {}) {
+  FileCollector::Settings s;
+  s.addSubDir = addSubDir;
+  s.ignoreHiddenFile = ignoreHiddenFile;
+  s.ignoreHiddenDir = ignoreHiddenDir;
+  s.ignoreFiles = std::move(ignoreFiles);
+  return s;
+}
+
+// root/
+//   a.txt b.tmp c.Tmp .hid.txt fifo link.txt -> a.txt
+//   sub/d.txt sub/.e.txt sub/up -> .. (a loop) sub/side -> ../other
+//   sub/deeper/f.txt sub/deeper/loop -> ../.. (a loop two levels up)
+//   other/g.txt  .hdir/h.txt  x.tmp/i.txt (a directory named like a pattern)
+class FileCollectorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root = testsupport::MakeTempDir("collect");
+    for (const char* file : {"a.txt", "b.tmp", "c.Tmp", ".hid.txt", "sub/d.txt", "sub/.e.txt",
+                             "sub/deeper/f.txt", "other/g.txt", ".hdir/h.txt", "x.tmp/i.txt"}) {
+      const fs::path path = fs::path(root) / file;
+      fs::create_directories(path.parent_path());
+      ASSERT_TRUE(testsupport::WriteFile(path.string(), "abc"));
+    }
+    fs::create_symlink("a.txt", fs::path(root) / "link.txt");
+    fs::create_directory_symlink("..", fs::path(root) / "sub/up");
+    fs::create_directory_symlink("../other", fs::path(root) / "sub/side");
+    fs::create_directory_symlink("../..", fs::path(root) / "sub/deeper/loop");
+    ASSERT_EQ(mkfifo((root + "/fifo").c_str(), 0600), 0);
+  }
+
+  static wxString Abs(const std::string& relative) { return wxString::FromUTF8(root + "/" + relative); }
+  static std::vector<wxString> Abs(const Names& relative) {
+    std::vector<wxString> names;
+    for (const std::string& r : relative) names.push_back(Abs(r));
+    return names;
+  }
+  // The names below the root, without it, in the order given.
+  static Names Rel(const std::vector<wxString>& names) {
+    Names relative;
+    for (const wxString& name : names) {
+      const std::string text = name.ToStdString();
+      relative.push_back(text.compare(0, root.size() + 1, root + "/") == 0 ? text.substr(root.size() + 1)
+                                                                           : text);
+    }
+    return relative;
+  }
+  static Names Sorted(Names names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static std::string root;
+};
+std::string FileCollectorTest::root;
+
+TEST_F(FileCollectorTest, WalkRules) {
+  struct Case {
+    const char* what;
+    FileCollector::Settings settings;
+    Names found;
+  };
+  const Case cases[] = {
+      {"defaults: no hidden names, links followed except into the walk's own directories",
+       MakeSettings(true, true, true),
+       {"a.txt", "b.tmp", "c.Tmp", "link.txt", "other/g.txt", "sub/d.txt", "sub/deeper/f.txt",
+        "sub/side/g.txt", "x.tmp/i.txt"}},
+      {"direct files only", MakeSettings(false, true, true), {"a.txt", "b.tmp", "c.Tmp", "link.txt"}},
+      {"hidden files taken",
+       MakeSettings(true, false, true),
+       {".hid.txt", "a.txt", "b.tmp", "c.Tmp", "link.txt", "other/g.txt", "sub/.e.txt", "sub/d.txt",
+        "sub/deeper/f.txt", "sub/side/g.txt", "x.tmp/i.txt"}},
+      {"hidden directories walked",
+       MakeSettings(true, true, false),
+       {".hdir/h.txt", "a.txt", "b.tmp", "c.Tmp", "link.txt", "other/g.txt", "sub/d.txt", "sub/deeper/f.txt",
+        "sub/side/g.txt", "x.tmp/i.txt"}},
+      {"*.TMP ignores a.tmp and a.Tmp, never a directory",
+       MakeSettings(true, true, true, {"*.TMP"}),
+       {"a.txt", "link.txt", "other/g.txt", "sub/d.txt", "sub/deeper/f.txt", "sub/side/g.txt",
+        "x.tmp/i.txt"}},
+      {"patterns match the whole name",
+       MakeSettings(false, true, true, {"?.txt", "b"}),
+       {"b.tmp", "c.Tmp", "link.txt"}},
+  };
+  for (const Case& c : cases) {
+    FileCollector collector(c.settings);
+    ASSERT_TRUE(collector.Collect({Abs("")})) << c.what;
+    EXPECT_EQ(Sorted(Rel(collector.GetFound())), c.found) << c.what;
+  }
+}
+
+TEST_F(FileCollectorTest, GivenNames) {
+  struct Case {
+    const char* what;
+    FileCollector::Settings settings;
+    Names given;
+    Names found;
+  };
+  const Case cases[] = {
+      {"the same file twice is found twice",
+       MakeSettings(true, true, true),
+       {"a.txt", "a.txt"},
+       {"a.txt", "a.txt"}},
+      {"a hidden file named directly", MakeSettings(true, true, true), {".hid.txt", "b.tmp"}, {"b.tmp"}},
+      {"a hidden file taken", MakeSettings(true, false, true), {".hid.txt"}, {".hid.txt"}},
+      {"a hidden directory named directly", MakeSettings(true, true, true), {".hdir"}, {}},
+      {"a hidden directory walked", MakeSettings(true, true, false), {".hdir"}, {".hdir/h.txt"}},
+      {"missing names and pipes",
+       MakeSettings(true, false, false),
+       {"missing", "fifo", "other"},
+       {"other/g.txt"}},
+      {"names made absolute",
+       MakeSettings(true, true, true),
+       {"sub/../a.txt", "other/"},
+       {"a.txt", "other/g.txt"}},
+      {"a link to a directory given and walked",
+       MakeSettings(true, true, true),
+       {"sub/side"},
+       {"sub/side/g.txt"}},
+      {"directories are matched by no pattern",
+       MakeSettings(true, true, true, {"x.tmp"}),
+       {"x.tmp"},
+       {"x.tmp/i.txt"}},
+  };
+  for (const Case& c : cases) {
+    FileCollector collector(c.settings);
+    ASSERT_TRUE(collector.Collect(Abs(c.given))) << c.what;
+    EXPECT_EQ(Rel(collector.GetFound()), c.found) << c.what;
+  }
+}
+
+// A link up the tree is followed until it would enter a directory the walk
+// is already in: from "sub/deeper", "loop" leads to the root and on into
+// "sub", but neither back into "sub/deeper" nor into the root again.
+TEST_F(FileCollectorTest, WalkFromInsideALoop) {
+  FileCollector collector(MakeSettings(true, true, true));
+  ASSERT_TRUE(collector.Collect({Abs("sub/deeper")}));
+  EXPECT_EQ(
+      Sorted(Rel(collector.GetFound())),
+      (Names{"sub/deeper/f.txt", "sub/deeper/loop/a.txt", "sub/deeper/loop/b.tmp", "sub/deeper/loop/c.Tmp",
+             "sub/deeper/loop/link.txt", "sub/deeper/loop/other/g.txt", "sub/deeper/loop/sub/d.txt",
+             "sub/deeper/loop/sub/side/g.txt", "sub/deeper/loop/x.tmp/i.txt"}));
+}
+
+// Relative names are taken against the current directory; "." and ".." are
+// not hidden names.
+TEST_F(FileCollectorTest, RelativeNames) {
+  const wxString before = wxGetCwd();
+  ASSERT_TRUE(wxSetWorkingDirectory(Abs("sub/deeper")));
+  FileCollector collector(MakeSettings(false, true, true));
+  const bool collected = collector.Collect({".", "..", "f.txt"});
+  wxSetWorkingDirectory(before);
+  ASSERT_TRUE(collected);
+  EXPECT_EQ(Rel(collector.GetFound()), (Names{"sub/deeper/f.txt", "sub/d.txt", "sub/deeper/f.txt"}));
+}
+
+TEST_F(FileCollectorTest, ListedNamesAreDropped) {
+  struct Case {
+    const char* what;
+    Names listed;
+    Names found;
+    Names added;
+  };
+  const Case cases[] = {
+      {"already listed", {"a.txt"}, {"a.txt"}, {}},
+      {"already listed, named twice", {"x", "a.txt", "z"}, {"a.txt", "a.txt"}, {}},
+      {"new, named twice", {"b"}, {"c", "a", "c"}, {"a", "c", "c"}},
+      {"nothing listed", {}, {"b", "a"}, {"a", "b"}},
+      {"some of each", {"d/1", "b", "a", "a"}, {"c", "b", "d/1", "d/10", "a"}, {"c", "d/10"}},
+#ifndef __WINDOWS__
+      {"names differing in case are two files", {"A.TXT", "b"}, {"a.txt", "B"}, {"a.txt", "B"}},
+#endif
+  };
+  for (const Case& c : cases) {
+    EntryList list;
+    for (const wxString& name : Abs(c.listed)) list.AddEntry(FileEntry(name, wxString()), true);
+    FileCollector collector(MakeSettings(true, true, true));
+    collector.SetFound(Abs(c.found));
+    ASSERT_TRUE(collector.RemoveListed(list)) << c.what;
+    collector.SortNewNames();
+    EXPECT_EQ(Rel(collector.GetNewNames()), c.added) << c.what;
+  }
+}
+
+// The new names come in the order of their full names: natural or plain,
+// and names equal but for letter case in a fixed order.
+TEST_F(FileCollectorTest, NewNameOrder) {
+  const Names names = {"file10.txt", "file2.txt", "File1.txt", "a.txt", "A.txt"};
+  for (const bool natural : {true, false}) {
+    FileCollector::Settings settings = MakeSettings(true, true, true);
+    settings.sortVague = natural;
+    FileCollector collector(settings);
+    collector.SetFound(Abs(names));
+    ASSERT_TRUE(collector.RemoveListed(std::vector<wxString>{}));
+    collector.SortNewNames();
+    const Names expected = natural ? Names{"A.txt", "a.txt", "File1.txt", "file2.txt", "file10.txt"}
+                                   : Names{"A.txt", "a.txt", "File1.txt", "file10.txt", "file2.txt"};
+    EXPECT_EQ(Rel(collector.GetNewNames()), expected) << (natural ? "natural" : "plain");
+  }
+}
+
+TEST_F(FileCollectorTest, EntriesAndAdding) {
+  const std::string dir = testsupport::MakeTempDir("entries");
+  for (const char* name : {"one.bin", "two.bin", "gone.bin"})
+    testsupport::WriteFile(dir + "/" + name, "12345");
+  FileCollector collector(MakeSettings(true, true, true));
+  ASSERT_TRUE(collector.Collect({wxString::FromUTF8(dir)}));
+  fs::remove(dir + "/gone.bin");  // vanishes between the walk and the status query
+
+  EntryList list;
+  list.AddEntry(FileEntry("/listed/x", wxString()), true);
+  list.AddEntry(FileEntry(wxString::FromUTF8(dir + "/two.bin"), wxString()), true);
+  ASSERT_TRUE(collector.RemoveListed(list));
+  collector.SortNewNames();
+  ASSERT_TRUE(collector.BuildEntries());
+  EXPECT_EQ(collector.GetErrorCount(), 1);
+  const std::vector<FileEntry>& entries = collector.GetNewEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].baseFileName, "gone.bin");
+  EXPECT_EQ(entries[0].errorText, "NG: can't get file status");
+  EXPECT_EQ(entries[1].baseFileName, "one.bin");
+  EXPECT_EQ(entries[1].size, 5u);
+  EXPECT_EQ(entries[1].path, wxString::FromUTF8(dir));
+
+  std::vector<FileEntry*> rows;
+  ASSERT_TRUE(collector.AddEntries(list, [&rows](FileEntry* added) { rows.push_back(added); }));
+  EXPECT_EQ(collector.GetFirstRow(), 2);
+  EXPECT_EQ(collector.GetAddedCount(), 2);
+  ASSERT_EQ(list.GetEntryCount(true), 4u);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], list.GetEntry(2));
+  EXPECT_EQ(rows[1], list.GetEntry(3));
+  EXPECT_EQ(list.GetEntry(3)->fullName, wxString::FromUTF8(dir + "/one.bin"));
+}
+
+// Every step reports through the listener and stops at a cancel.
+TEST_F(FileCollectorTest, ProgressTexts) {
+  FileCollector::Settings settings = MakeSettings(true, true, true);
+  settings.progressInterval = 0;  // every check is due
+  Recorder recorder;
+  FileCollector collector(settings, &recorder);
+  ASSERT_TRUE(collector.Collect({Abs("other"), Abs("x.tmp"), Abs("a.txt")}));
+  EXPECT_EQ(recorder.statuses, (Names{"Found 0 files", "Found 1 files", "Found 2 files"}));
+
+  std::vector<wxString> forty;
+  for (int i = 0; i < 40; ++i) forty.push_back(wxString::Format("/n/%02d", i));
+  std::vector<int> everyFifth;
+  for (int p = 0; p < 100; p += 5) everyFifth.push_back(p);
+  recorder.statuses.clear();
+  collector.SetFound(forty);
+  ASSERT_TRUE(collector.RemoveListed(std::vector<wxString>{"/n/00"}));
+  EXPECT_EQ(recorder.percents, everyFifth);
+  EXPECT_EQ(recorder.statuses, Names(20, "Check file dupulication"));
+
+  recorder.statuses.clear();
+  recorder.percents.clear();
+  collector.SetFound(forty);
+  ASSERT_TRUE(collector.RemoveListed(std::vector<wxString>{}));
+  ASSERT_TRUE(collector.BuildEntries());
+  EXPECT_EQ(collector.GetErrorCount(), 40);
+  EXPECT_EQ(recorder.percents, everyFifth);
+  EXPECT_EQ(recorder.statuses, Names(20, "Get file information"));
+}
+
+TEST_F(FileCollectorTest, Cancel) {
+  FileCollector::Settings settings = MakeSettings(true, true, true);
+  settings.progressInterval = 0;
+  Recorder recorder;
+  recorder.cancelAt = 3;
+  FileCollector collector(settings, &recorder);
+  EXPECT_FALSE(collector.Collect({Abs(""), Abs("a.txt")}));
+  EXPECT_TRUE(collector.IsCancelled());
+  EXPECT_LT(collector.GetFound().size(), 3u);
+  EXPECT_FALSE(collector.CheckProgress(true));
+  EXPECT_EQ(recorder.checks, 3);  // asked no more once stopped
+  // The later steps don't run.
+  EntryList list;
+  collector.SetFound({"/a"});
+  EXPECT_FALSE(collector.RemoveListed(std::vector<wxString>{"/x"}));
+  EXPECT_FALSE(collector.BuildEntries());
+  EXPECT_FALSE(collector.AddEntries(list, nullptr));
+  EXPECT_EQ(list.GetEntryCount(true), 0u);
+}
+
+// Between due checks nothing is asked of the worker: with a long interval
+// only the first check of a walk and the forced ones go through.
+TEST_F(FileCollectorTest, ChecksWaitForTheInterval) {
+  FileCollector::Settings settings = MakeSettings(true, false, false);
+  settings.progressInterval = 1000000;
+  Recorder recorder;
+  FileCollector collector(settings, &recorder);
+  ASSERT_TRUE(collector.Collect({Abs("")}));
+  EXPECT_EQ(recorder.checks, 1);
+  EXPECT_TRUE(collector.CheckProgress(true));
+  EXPECT_EQ(recorder.checks, 2);
+}
+}  // namespace
