@@ -10,6 +10,7 @@
 #include <wx/log.h>
 
 #include "cli/CliArgs.h"
+#include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/HashCommand.h"
 #include "cli/SelfTestCommand.h"
@@ -29,6 +30,7 @@ const char kVersion[] = "0.12.7";
 std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;
   commands.push_back(std::make_unique<HashCommand>());
+  commands.push_back(std::make_unique<CheckCommand>());
   commands.push_back(std::make_unique<SelfTestCommand>());
   commands.push_back(std::make_unique<StringCommand>());
   commands.push_back(std::make_unique<TypesCommand>());

@@ -3,66 +3,151 @@
 #include <memory>
 
 #include <wx/file.h>
+#include <wx/filefn.h>
 
+#include "checksum/ChecksumIO.h"
 #include "cli/CliArgs.h"
-#include "filelist/FileHasher.h"
+#include "cli/CliOptions.h"
+#include "filelist/EntryHasher.h"
+#include "filelist/EntryList.h"
+#include "filelist/FileCollector.h"
+#include "filelist/FileEntry.h"
+#include "filelist/OpenData.h"
 #include "hash/HashMgr.h"
-#include "hash/HashSettings.h"
-
-namespace {
-// The line a checksum file holds for one file: the POSIX cksum form
-// "CRC SIZE NAME", or the value padded to the type's length, the mode mark
-// (" *" binary, "  " text) and the name.
-wxString ChecksumLine(int type, const std::string& value, uint64_t size, bool binary, const wxString& name) {
-  const wxString text = wxString::FromUTF8(value);
-  if (type == 1 && HashSettings::Current().IsCksumConformPosix()) {
-    return text + " " + wxString::Format("%llu", static_cast<unsigned long long>(size)) + " " + name;
-  }
-  wxString padded = text;
-  const int length = HashMgr::Get().GetHexLength(type);
-  if (static_cast<int>(padded.length()) < length) padded.Append(' ', length - padded.length());
-  return padded + (binary ? " *" : "  ") + name;
-}
-}  // namespace
+#include "qol/qolCharCode.h"
+#include "settings/MainConfig.h"
 
 wxString HashCommand::Usage() const {
-  return "  vellumix-cli hash [-t TYPE] [--text] PATH...\n"
+  return "  vellumix-cli hash [-t TYPE] [--text] [-r] PATH...\n"
          "      prints one checksum line per file (\"-\" reads standard input);\n"
          "      TYPE is a name of 'vellumix-cli types' (default MD5); --text reads\n"
-         "      CR LF as LF and stops at 0x1A";
+         "      CR LF as LF and stops at 0x1A; -r walks directories (the settings'\n"
+         "      sub-directory, hidden-file and ignore rules)\n"
+         "  vellumix-cli hash ... -o FILE [--charcode NAME] [--lf crlf|cr|lf] [--bom]\n"
+         "                        [--absolute] [--backslash]\n"
+         "      writes the lines as the checksum file FILE instead (names relative to\n"
+         "      its directory unless --absolute; \"/\" separators unless --backslash)";
 }
+
+namespace {
+// What a run writes: to standard output, one line at a time, or into a
+// checksum file at the end.
+struct Output {
+  wxString file;
+  int charCode = -1;
+  int lfCode = 1;
+  bool bom = false;
+  bool absolute = false;
+  bool backslash = false;
+};
+}  // namespace
 
 int HashCommand::Run(CliArgs& args) {
   int type = 24;  // MD5
   if (!TakeHashType(args, &type)) return BadCall;
   const bool text = args.TakeSwitch("", "text");
+  const bool recursive = args.TakeSwitch("r", "recursive");
+  Output output;
+  bool missing = false;
+  const bool toFile = args.TakeValue("o", "output", &output.file, &missing);
+  if (missing) return CallError("-o needs a file name");
+  wxString codeName, lfName;
+  const bool hasCode = args.TakeValue("", "charcode", &codeName, &missing);
+  if (missing) return CallError("--charcode needs a character code name");
+  const bool hasLf = args.TakeValue("", "lf", &lfName, &missing);
+  if (missing) return CallError("--lf needs crlf, cr or lf");
+  output.bom = args.TakeSwitch("", "bom");
+  output.absolute = args.TakeSwitch("", "absolute");
+  output.backslash = args.TakeSwitch("", "backslash");
   if (!NoUnknownOption(args)) return BadCall;
-  const std::vector<wxString> paths = args.Operands();
+  if (!toFile && (hasCode || hasLf || output.bom || output.absolute || output.backslash)) {
+    return CallError("--charcode, --lf, --bom, --absolute and --backslash go with -o FILE");
+  }
+  output.charCode = qolCharCode::Get().GetDefaultCode();
+  if (hasCode && !CliOptions::ParseCharCode(codeName, false, &output.charCode)) {
+    return CallError("unknown or unusable character code '" + codeName + "'");
+  }
+  if (hasLf && !CliOptions::ParseLineFeed(lfName, false, &output.lfCode)) {
+    return CallError("unknown line feed '" + lfName + "' (crlf, cr or lf)");
+  }
+  std::vector<wxString> paths = args.Operands();
   if (paths.empty()) return CallError("hash needs at least one file");
 
-  std::unique_ptr<HashBase> engine = HashMgr::CreateHash(type);
-  if (!engine) {
-    Err("vellumix-cli: no engine for " + wxString::FromUTF8(HashMgr::Get().GetName(type)));
-    return Failed;
+  // The names relative names are printed against.
+  const wxString cwd = wxGetCwd();
+  bool printRelative = true;
+  if (recursive) {
+    for (const wxString& path : paths) {
+      if (path == "-") return CallError("-r walks files and directories, not standard input");
+    }
+    printRelative = !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
+    FileCollector collector(FileCollector::Settings::FromConfig(MainConfig::Get()));
+    collector.Collect(paths);
+    collector.RemoveListed(std::vector<wxString>());
+    collector.SortNewNames();
+    paths = collector.GetNewNames();
   }
-  FileHasher hasher;
+  if (toFile && std::find(paths.begin(), paths.end(), "-") != paths.end()) {
+    return CallError("standard input has no name to write into a checksum file");
+  }
+
+  EntryHasher hasher(type);
+  if (!hasher.IsValid()) return CallError("no engine for this type");
+  EntryList written;
   int exitCode = Ok;
   for (const wxString& path : paths) {
+    FileEntry entry;
+    entry.binaryMode = !text;
     std::string value;
-    FileHasher::Outcome outcome;
     if (path == "-") {
+      FileHasher stdinHasher;
+      auto engine = HashMgr::CreateHash(type);
       wxFile in(0);
-      outcome = hasher.Compute(*engine, in, !text, &value);
+      const FileHasher::Outcome outcome = stdinHasher.Compute(*engine, in, !text, &value);
       in.Detach();
+      if (outcome != FileHasher::Outcome::Done) {
+        Err(path + ": " + FileHasher::ErrorText(outcome));
+        exitCode = Failed;
+        continue;
+      }
+      entry.fullName = path;
+      entry.size = stdinHasher.GetBytesRead();
+      entry.newHash[type] = wxString::FromUTF8(value);
     } else {
-      outcome = hasher.Compute(*engine, path, !text, &value);
+      entry.SetFileName(path, cwd);
+      if (hasher.Compute(entry) != EntryHasher::Result::Computed) {
+        Err(path + ": " + entry.errorText);
+        exitCode = Failed;
+        continue;
+      }
+      if (toFile) {
+        written.AddEntry(entry, true);
+        continue;
+      }
+      // Printed with the name as given, or for a walk relative to here.
+      entry.fullName = recursive && printRelative ? FileEntry::MakeRelativeName(entry.fullName, cwd) : path;
     }
-    if (outcome != FileHasher::Outcome::Done) {
-      Err(path + ": " + FileHasher::ErrorText(outcome));
+    Out(entry.GetChecksumLine(type, false, true, wxString()));
+  }
+
+  if (toFile) {
+    OpenData data;
+    data.hashType = type;
+    data.fileName = output.file;
+    data.writeAbsolutePath = output.absolute;
+    data.writeUnixPath = !output.backslash;
+    data.charCode = qolCharCode::Get().GetKeyName(output.charCode);
+    data.writeBom = output.bom;
+    data.lfCode = output.lfCode;
+    ChecksumIO io;
+    if (!io.Write(written, data)) {
+      Err(output.file + ": File write error");
+      return Failed;
+    }
+    if (io.HadConversionError()) {
+      Err(output.file + ": " + ChecksumIO::GetConversionErrorMessage());
       exitCode = Failed;
-      continue;
     }
-    Out(ChecksumLine(type, value, hasher.GetBytesRead(), !text, path));
   }
   return exitCode;
 }

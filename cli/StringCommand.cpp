@@ -1,6 +1,7 @@
 #include "cli/StringCommand.h"
 
 #include "cli/CliArgs.h"
+#include "cli/CliOptions.h"
 #include "qol/qolCharCode.h"
 #include "tools/StringDigest.h"
 
@@ -13,14 +14,12 @@ wxString StringCommand::Usage() const {
 int StringCommand::Run(CliArgs& args) {
   int type = 24;  // MD5
   if (!TakeHashType(args, &type)) return BadCall;
-  qolCharCode& codes = qolCharCode::Get();
-  int code = codes.GetDefaultCode();
+  int code = qolCharCode::Get().GetDefaultCode();
   wxString codeName;
   bool missing = false;
   if (args.TakeValue("", "charcode", &codeName, &missing)) {
-    code = codes.FindId(codeName);
     // Auto Detect names no code to convert to.
-    if (code < 0 || code == CharCode::Auto || !codes.IsEnabled(code)) {
+    if (!CliOptions::ParseCharCode(codeName, false, &code)) {
       return CallError("unknown or unusable character code '" + codeName + "'");
     }
   } else if (missing) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+
+/** `check`: verifies the files listed in checksum files. */
+class CheckCommand : public CliCommand {
+ public:
+  wxString Name() const override { return "check"; }
+  wxString Usage() const override;
+  int Run(CliArgs& args) override;
+};
