@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 #include <wx/file.h>
 #include <wx/intl.h>
@@ -147,7 +148,7 @@ void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& 
   const wxChar* begin = text.wx_str();
   ChecksumLineParser::ForEachLine(begin, begin + text.length(), [&](const wxChar* b, const wxChar* e, size_t number) {
     ChecksumLineParser::Fields fields;
-    FileEntry entry;
+    std::unique_ptr<FileEntry> entry;
     bool parsed = parser.Parse(b, e, fields);
     wxString rawName;
     if (parsed) {
@@ -158,8 +159,8 @@ void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& 
       // resolved, so a file whose name holds a literal "\" can't be
       // verified through a checksum file on such a system.
       const wxString name = slashOnly && backslash ? qolFileName::ConvertSeparators(rawName, '/') : rawName;
-      entry.SetFileName(name, baseDir);
-      parsed = qolFileName::IsAbsolutePath(entry.fullName);
+      entry = std::make_unique<FileEntry>(name, baseDir);
+      parsed = qolFileName::IsAbsolutePath(entry->fullName);
       if (parsed) {
         allAbsolute = allAbsolute && qolFileName::IsAbsolutePath(name);
         anyBackslash = anyBackslash || backslash;
@@ -179,9 +180,9 @@ void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& 
     }
     if (!parsed) return;
     ++parsedCount;
-    if (!entry.RefreshFileStatus()) ++missingCount;
-    entry.binaryMode = fields.binaryMode;
-    if (fields.valueLength != 0) entry.SetPreHash(t, wxString(fields.value, fields.valueLength));
+    if (!entry->RefreshFileStatus()) ++missingCount;
+    entry->binaryMode = fields.binaryMode;
+    if (fields.valueLength != 0) entry->SetPreHash(t, wxString(fields.value, fields.valueLength));
     const size_t index = merge.Add(std::move(entry));
     if (keepLines) lineEntries.back() = index;
   });

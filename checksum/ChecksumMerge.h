@@ -22,7 +22,7 @@ class ChecksumMerge {
   explicit ChecksumMerge(int hashType);
 
   /** Takes a new entry; returns its index (the order of adding). */
-  size_t Add(FileEntry&& entry);
+  size_t Add(std::unique_ptr<FileEntry> entry);
   size_t GetCount() const { return fresh.size(); }
 
   /**
@@ -39,9 +39,6 @@ class ChecksumMerge {
   FileEntry* GetTarget(size_t index) const { return targets[index]; }
 
  private:
-  /** The indices of the first entry of every file, sorted by full name;
-   *  fills `kept`. */
-  std::vector<size_t> SortUnique();
   void Update(FileEntry& listed, const FileEntry& read) const;
 
   int hashType;
