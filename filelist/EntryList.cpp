@@ -13,6 +13,19 @@ FileEntry* EntryList::AddEntry(const FileEntry& entry, bool takeLock) {
   return copy;
 }
 
+void EntryList::AdoptEntries(std::vector<std::unique_ptr<FileEntry>>&& added, bool takeLock) {
+  Guard guard(lock, takeLock);
+  // Grown by doubling, so that many small batches stay linear.
+  const size_t needed = entries.size() + added.size();
+  if (entries.capacity() < needed) entries.reserve(std::max(needed, 2 * entries.capacity()));
+  members.reserve(needed);
+  for (auto& entry : added) {
+    members.insert(entry.get());
+    entries.push_back(std::move(entry));
+  }
+  added.clear();
+}
+
 void EntryList::RemoveEntry(FileEntry* entry, bool takeLock) {
   Guard guard(lock, takeLock);
   if (members.erase(entry) == 0) return;

@@ -25,6 +25,9 @@ class EntryList {
 
   /** Appends a copy of `entry`; returns the copy. */
   FileEntry* AddEntry(const FileEntry& entry, bool takeLock);
+  /** Appends the given entries in their order, taking them over (no copy);
+   *  for a checksum file of many lines. */
+  void AdoptEntries(std::vector<std::unique_ptr<FileEntry>>&& added, bool takeLock);
   /** Removes and deletes the entry when it is in the list. */
   void RemoveEntry(FileEntry* entry, bool takeLock);
   void ClearEntries(bool takeLock);

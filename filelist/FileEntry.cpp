@@ -225,7 +225,13 @@ wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const w
   if (!IsRealType(t)) return wxString();
   const wxString value = newHash[t].empty() ? preHash[t] : newHash[t];
   wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
-  if (unixPath) name = qolFileName::ConvertSeparators(name, '/');
+  if (unixPath) {
+    name = qolFileName::ConvertSeparators(name, '/');
+  } else if (qolFileName::GetSeparator() == wxT('/') && qolFileName::KindOf(name) != qolFileName::Url) {
+    // Where "/" is the native separator, a list without Unix paths is meant
+    // for a reader that separates with "\\" (URLs keep their "/").
+    name = qolFileName::ConvertSeparators(name, '\\');
+  }
   if (t == 1 && MainConfig::Get().cksumConformPosix) {
     return value + " " + FormatHelpers::FormatPlainNumber(size) + " " + name;
   }

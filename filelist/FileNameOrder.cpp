@@ -53,6 +53,27 @@ int ComparePlain(const wxString& a, const wxString& b) {
   return Sign(a.compare(b));
 }
 
+std::u32string PlainKey(const wxString& name) {
+  std::u32string key;
+  const CharCodeId code = qolCharCode::Get().GetDefaultCode();
+  if (qolCharCode::IsUnicode(code)) {
+    key.reserve(name.length());
+    for (wxUniChar c : name) key.push_back(static_cast<char32_t>(wxTolower(c).GetValue()));
+    return key;
+  }
+  std::string encoded;
+  qolCharCode::Encode(name.Lower(), code, encoded);
+  key.reserve(encoded.size());
+  for (char c : encoded) key.push_back(static_cast<unsigned char>(c));
+  return key;
+}
+
+int ComparePlainKeys(const std::u32string& keyA, const wxString& a, const std::u32string& keyB, const wxString& b) {
+  const int r = keyA.compare(keyB);
+  if (r != 0) return Sign(r);
+  return Sign(a.compare(b));
+}
+
 int Compare(const wxString& a, const wxString& b, bool natural) {
   if (natural) {
     const int r = FormatHelpers::NaturalCompare(a, b);

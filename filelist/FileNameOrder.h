@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <wx/string.h>
 
 /**
@@ -14,6 +16,15 @@ namespace FileNameOrder {
 
 /** The plain order, with the exact tie-break. */
 int ComparePlain(const wxString& a, const wxString& b);
+/** The key of a name in the plain order, for sorting many names with each
+ *  lowered and encoded once: the units of the lower-cased name in the
+ *  default character code (code points for the Unicode codes, bytes for
+ *  the others). ComparePlainKeys of two keys and names equals ComparePlain
+ *  of the names. */
+std::u32string PlainKey(const wxString& name);
+/** The plain order of two names given with their keys, with the exact
+ *  tie-break. */
+int ComparePlainKeys(const std::u32string& keyA, const wxString& a, const std::u32string& keyB, const wxString& b);
 /** The natural order when `natural` is set ("SortVague"), else the plain. */
 int Compare(const wxString& a, const wxString& b, bool natural);
 /** The order the setting "SortVague" chooses. */

@@ -11,6 +11,8 @@
 #include <wx/mstream.h>
 #include <wx/stream.h>
 
+#include "qol/qolReplaceFile.h"
+
 namespace {
 const char32_t kReplacement = 0xFFFD;
 
@@ -272,20 +274,6 @@ bool qolFileConfig::Flush(bool) {
 }
 
 bool qolFileConfig::ReplaceFile(const wxString& path, const std::string& bytes) {
-  wxLogNull quiet;
-  wxFile temp;
-  const wxString tempName = wxFileName::CreateTempFileName(path, &temp);
-  if (tempName.empty()) return false;
-  bool ok = temp.Write(bytes.data(), bytes.size()) == bytes.size() && temp.Flush();
-  ok = temp.Close() && ok;
-#ifdef __UNIX__
-  // The replacement keeps the permissions of the file it replaces; a new
-  // file keeps the temporary file's owner-only permissions.
-  wxStructStat status;
-  if (ok && wxStat(path, &status) == 0) ok = wxFileName(tempName).SetPermissions(status.st_mode & 07777);
-#endif
-  // On POSIX systems the rename replaces the old file in one step.
-  ok = ok && wxRenameFile(tempName, path, true);
-  if (!ok) wxRemoveFile(tempName);
-  return ok;
+  // A new settings file is for its owner's eyes only.
+  return qolReplaceFile(path, {bytes}, wxPOSIX_USER_READ | wxPOSIX_USER_WRITE);
 }

@@ -1,0 +1,217 @@
+#include "checksum/ChecksumIO.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include <wx/file.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/thread.h>
+
+#include "checksum/ChecksumIOView.h"
+#include "checksum/ChecksumLineParser.h"
+#include "checksum/ChecksumMerge.h"
+#include "filelist/EntryList.h"
+#include "filelist/FileEntry.h"
+#include "filelist/FormatHelpers.h"
+#include "filelist/OpenData.h"
+#include "filelist/ResultData.h"
+#include "qol/qolCharCode.h"
+#include "qol/qolFileName.h"
+#include "qol/qolLineFeed.h"
+#include "qol/qolReplaceFile.h"
+#include "settings/MainConfig.h"
+
+namespace {
+// Bytes asked of one read(2); it moves at most about 2 GB at a time.
+const size_t kReadChunk = size_t{1} << 30;
+
+// The whole file. A regular file must give as many bytes as its length;
+// anything else (a pipe) is read to its end. False when it can't be opened
+// or read.
+bool ReadWholeFile(const wxString& path, std::string& bytes) {
+  wxLogNull quiet;
+  wxFile file;
+  if (!file.Open(path, wxFile::read)) return false;
+  if (file.GetKind() == wxFILE_KIND_DISK) {
+    const wxFileOffset length = file.Length();
+    if (length < 0 || static_cast<unsigned long long>(length) >= bytes.max_size()) return false;
+    bytes.resize(static_cast<size_t>(length));
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t n = file.Read(&bytes[done], std::min(bytes.size() - done, kReadChunk));
+      if (n <= 0) return false;
+      done += static_cast<size_t>(n);
+    }
+    return true;
+  }
+  // A directory opens as well, but reading it fails.
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = file.Read(buffer, sizeof buffer);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+// The code a write uses: the one the record names; a record that asks for
+// detection, or names no known code, writes in the default code.
+CharCodeId WriteCode(const wxString& name) {
+  const qolCharCode& service = qolCharCode::Get();
+  const CharCodeId id = service.FindId(name);
+  return id == CharCode::Auto || id == CharCode::None ? service.GetDefaultCode() : id;
+}
+}  // namespace
+
+ChecksumIO::ChecksumIO() = default;
+
+wxString ChecksumIO::GetConversionErrorMessage() {
+  return _("There was a character which was not able to do the code conversion");
+}
+
+wxString ChecksumIO::GetBaseDirectory(const wxString& fileName) {
+  qolFileName file(fileName);
+  file.MakeAbsolute();
+  return file.GetPath();
+}
+
+bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result) {
+  const std::time_t start = std::time(nullptr);
+  missingCount = 0;
+  parsedCount = 0;
+  conversionError = false;
+  lines.clear();
+  lineEntries.clear();
+  view.ShowStatus(_("Reading checksum file"));
+
+  std::string bytes;
+  const bool ok = ReadWholeFile(data.fileName, bytes);
+  if (ok && !bytes.empty()) {
+    ChecksumMerge merge(data.hashType);
+    {
+      wxString text = Decode(bytes, data);
+      std::string().swap(bytes);
+      if (data.lfCode == LfCode::Auto) data.lfCode = DetectLineFeed(text);
+      Parse(text, GetBaseDirectory(data.fileName), data, merge);
+    }
+    view.ShowStatus(wxString::Format(_("Found %d files"), static_cast<int>(parsedCount)));
+    view.ShowStatus(_("Now adding. Please wait..."));
+    view.BeginUpdate();
+    size_t first = 0;
+    const size_t added = merge.MergeInto(entries, view, first);
+    view.EndUpdate();
+    result.count = static_cast<uint32_t>(added);
+    if (added != 0) result.result = static_cast<int32_t>(first);
+    for (size_t k = 0; k < lines.size(); ++k) {
+      if (lineEntries[k] != std::string::npos) lines[k].entry = merge.GetTarget(lineEntries[k]);
+    }
+  }
+  result.errors = static_cast<uint32_t>(missingCount);
+  result.time = FormatHelpers::FormatSeconds(static_cast<int64_t>(std::time(nullptr) - start), false);
+  return ok;
+}
+
+wxString ChecksumIO::Decode(const std::string& bytes, OpenData& data) {
+  const qolCharCode& service = qolCharCode::Get();
+  size_t markLength = 0;
+  CharCodeId id = qolCharCode::DetectBom(bytes.data(), bytes.size(), &markLength);
+  if (id != CharCode::None) {
+    data.writeBom = true;
+    data.charCode = service.GetDisplayName(id);
+  } else {
+    data.writeBom = false;
+    id = service.FindId(data.charCode);
+    if (id == CharCode::Auto) {
+      id = service.Detect(bytes.data(), bytes.size());
+      // Plain 7-bit text says nothing about its code: it takes the default.
+      if (id == CharCode::Ascii) id = service.GetDefaultCode();
+      data.charCode = service.GetDisplayName(id);
+    } else if (id == CharCode::None) {
+      id = service.GetDefaultCode();
+    }
+  }
+  wxString text;
+  if (!qolCharCode::Decode(id, bytes.data() + markLength, bytes.size() - markLength, text)) conversionError = true;
+  return text;
+}
+
+void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge) {
+  const int t = data.hashType;
+  const ChecksumLineParser parser(t, MainConfig::Get().cksumConformPosix);
+  const bool slashOnly = qolFileName::GetSeparator() == wxT('/');
+  bool allAbsolute = true;
+  bool anyBackslash = false;
+  // A name climbing above the root is logged by the name resolution; here
+  // it is just a line that names no file.
+  wxLogNull quiet;
+  const wxChar* begin = text.wx_str();
+  ChecksumLineParser::ForEachLine(begin, begin + text.length(), [&](const wxChar* b, const wxChar* e, size_t number) {
+    ChecksumLineParser::Fields fields;
+    std::unique_ptr<FileEntry> entry;
+    bool parsed = parser.Parse(b, e, fields);
+    wxString rawName;
+    if (parsed) {
+      rawName.assign(fields.name, fields.nameLength);
+      const bool backslash = qolFileName::ContainsBackslash(rawName);
+      // Checksum files made on Windows separate with "\". Where "/" is the
+      // only separator it takes the place of every "\" before the name is
+      // resolved, so a file whose name holds a literal "\" can't be
+      // verified through a checksum file on such a system.
+      const wxString name = slashOnly && backslash ? qolFileName::ConvertSeparators(rawName, '/') : rawName;
+      entry = std::make_unique<FileEntry>(name, baseDir);
+      parsed = qolFileName::IsAbsolutePath(entry->fullName);
+      if (parsed) {
+        allAbsolute = allAbsolute && qolFileName::IsAbsolutePath(name);
+        anyBackslash = anyBackslash || backslash;
+      }
+    }
+    if (keepLines) {
+      Line line;
+      line.number = number;
+      line.parsed = parsed;
+      if (parsed) {
+        line.rawName = rawName;
+        line.value.assign(fields.value, fields.valueLength);
+        line.binaryMode = fields.binaryMode;
+      }
+      lines.push_back(std::move(line));
+      lineEntries.push_back(std::string::npos);
+    }
+    if (!parsed) return;
+    ++parsedCount;
+    if (!entry->RefreshFileStatus()) ++missingCount;
+    entry->binaryMode = fields.binaryMode;
+    if (fields.valueLength != 0) entry->SetPreHash(t, wxString(fields.value, fields.valueLength));
+    const size_t index = merge.Add(std::move(entry));
+    if (keepLines) lineEntries.back() = index;
+  });
+  if (!data.written && parsedCount != 0) {
+    data.writeAbsolutePath = allAbsolute;
+    data.writeUnixPath = !anyBackslash;
+  }
+}
+
+bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
+  conversionError = false;
+  const wxString baseDir = GetBaseDirectory(data.fileName);
+  wxString lineFeed = GetLineFeedText(data.lfCode);
+  // A record that still asks to detect the line feed has none to write, yet
+  // every line needs one.
+  if (lineFeed.empty()) lineFeed = GetDefaultLineFeedText();
+  wxString text;
+  {
+    wxCriticalSectionLocker locker(entries.GetLock());
+    const size_t count = entries.GetEntryCount(false);
+    for (size_t i = 0; i < count; ++i) {
+      text += entries.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath, baseDir);
+      text += lineFeed;
+    }
+  }
+  const CharCodeId id = WriteCode(data.charCode);
+  const std::string mark = data.writeBom ? qolCharCode::GetBom(id) : std::string();
+  std::string bytes;
+  if (!qolCharCode::Encode(text, id, bytes)) conversionError = true;
+  wxString().swap(text);
+  return qolReplaceFile(data.fileName, {mark, bytes});
+}

@@ -1,0 +1,832 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "checksum/ChecksumIO.h"
+#include "checksum/ChecksumIOView.h"
+#include "checksum/ChecksumLineParser.h"
+#include "filelist/EntryList.h"
+#include "filelist/FileEntry.h"
+#include "filelist/FileNameOrder.h"
+#include "filelist/OpenData.h"
+#include "filelist/ResultData.h"
+#include "hash/HashMgr.h"
+#include "qol/qolCharCode.h"
+#include "settings/MainConfig.h"
+#include "support/TestPaths.h"
+
+using namespace std::string_literals;
+
+namespace {
+const int kCksum = 1;
+const int kCrc32 = 4;
+const int kMd5 = 24;
+const std::string kMd5Value = "0123456789abcdef0123456789abcdef";
+const std::string kBlank32(32, ' ');
+const char kMissing[] = "NG: can't get file status";
+
+class RecordingView : public ChecksumIOView {
+ public:
+  void ShowStatus(const wxString& text) override { statuses.push_back(text); }
+  void BeginUpdate() override { ++begins; }
+  void EntryAdded(FileEntry* entry) override {
+    EXPECT_EQ(begins, ends + 1) << "a row outside the update";
+    added.push_back(entry);
+  }
+  void EntryUpdated(FileEntry* entry) override {
+    EXPECT_EQ(begins, ends + 1) << "a row outside the update";
+    updated.push_back(entry);
+  }
+  void EndUpdate() override { ++ends; }
+
+  std::vector<wxString> statuses;
+  std::vector<FileEntry*> added;
+  std::vector<FileEntry*> updated;
+  int begins = 0;
+  int ends = 0;
+};
+
+class ChecksumIOTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HashMgr::Get().Build();
+    qolCharCode::Get().Init("English", "UTF-8");
+    MainConfig::Get().SetDefaults();
+    dir = testsupport::MakeTempDir("csio");
+    list = dir + "/list.md5";
+  }
+  void TearDown() override { MainConfig::Get().SetDefaults(); }
+
+  OpenData Record(int type = kMd5, const wxString& code = "UTF-8") {
+    OpenData data;
+    data.hashType = type;
+    data.fileName = wxString::FromUTF8(list);
+    data.charCode = code;
+    data.lfCode = 0;
+    return data;
+  }
+
+  // Writes `bytes` as the checksum file and reads it.
+  bool ReadBytes(const std::string& bytes, OpenData& data) {
+    EXPECT_TRUE(testsupport::WriteFile(list, bytes));
+    return io.Read(view, entries, data, result);
+  }
+
+  void Touch(const std::string& name, const std::string& bytes = "x") {
+    ASSERT_TRUE(testsupport::WriteFile(dir + "/" + name, bytes));
+  }
+
+  wxString Full(const std::string& name) const { return wxString::FromUTF8(dir + "/" + name); }
+
+  std::vector<wxString> ListedNames() {
+    std::vector<wxString> names;
+    for (size_t i = 0; i < entries.GetEntryCount(true); ++i) names.push_back(entries.GetEntry(i)->fullName);
+    return names;
+  }
+
+  FileEntry* Find(const wxString& fullName) {
+    for (size_t i = 0; i < entries.GetEntryCount(true); ++i) {
+      if (entries.GetEntry(i)->fullName == fullName) return entries.GetEntry(i);
+    }
+    return nullptr;
+  }
+
+  std::string dir;
+  std::string list;
+  ChecksumIO io;
+  RecordingView view;
+  EntryList entries;
+  ResultData result;
+};
+
+wxString Text(const std::string& utf8) { return wxString::FromUTF8(utf8); }
+}  // namespace
+
+// The two line forms, field by field: what parses, what the value, mode and
+// name are, and every way a line fails.
+TEST(ChecksumLineParserTest, LineForms) {
+  HashMgr::Get().Build();
+  struct Case {
+    int type;
+    bool posix;
+    std::string line;
+    bool parses;
+    std::string value;
+    bool binary;
+    std::string name;
+  };
+  const std::string v31 = kMd5Value.substr(1), v33 = kMd5Value + "0";
+  const Case cases[] = {
+      {kMd5, true, kMd5Value + " *sub/a.txt", true, kMd5Value, true, "sub/a.txt"},
+      {kMd5, true, kMd5Value + "  a b.txt ", true, kMd5Value, false, "a b.txt "},
+      {kMd5, true, "0123456789ABCDEF0123456789ABCDEF *a", true, "0123456789ABCDEF0123456789ABCDEF", true, "a"},
+      {kMd5, true, kBlank32 + " *a.txt", true, "", true, "a.txt"},
+      {kMd5, true, kMd5Value + " * leading and inner  blanks ", true, kMd5Value, true, " leading and inner  blanks "},
+      {kMd5, true, v31 + " *a.txt", false, "", true, ""},
+      {kMd5, true, v33 + " *a.txt", false, "", true, ""},
+      {kMd5, true, kMd5Value + "\t*a.txt", false, "", true, ""},
+      {kMd5, true, kMd5Value + " *", false, "", true, ""},
+      {kMd5, true, kMd5Value + " ?a.txt", false, "", true, ""},
+      {kMd5, true, "0123456789abcdeg0123456789abcdef *a.txt", false, "", true, ""},
+      {kMd5, true, std::string(31, ' ') + "0 *a.txt", false, "", true, ""},
+      {kMd5, true, kMd5Value + " *a\0b"s, false, "", true, ""},
+      {kCrc32, true, "0123ABCD  x y.txt ", true, "0123ABCD", false, "x y.txt "},
+      {kCrc32, true, kMd5Value + " *a.txt", false, "", true, ""},
+      // cksum: the POSIX form while the setting is on, else 8 hex digits.
+      {kCksum, true, "12345 100 f.bin", true, "12345", true, "f.bin"},
+      {kCksum, true, " 100 f.bin", true, "", true, "f.bin"},
+      {kCksum, true, "12345 100  two blanks", true, "12345", true, " two blanks"},
+      {kCksum, true, "12345 f.bin", false, "", true, ""},
+      {kCksum, true, "12345 100 ", false, "", true, ""},
+      {kCksum, true, "12345 100", false, "", true, ""},
+      {kCksum, true, "12a45 100 f.bin", false, "", true, ""},
+      {kCksum, true, "0123ABCD *f.bin", false, "", true, ""},
+      {kCksum, false, "0123ABCD *f.bin", true, "0123ABCD", true, "f.bin"},
+      {kCksum, false, "12345 100 f.bin", false, "", true, ""},
+      // A type without a hex length parses nothing.
+      {-1, true, kMd5Value + " *a.txt", false, "", true, ""},
+  };
+  for (const Case& c : cases) {
+    const ChecksumLineParser parser(c.type, c.posix);
+    const wxString line = Text(c.line);
+    ChecksumLineParser::Fields fields;
+    const bool parsed = parser.Parse(line.wx_str(), line.wx_str() + line.length(), fields);
+    SCOPED_TRACE("type " + std::to_string(c.type) + " line '" + c.line + "'");
+    ASSERT_EQ(parsed, c.parses);
+    if (!parsed) continue;
+    EXPECT_EQ(wxString(fields.value, fields.valueLength), Text(c.value));
+    EXPECT_EQ(wxString(fields.name, fields.nameLength), Text(c.name));
+    EXPECT_EQ(fields.binaryMode, c.binary);
+  }
+}
+
+// Every CR and every LF ends a line, empty lines are skipped, and the line
+// numbers count a CR LF pair once.
+TEST(ChecksumLineParserTest, LineSplitting) {
+  struct Case {
+    std::string text;
+    std::vector<std::pair<std::string, size_t>> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {{"a", 1}}},
+      {"a\r\nb\r\n", {{"a", 1}, {"b", 2}}},
+      {"a\rb\nc", {{"a", 1}, {"b", 2}, {"c", 3}}},
+      {"\n\r\n\ra\n\n", {{"a", 4}}},
+      {"a\n\rb", {{"a", 1}, {"b", 3}}},
+      {"\r\n\r\nx", {{"x", 3}}},
+  };
+  for (const Case& c : cases) {
+    const wxString text = Text(c.text);
+    std::vector<std::pair<std::string, size_t>> got;
+    ChecksumLineParser::ForEachLine(text.wx_str(), text.wx_str() + text.length(),
+                                    [&](const wxChar* b, const wxChar* e, size_t number) {
+                                      got.emplace_back(wxString(b, e).ToStdString(), number);
+                                    });
+    EXPECT_EQ(got, c.lines) << "text of " << c.text.size() << " characters";
+  }
+}
+
+// A line without a value gives an entry without an expected value; the
+// names resolve against the checksum file's directory, "\" included; the
+// file status comes from the disk, and missing files are counted.
+TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
+  ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
+  Touch("sub/a.txt", std::string(1025, 'x'));
+  Touch("b.txt");
+  OpenData data = Record();
+  const std::string text = kBlank32 + " *sub/a.txt\r\n" + kMd5Value + "  sub\\..\\b.txt\r\n" + kMd5Value +
+                           " *gone.txt\r\n" + kMd5Value + " *" + dir + "/sub/../b2.txt\r\n";
+  ASSERT_TRUE(ReadBytes(text, data));
+
+  EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("b.txt"), Full("b2.txt"), Full("gone.txt"), Full("sub/a.txt")}));
+  const FileEntry* a = Find(Full("sub/a.txt"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->binaryMode);
+  EXPECT_TRUE(a->preHash[kMd5].empty());
+  EXPECT_EQ(a->size, 1025u);
+  EXPECT_EQ(a->sizeKbText, "2 KB");
+  EXPECT_TRUE(a->errorText.empty());
+  const FileEntry* b = Find(Full("b.txt"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(b->binaryMode);
+  EXPECT_EQ(b->preHash[kMd5], Text(kMd5Value));
+  EXPECT_EQ(Find(Full("gone.txt"))->errorText, kMissing);
+
+  EXPECT_EQ(io.GetMissingCount(), 2);
+  EXPECT_EQ(io.GetParsedCount(), 4u);
+  EXPECT_EQ(result.count, 4u);
+  EXPECT_EQ(result.result, 0);
+  EXPECT_EQ(result.errors, 2u);
+  EXPECT_EQ(result.time, "0 sec");
+  EXPECT_EQ(view.statuses, (std::vector<wxString>{"Reading checksum file", "Found 4 files",
+                                                  "Now adding. Please wait..."}));
+  EXPECT_EQ(view.added.size(), 4u);
+  EXPECT_EQ(view.begins, 1);
+  EXPECT_EQ(view.ends, 1);
+  // A mixed file: relative names with a "\" are neither absolute nor Unix.
+  EXPECT_FALSE(data.writeAbsolutePath);
+  EXPECT_FALSE(data.writeUnixPath);
+  EXPECT_EQ(data.lfCode, 1);
+}
+
+// A value is stored in the letter case the settings choose for the type.
+TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheSettings) {
+  for (bool capital : {true, false}) {
+    MainConfig::Get().capitalLetterHash[kCrc32] = capital;
+    EntryList fresh;
+    OpenData data = Record(kCrc32);
+    ASSERT_TRUE(testsupport::WriteFile(list, "0123abCD  x y.txt \n"));
+    ASSERT_TRUE(io.Read(view, fresh, data, result));
+    ASSERT_EQ(fresh.GetEntryCount(true), 1u);
+    EXPECT_EQ(fresh.GetEntry(0)->preHash[kCrc32], capital ? "0123ABCD" : "0123abcd");
+    EXPECT_EQ(fresh.GetEntry(0)->baseFileName, "x y.txt ");
+    EXPECT_FALSE(fresh.GetEntry(0)->binaryMode);
+  }
+}
+
+// File identity is exact here: a.txt and A.TXT are two files; a file named
+// twice gives one entry, which both lines share.
+TEST_F(ChecksumIOTest, OneEntryPerFileWithExactNames) {
+  io.SetKeepLines(true);
+  OpenData data = Record();
+  const std::string other = "fedcba9876543210fedcba9876543210";
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *a.txt\n" + kMd5Value + " *A.TXT\nnot a line\n" + other + " *a.txt\n", data));
+  EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("A.TXT"), Full("a.txt")}));
+  EXPECT_EQ(io.GetParsedCount(), 3u);
+  EXPECT_EQ(result.count, 2u);
+
+  const auto& lines = io.GetLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].rawName, "a.txt");
+  EXPECT_EQ(lines[1].rawName, "A.TXT");
+  EXPECT_FALSE(lines[2].parsed);
+  EXPECT_EQ(lines[2].number, 3u);
+  EXPECT_EQ(lines[2].entry, nullptr);
+  EXPECT_EQ(lines[3].value, Text(other));
+  EXPECT_EQ(lines[0].entry, Find(Full("a.txt")));
+  EXPECT_EQ(lines[3].entry, lines[0].entry);
+  EXPECT_EQ(lines[1].entry, Find(Full("A.TXT")));
+  // Exactly one of the two values survives.
+  const wxString kept = lines[0].entry->preHash[kMd5];
+  EXPECT_TRUE(kept == Text(kMd5Value) || kept == Text(other)) << kept;
+}
+
+// A listed file is updated, not added again: the status and the expected
+// value of the type change, the computed values, the mode and the expected
+// values of other types stay; a line without a value keeps the old one.
+TEST_F(ChecksumIOTest, ListedFilesAreUpdated) {
+  Touch("a.txt", "12345");
+  FileEntry listed(Full("a.txt"), wxString());
+  listed.binaryMode = false;
+  listed.SetNewHash(kMd5, Text(kMd5Value));
+  listed.SetPreHash(kMd5, "ffffffffffffffffffffffffffffffff");
+  listed.SetPreHash(30, "aa");
+  listed.errorText = "NG: file read error";
+  FileEntry* a = entries.AddEntry(listed, true);
+  FileEntry kept(Full("k.txt"), wxString());
+  kept.SetPreHash(kMd5, "11111111111111111111111111111111");
+  FileEntry* k = entries.AddEntry(kept, true);
+
+  OpenData data = Record();
+  result.result = 77;
+  ASSERT_TRUE(ReadBytes("fedcba9876543210FEDCBA9876543210 *a.txt\n" + kBlank32 + " *k.txt\n" + kMd5Value +
+                            " *new.txt\n",
+                        data));
+  EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("a.txt"), Full("k.txt"), Full("new.txt")}));
+  EXPECT_EQ(a->preHash[kMd5], "fedcba9876543210fedcba9876543210");
+  EXPECT_EQ(a->newHash[kMd5], Text(kMd5Value));
+  EXPECT_EQ(a->preHash[30], "aa");
+  EXPECT_FALSE(a->binaryMode);
+  EXPECT_TRUE(a->errorText.empty());
+  EXPECT_EQ(a->size, 5u);
+  EXPECT_EQ(k->preHash[kMd5], "11111111111111111111111111111111");
+  EXPECT_EQ(k->errorText, kMissing);
+  EXPECT_EQ(view.updated, (std::vector<FileEntry*>{a, k}));
+  EXPECT_EQ(view.added.size(), 1u);
+  EXPECT_EQ(result.count, 1u);
+  EXPECT_EQ(result.result, 2);
+
+  // Nothing new: the count is 0 and the first index is not set.
+  result = ResultData();
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *a.txt\n", data));
+  EXPECT_EQ(result.count, 0u);
+  EXPECT_EQ(result.result, -1);
+  EXPECT_EQ(entries.GetEntryCount(true), 3u);
+}
+
+// The merge join against a model: random lists of names (with case
+// variants and repeats) on both sides give exactly one entry per name, old
+// entries first in their order, the new ones appended in name order.
+TEST_F(ChecksumIOTest, MergeMatchesAModel) {
+  const char* const pool[] = {"a", "A", "b", "B10", "b2", "c", "a.txt", "A.txt", "x/y", "x", "X", "é", "É", "z1", "z01"};
+  std::mt19937 random(7);
+  for (bool vague : {false, true}) {
+    MainConfig::Get().sortVague = vague;
+    for (int round = 0; round < 40; ++round) {
+      EntryList merged;
+      std::vector<wxString> model;
+      for (int i = random() % 6; i > 0; --i) {
+        const wxString name = Full(pool[random() % std::size(pool)]);
+        merged.AddEntry(FileEntry(name, wxString()), true);
+        model.push_back(name);
+      }
+      std::string text;
+      std::vector<wxString> fresh;
+      for (int i = random() % 10; i > 0; --i) {
+        const char* name = pool[random() % std::size(pool)];
+        text += kMd5Value + " *" + name + "\n";
+        if (std::find(model.begin(), model.end(), Full(name)) == model.end() &&
+            std::find(fresh.begin(), fresh.end(), Full(name)) == fresh.end()) {
+          fresh.push_back(Full(name));
+        }
+      }
+      std::sort(fresh.begin(), fresh.end(), [vague](const wxString& x, const wxString& y) {
+        return FileNameOrder::Compare(x, y, vague) < 0;
+      });
+      model.insert(model.end(), fresh.begin(), fresh.end());
+
+      OpenData data = Record();
+      ASSERT_TRUE(testsupport::WriteFile(list, text));
+      ASSERT_TRUE(io.Read(view, merged, data, result));
+      std::vector<wxString> got;
+      for (size_t i = 0; i < merged.GetEntryCount(true); ++i) got.push_back(merged.GetEntry(i)->fullName);
+      ASSERT_EQ(got, model) << text;
+      for (const wxString& name : fresh) {
+        const auto it = std::find(got.begin(), got.end(), name);
+        EXPECT_EQ(merged.GetEntry(it - got.begin())->preHash[kMd5], Text(kMd5Value));
+      }
+    }
+  }
+}
+
+// cksum files in the POSIX form give binary entries with the CRC in
+// decimal; with the setting off they are hash-list files of 8 digits.
+TEST_F(ChecksumIOTest, PosixCksumLines) {
+  OpenData data = Record(kCksum);
+  ASSERT_TRUE(ReadBytes("12345 100 f.bin\n 100 g.bin\n12345 h.bin\n0123ABCD  t.txt\n", data));
+  EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("f.bin"), Full("g.bin")}));
+  EXPECT_EQ(Find(Full("f.bin"))->preHash[kCksum], "12345");
+  EXPECT_TRUE(Find(Full("f.bin"))->binaryMode);
+  EXPECT_TRUE(Find(Full("g.bin"))->preHash[kCksum].empty());
+
+  MainConfig::Get().cksumConformPosix = false;
+  EntryList other;
+  data = Record(kCksum);
+  ASSERT_TRUE(io.Read(view, other, data, result));
+  ASSERT_EQ(other.GetEntryCount(true), 1u);
+  EXPECT_EQ(other.GetEntry(0)->fullName, Full("t.txt"));
+  EXPECT_EQ(other.GetEntry(0)->preHash[kCksum], "0123ABCD");
+  EXPECT_FALSE(other.GetEntry(0)->binaryMode);
+}
+
+// The character code: a byte order mark wins over the record and is
+// remembered; without one the record's code is used, and "Auto Detect"
+// detects one, taking the default code for plain 7-bit text.
+TEST_F(ChecksumIOTest, CharacterCodeOfTheFile) {
+  const std::string line = kMd5Value + " *caf\xC3\xA9.txt\r\n";
+  struct Case {
+    std::string bytes;
+    wxString recordCode;
+    wxString code;
+    bool bom;
+    wxString name;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF" + line, "SHIFT_JIS", "Unicode (UTF-8)", true, Text("café.txt")},
+      {"\xEF\xBB\xBF" + line, "AUTO", "Unicode (UTF-8)", true, Text("café.txt")},
+      {line, "AUTO", "Unicode (UTF-8)", false, Text("café.txt")},
+      {line, "UTF-8", "UTF-8", false, Text("café.txt")},
+      // Shift_JIS bytes of a Japanese name are detected in any locale.
+      {kMd5Value + " *\x93\xFA\x96\x7B.txt\r\n", "AUTO", "Japanese (SHIFT_JIS)", false, Text("日本.txt")},
+      {kMd5Value + " *\x93\xFA\x96\x7B.txt\r\n", "SHIFT_JIS", "SHIFT_JIS", false, Text("日本.txt")},
+      {std::string("\xFF\xFE", 2), "AUTO", "Unicode (UTF-16LE)", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recordCode + " -> " + c.code);
+    EntryList fresh;
+    OpenData data = Record(kMd5, c.recordCode);
+    data.writeBom = !c.bom;
+    ASSERT_TRUE(testsupport::WriteFile(list, c.bytes));
+    ASSERT_TRUE(io.Read(view, fresh, data, result));
+    EXPECT_EQ(data.charCode, c.code);
+    EXPECT_EQ(data.writeBom, c.bom);
+    EXPECT_FALSE(io.HadConversionError());
+    if (c.name.empty()) {
+      EXPECT_EQ(fresh.GetEntryCount(true), 0u);
+    } else {
+      ASSERT_EQ(fresh.GetEntryCount(true), 1u);
+      EXPECT_EQ(fresh.GetEntry(0)->baseFileName, c.name);
+    }
+  }
+
+  // Plain ASCII under "Auto Detect" takes the default code of the locale.
+  qolCharCode::Get().Init("English", "ANSI_X3.4-1968");
+  OpenData data = Record(kMd5, "AUTO");
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *a.txt\n", data));
+  EXPECT_EQ(data.charCode, "English (ASCII)");
+  qolCharCode::Get().Init("Japanese", "EUC-JP");
+  data = Record(kMd5, "AUTO");
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *a.txt\n", data));
+  EXPECT_EQ(data.charCode, "Japanese (SHIFT_JIS)");
+}
+
+// Bytes the code can't decode are reported, and the lines are read all
+// the same.
+TEST_F(ChecksumIOTest, UndecodableBytesAreReported) {
+  OpenData data = Record(kMd5, "UTF-8");
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *bad\xC3.txt\n" + kMd5Value + " *good.txt\n", data));
+  EXPECT_TRUE(io.HadConversionError());
+  EXPECT_EQ(entries.GetEntryCount(true), 2u);
+  EXPECT_NE(Find(Full("good.txt")), nullptr);
+  EXPECT_EQ(ChecksumIO::GetConversionErrorMessage(),
+            "There was a character which was not able to do the code conversion");
+
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *good.txt\n", data));
+  EXPECT_FALSE(io.HadConversionError());
+}
+
+// An empty file reads successfully, adds nothing and leaves the record as
+// it was; a file that can't be read fails and changes nothing either.
+TEST_F(ChecksumIOTest, EmptyAndUnreadableFiles) {
+  entries.AddEntry(FileEntry(Full("a.txt"), wxString()), true);
+  OpenData data = Record(kMd5, "AUTO");
+  data.writeBom = true;
+  data.writeAbsolutePath = true;
+  data.writeUnixPath = false;
+  const OpenData before = data;
+  ASSERT_TRUE(ReadBytes("", data));
+  EXPECT_EQ(data, before);
+  EXPECT_EQ(data.lfCode, 0);
+  EXPECT_EQ(result.count, 0u);
+  EXPECT_EQ(view.begins, 0);
+
+  for (const std::string& name : {dir + "/none.md5", dir}) {
+    data.fileName = wxString::FromUTF8(name);
+    const OpenData unread = data;
+    result = ResultData();
+    result.errors = 9;
+    EXPECT_FALSE(io.Read(view, entries, data, result)) << name;
+    EXPECT_EQ(data, unread);
+    EXPECT_EQ(result.errors, 0u);
+    EXPECT_EQ(result.time, "0 sec");
+    EXPECT_EQ(entries.GetEntryCount(true), 1u);
+  }
+}
+
+// A file with no line that parses reads successfully and adds nothing; the
+// path style is left alone then.
+TEST_F(ChecksumIOTest, NoLineParses) {
+  OpenData data = Record();
+  data.writeAbsolutePath = true;
+  ASSERT_TRUE(ReadBytes("hello\nworld\n", data));
+  EXPECT_EQ(io.GetParsedCount(), 0u);
+  EXPECT_EQ(entries.GetEntryCount(true), 0u);
+  EXPECT_TRUE(data.writeAbsolutePath);
+  EXPECT_EQ(view.statuses.at(1), "Found 0 files");
+}
+
+// The path style of the names: absolute when every name is (drive, network,
+// URL or rooted names), Unix when no name holds a "\". A record written by
+// this program keeps its style.
+TEST_F(ChecksumIOTest, PathStyleDetection) {
+  struct Case {
+    std::vector<std::string> names;
+    bool absolute;
+    bool unix;
+  };
+  const Case cases[] = {
+      {{"D:\\data\\a.txt", "\\\\server\\share\\b.txt"}, true, false},
+      {{"a.txt", "D:\\data\\b.txt"}, false, false},
+      {{"sub/a.txt"}, false, true},
+      {{"sub/a.txt", "D:\\data\\b.txt"}, false, false},
+      {{"/srv/a.txt", "//server/share/b.txt", "http://host/c.txt"}, true, true},
+      {{"/srv/a.txt", "b.txt"}, false, true},
+  };
+  for (bool written : {false, true}) {
+    for (const Case& c : cases) {
+      std::string text;
+      for (const std::string& name : c.names) text += kMd5Value + " *" + name + "\n";
+      EntryList fresh;
+      OpenData data = Record();
+      data.written = written;
+      data.writeAbsolutePath = !c.absolute;
+      data.writeUnixPath = !c.unix;
+      ASSERT_TRUE(testsupport::WriteFile(list, text));
+      ASSERT_TRUE(io.Read(view, fresh, data, result));
+      EXPECT_EQ(fresh.GetEntryCount(true), c.names.size()) << text;
+      EXPECT_EQ(data.writeAbsolutePath, written ? !c.absolute : c.absolute) << text;
+      EXPECT_EQ(data.writeUnixPath, written ? !c.unix : c.unix) << text;
+    }
+  }
+}
+
+// Damaged files read what parses: zero bytes, a lone CR, a line of a
+// megabyte, a UTF-16 file cut in the middle of a character, names that
+// climb above the root.
+TEST_F(ChecksumIOTest, DamagedFiles) {
+  const std::string good = kMd5Value + " *good.txt";
+  std::string utf16("\xFF\xFE", 2);
+  // Cut in the middle of the next line's value.
+  for (char c : good + "\n" + kMd5Value.substr(0, 9)) utf16 += std::string{c, '\0'};
+  utf16.pop_back();
+  std::string above;
+  for (int i = 0; i < 40; ++i) above += "../";
+  struct Case {
+    const char* what;
+    const char* code;
+    std::string bytes;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"zero bytes", "UTF-8", "\0\0\n"s + good + "\n" + kMd5Value + " *a\0b\n\0"s + kMd5Value + " *z.txt", {"good.txt"}},
+      {"a lone CR", "AUTO", good + "\r" + kMd5Value + " *c.txt", {"c.txt", "good.txt"}},
+      {"a long line", "AUTO",
+       std::string(1 << 20, 'f') + "\n" + good + "\n" + kMd5Value + " *" + std::string(1 << 20, 'n'),
+       {"good.txt", std::string(1 << 20, 'n')}},
+      {"cut UTF-16", "AUTO", utf16, {"good.txt"}},
+      {"above the root", "AUTO", good + "\n" + kMd5Value + " *" + above + "x", {"good.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryList fresh;
+    OpenData data = Record(kMd5, c.code);
+    ASSERT_TRUE(testsupport::WriteFile(list, c.bytes));
+    ASSERT_TRUE(io.Read(view, fresh, data, result));
+    std::vector<wxString> got, want;
+    for (size_t i = 0; i < fresh.GetEntryCount(true); ++i) got.push_back(fresh.GetEntry(i)->baseFileName);
+    for (const std::string& name : c.names) want.push_back(Text(name));
+    EXPECT_EQ(got, want);
+  }
+}
+
+namespace {
+std::string Join(const std::vector<std::string>& lines, const std::string& lineFeed) {
+  std::string text;
+  for (const std::string& line : lines) text += line + lineFeed;
+  return text;
+}
+
+std::string Backslashed(std::string text) {
+  std::replace(text.begin(), text.end(), '/', '\\');
+  return text;
+}
+}  // namespace
+
+// The lines written for every path style: the computed value before the
+// expected one, blanks for none, the mode mark, names relative with ".."
+// steps or absolute, with "/" or "\"; a name on another drive is written
+// whole even when relative names are asked for.
+TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
+  const std::string computed = "fedcba9876543210fedcba9876543210";
+  FileEntry a(Full("a.txt"), wxString());
+  a.SetPreHash(kMd5, Text(kMd5Value));
+  FileEntry b(Full("sub/b c.txt"), wxString());
+  b.binaryMode = false;
+  b.SetPreHash(kMd5, Text(kMd5Value));
+  b.SetNewHash(kMd5, Text(computed));
+  FileEntry up(Full("../up.txt"), wxString());
+  up.SetPreHash(kMd5, Text(kMd5Value));
+  FileEntry drive("D:\\data\\x.txt", Full(""));
+  drive.SetPreHash(kMd5, Text(kMd5Value));
+  FileEntry none(Full("e.txt"), wxString());
+  none.errorText = kMissing;
+  for (const FileEntry* e : {&a, &b, &up, &drive, &none}) entries.AddEntry(*e, true);
+  const std::string parent = dir.substr(0, dir.rfind('/'));
+
+  struct Case {
+    bool unix;
+    bool absolute;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {true, false,
+       {kMd5Value + " *a.txt", computed + "  sub/b c.txt", kMd5Value + " *../up.txt", kMd5Value + " *D:/data/x.txt",
+        kBlank32 + " *e.txt"}},
+      {false, false,
+       {kMd5Value + " *a.txt", computed + "  sub\\b c.txt", kMd5Value + " *..\\up.txt",
+        kMd5Value + " *D:\\data\\x.txt", kBlank32 + " *e.txt"}},
+      {true, true,
+       {kMd5Value + " *" + dir + "/a.txt", computed + "  " + dir + "/sub/b c.txt", kMd5Value + " *" + parent + "/up.txt",
+        kMd5Value + " *D:/data/x.txt", kBlank32 + " *" + dir + "/e.txt"}},
+      {false, true,
+       {kMd5Value + " *" + Backslashed(dir + "/a.txt"), computed + "  " + Backslashed(dir + "/sub/b c.txt"),
+        kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *D:\\data\\x.txt",
+        kBlank32 + " *" + Backslashed(dir + "/e.txt")}},
+  };
+  for (const Case& c : cases) {
+    OpenData data = Record();
+    data.writeUnixPath = c.unix;
+    data.writeAbsolutePath = c.absolute;
+    data.lfCode = 3;
+    ASSERT_TRUE(io.Write(entries, data));
+    EXPECT_EQ(testsupport::ReadFile(list), Join(c.lines, "\n")) << c.unix << c.absolute;
+    EXPECT_FALSE(io.HadConversionError());
+  }
+
+  // The POSIX cksum form carries the size.
+  MainConfig::Get().capitalLetterHash[kCksum] = false;
+  EntryList sums;
+  FileEntry f(Full("f.bin"), wxString());
+  f.SetPreHash(kCksum, "12345");
+  f.size = 5368709120u;
+  sums.AddEntry(f, true);
+  OpenData data = Record(kCksum);
+  ASSERT_TRUE(io.Write(sums, data));
+  EXPECT_EQ(testsupport::ReadFile(list), "12345 5368709120 f.bin\r\n");
+}
+
+// The byte order mark is written when asked for and the code has one; an
+// empty list gives a file of the mark alone, or an empty file. A record that
+// still asks to detect the line feed writes CR LF; one that asks to detect
+// the code writes the default code.
+TEST_F(ChecksumIOTest, MarksCodesAndLineFeedsOfAWrite) {
+  struct Case {
+    wxString code;
+    bool bom;
+    std::string mark;
+  };
+  const Case cases[] = {
+      {"UTF-8", true, "\xEF\xBB\xBF"},         {"Unicode (UTF-8)", false, ""},
+      {"SHIFT_JIS", true, ""},                 {"UTF-16", true, "\xFF\xFE"},
+      {"UTF-32BE", true, "\x00\x00\xFE\xFF"s}, {"EUC-JP", true, ""},
+  };
+  for (const Case& c : cases) {
+    OpenData data = Record(kMd5, c.code);
+    data.writeBom = c.bom;
+    ASSERT_TRUE(io.Write(entries, data)) << c.code;
+    EXPECT_EQ(testsupport::ReadFile(list), c.mark) << c.code;
+  }
+
+  entries.AddEntry(FileEntry(Full("a.txt"), wxString()), true);
+  OpenData data = Record(kMd5, "AUTO");
+  data.lfCode = 0;
+  ASSERT_TRUE(io.Write(entries, data));
+  EXPECT_EQ(testsupport::ReadFile(list), kBlank32 + " *a.txt\r\n");
+}
+
+// A character the code can't hold is reported; the file is written all the
+// same.
+TEST_F(ChecksumIOTest, UnencodableCharactersAreReported) {
+  entries.AddEntry(FileEntry(Full("日本.txt"), wxString()), true);
+  OpenData data = Record(kMd5, "ASCII");
+  data.lfCode = 3;
+  EXPECT_TRUE(io.Write(entries, data));
+  EXPECT_TRUE(io.HadConversionError());
+  const std::string bytes = testsupport::ReadFile(list);
+  EXPECT_EQ(bytes.substr(0, 34), kBlank32 + " *");
+  EXPECT_EQ(bytes.substr(bytes.size() - 5), ".txt\n");
+}
+
+// What is written reads back the same, in every enabled code and line
+// feed, with and without the byte order mark, with names beyond ASCII.
+TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
+  const std::vector<std::string> ascii = {"plain name.txt", "sub/x.bin", "a"};
+  // 表 ends in the byte 0x5C in Shift_JIS, which must not split the name.
+  const std::vector<std::string> japanese = {"日本語/ファイル.txt", "表.txt", "ascii.txt"};
+  const std::vector<std::string> unicode = {"café/日本語 😀.txt", "Ω.txt", "表.txt"};
+  for (CharCodeId id = 0; id < CharCode::Auto; ++id) {
+    if (!qolCharCode::Get().IsEnabled(id)) continue;
+    const auto& names = qolCharCode::IsUnicode(id) ? unicode : id == CharCode::Ascii ? ascii : japanese;
+    for (int lf : {1, 2, 3}) {
+      for (bool bom : {false, true}) {
+        const wxString code = qolCharCode::Get().GetKeyName(id);
+        SCOPED_TRACE(code + wxString::Format(" lf %d bom %d", lf, bom));
+        EntryList written;
+        for (size_t i = 0; i < names.size(); ++i) {
+          FileEntry e(Full(names[i]), wxString());
+          e.binaryMode = i % 2 == 0;
+          if (i != 2) e.SetPreHash(kMd5, Text(kMd5Value.substr(i) + kMd5Value.substr(0, i)));
+          written.AddEntry(e, true);
+        }
+        OpenData out = Record(kMd5, code);
+        out.lfCode = lf;
+        out.writeBom = bom;
+        out.written = true;
+        ASSERT_TRUE(io.Write(written, out));
+        EXPECT_FALSE(io.HadConversionError());
+        const std::string bytes = testsupport::ReadFile(list);
+        const std::string mark = bom ? qolCharCode::GetBom(id) : std::string();
+        EXPECT_EQ(bytes.compare(0, mark.size(), mark), 0);
+
+        EntryList read;
+        OpenData in = Record(kMd5, code);
+        ASSERT_TRUE(io.Read(view, read, in, result));
+        EXPECT_FALSE(io.HadConversionError());
+        EXPECT_EQ(in.lfCode, lf);
+        EXPECT_EQ(in.writeBom, !mark.empty());
+        EXPECT_FALSE(in.writeAbsolutePath);
+        EXPECT_TRUE(in.writeUnixPath);
+        ASSERT_EQ(read.GetEntryCount(true), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+          const FileEntry* original = written.GetEntry(i);
+          const FileEntry* back = nullptr;
+          for (size_t j = 0; j < read.GetEntryCount(true); ++j) {
+            if (read.GetEntry(j)->fullName == original->fullName) back = read.GetEntry(j);
+          }
+          ASSERT_NE(back, nullptr) << original->fullName;
+          EXPECT_EQ(back->preHash[kMd5], original->preHash[kMd5]);
+          EXPECT_EQ(back->binaryMode, original->binaryMode);
+        }
+      }
+    }
+  }
+}
+
+namespace {
+// Lowers the file size limit of the process while alive, so that writes
+// beyond it fail as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  rlimit saved{};
+  void (*handler)(int) = nullptr;
+};
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  std::string out;
+  testsupport::RunCommand("ls -A '" + dir + "'", &out);
+  for (size_t start = 0, end; start < out.size(); start = end + 1) {
+    end = out.find('\n', start);
+    names.push_back(out.substr(start, end - start));
+  }
+  return names;
+}
+}  // namespace
+
+// A write that fails, when the file can't be created or when the disk
+// fills up halfway, leaves the previous checksum file byte for byte and no
+// temporary file behind.
+TEST_F(ChecksumIOTest, FailedWriteKeepsThePreviousFile) {
+  const std::string previous = kMd5Value + " *old.txt\r\n";
+  ASSERT_TRUE(testsupport::WriteFile(list, previous));
+  for (int i = 0; i < 2000; ++i) entries.AddEntry(FileEntry(Full("f" + std::to_string(i)), wxString()), true);
+  Touch("plain");
+
+  OpenData data = Record();
+  data.fileName = Full("plain/list.md5");
+  EXPECT_FALSE(io.Write(entries, data));
+
+  data = Record();
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(io.Write(entries, data));
+  }
+  EXPECT_EQ(testsupport::ReadFile(list), previous);
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"list.md5", "plain"}));
+
+  // With room to write, the file is replaced.
+  ASSERT_TRUE(io.Write(entries, data));
+  EXPECT_EQ(testsupport::ReadFile(list).size(), 2000u * 37 + 10 * 1 + 90 * 2 + 900 * 3 + 1000 * 4);
+}
+
+// The replaced file keeps its permissions, and a symbolic link to it stays
+// a link to the new content; a new file gets the usual permissions.
+TEST_F(ChecksumIOTest, ReplacementKeepsPermissionsAndLinks) {
+  entries.AddEntry(FileEntry(Full("a.txt"), wxString()), true);
+  ASSERT_TRUE(testsupport::WriteFile(list, "old"));
+  ASSERT_EQ(chmod(list.c_str(), 0640), 0);
+  OpenData data = Record();
+  ASSERT_TRUE(io.Write(entries, data));
+  struct stat status {};
+  ASSERT_EQ(stat(list.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+  const std::string link = dir + "/link.md5";
+  ASSERT_EQ(symlink(list.c_str(), link.c_str()), 0);
+  data.fileName = wxString::FromUTF8(link);
+  data.lfCode = 3;
+  ASSERT_TRUE(io.Write(entries, data));
+  ASSERT_EQ(lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_EQ(testsupport::ReadFile(list), kBlank32 + " *a.txt\n");
+
+  const mode_t mask = umask(022);
+  data.fileName = Full("new.md5");
+  ASSERT_TRUE(io.Write(entries, data));
+  umask(mask);
+  ASSERT_EQ(stat((dir + "/new.md5").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "filelist/FileNameOrder.h"
+#include "qol/qolCharCode.h"
+
+namespace {
+int Sign(int v) { return (v > 0) - (v < 0); }
+}  // namespace
+
+// Sorting by keys gives the plain order exactly, in a Unicode default code
+// and in byte codes, where lower-casing, the encoding (Shift_JIS puts kana
+// after the ASCII letters, EUC-JP kanji above them) and the exact tie-break
+// of names that differ only in case all count.
+TEST(FileNameOrderTest, KeysGiveThePlainOrder) {
+  const std::vector<wxString> pieces = {"a", "A", "b", "Z", "_", "~", "1", "10", "/", ".", " ", "é", "É",
+                                        "ß", "ｶ", "日", "本", "Ω", "ω", "😀"};
+  std::mt19937 random(11);
+  std::vector<wxString> names;
+  for (int i = 0; i < 300; ++i) {
+    wxString name;
+    for (int k = random() % 5; k >= 0; --k) name += pieces[random() % pieces.size()];
+    names.push_back(name);
+  }
+  names.push_back(wxString());
+  const std::pair<const char*, const char*> locales[] = {
+      {"English", "UTF-8"}, {"Japanese", "SHIFT_JIS"}, {"Japanese", "EUC-JP"}, {"English", "ANSI_X3.4-1968"}};
+  for (const auto& [language, charset] : locales) {
+    qolCharCode::Get().Init(language, charset);
+    std::vector<std::u32string> keys;
+    for (const wxString& name : names) keys.push_back(FileNameOrder::PlainKey(name));
+    for (size_t i = 0; i < names.size(); ++i) {
+      for (size_t j = 0; j < names.size(); ++j) {
+        ASSERT_EQ(Sign(FileNameOrder::ComparePlainKeys(keys[i], names[i], keys[j], names[j])),
+                  Sign(FileNameOrder::ComparePlain(names[i], names[j])))
+            << charset << ": " << names[i] << " / " << names[j];
+      }
+    }
+  }
+  qolCharCode::Get().Init("English", "UTF-8");
+}
