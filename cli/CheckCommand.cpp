@@ -126,7 +126,9 @@ int CheckCommand::Run(CliArgs& args) {
   // The summary in the words of the window's status bar; it never ends in
   // ": OK", so a search for verified lines can't take it for one.
   wxString summary = FormatHelpers::FormatCount(listed);
-  if (problems == 0) {
+  if (listed == 0) {
+    // Nothing was listed: the bare count.
+  } else if (problems == 0) {
     summary += " (All OK)";
   } else if (problems == 1) {
     summary += " (1 error)";

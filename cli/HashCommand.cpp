@@ -110,7 +110,6 @@ int HashCommand::Run(CliArgs& args) {
         exitCode = Failed;
         continue;
       }
-      entry.fullName = path;
       entry.size = stdinHasher.GetBytesRead();
       entry.newHash[type] = wxString::FromUTF8(value);
     } else {
@@ -124,10 +123,12 @@ int HashCommand::Run(CliArgs& args) {
         written.AddEntry(entry, true);
         continue;
       }
-      // Printed with the name as given, or for a walk relative to here.
-      entry.fullName = recursive && printRelative ? FileEntry::MakeRelativeName(entry.fullName, cwd) : path;
     }
-    Out(entry.GetChecksumLine(type, false, true, wxString()));
+    // The line ends with the name in both line forms: it is printed as
+    // given, untouched, or for a walk relative to here.
+    const wxString name = !recursive ? path : printRelative ? FileEntry::MakeRelativeName(entry.fullName, cwd) : entry.fullName;
+    entry.fullName.clear();
+    Out(entry.GetChecksumLine(type, true, true, wxString()) + name);
   }
 
   if (toFile) {

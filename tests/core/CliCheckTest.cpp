@@ -1,0 +1,129 @@
+// vellumix-cli check, and hash -r / -o writing the checksum files it reads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hash/HashMgr.h"
+#include "support/TestPaths.h"
+
+namespace {
+class CliCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HashMgr::Get().Build();
+    dir = testsupport::MakeTempDir("check");
+    Write("a.txt", "hello\n");
+    Write("crlf.txt", "x\r\ny");
+    testsupport::RunCommand("mkdir -p '" + dir + "/sub'", nullptr);
+    Write("sub/\xe6\x97\xa5\xe6\x9c\xac.txt", "japanese name");  // 日本.txt
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(testsupport::WriteFile(dir + "/" + name, bytes));
+  }
+  int Run(const std::string& args, std::string* out, std::string* err = nullptr) {
+    return testsupport::RunCommand("cd '" + dir + "' && '" + VELLUMIX_CLI_PATH + "' " + args, out, err);
+  }
+  static std::string Md5(const std::string& bytes) { return ComputeHash(24, bytes.data(), bytes.size()); }
+  std::string dir;
+};
+
+size_t Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+}  // namespace
+
+// What hash -o writes, check reads back, in several codes and line feeds.
+TEST_F(CliCheckTest, WrittenFilesVerify) {
+  const char* forms[] = {"", "--charcode UTF-16 --bom --lf crlf", "--charcode UTF-8 --lf lf",
+                         "--charcode Shift_JIS --lf cr", "--charcode EUC-JP", "--charcode JIS --absolute",
+                         "--charcode UTF-32BE --bom"};
+  for (const char* form : forms) {
+    std::string out, err;
+    ASSERT_EQ(Run(std::string("hash -r -t SHA1 -o sums.sha1 ") + form + " a.txt crlf.txt sub", &out, &err), 0)
+        << form << err;
+    EXPECT_EQ(out, "") << form;
+    ASSERT_EQ(Run("check sums.sha1", &out, &err), 0) << form << "\n" << out << err;
+    EXPECT_EQ(Lines(out), 4u) << out;
+    EXPECT_NE(out.find("a.txt: OK\n"), std::string::npos) << form << "\n" << out;
+    EXPECT_NE(out.find("\xe6\x97\xa5\xe6\x9c\xac.txt: OK\n"), std::string::npos) << form << "\n" << out;
+    EXPECT_NE(out.find("3 (All OK)  Time:"), std::string::npos) << out;
+  }
+}
+
+TEST_F(CliCheckTest, ProblemsAndTheirExitCodes) {
+  Write("MD5SUM", Md5("hello\n") + " *a.txt\n" + Md5("other") + " *crlf.txt\n" + Md5("") + " *gone.bin\n" +
+                      std::string(32, ' ') + " *a.txt\n");
+  std::string out, err;
+  EXPECT_EQ(Run("check MD5SUM", &out, &err), 1);
+  EXPECT_NE(out.find("a.txt: OK\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("crlf.txt: NG: hash value is different\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("gone.bin: NG: can't get file status\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(2 errors)"), std::string::npos) << out;
+  // The summary never reads as a verified line.
+  const std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
+  EXPECT_EQ(last.find(": OK"), std::string::npos) << last;
+  EXPECT_EQ(Lines(out), 5u) << out;
+
+  Write("plain.txt", "no checksum lines here\n");
+  EXPECT_EQ(Run("check -t MD5 plain.txt", &out, &err), 1);
+  EXPECT_NE(err.find("plain.txt: no checksum line found"), std::string::npos) << err;
+  EXPECT_EQ(Run("check -t MD5 missing.md5", &out, &err), 2);
+  EXPECT_NE(err.find("missing.md5: File read error"), std::string::npos) << err;
+  // A name that tells no type needs -t.
+  EXPECT_EQ(Run("check plain.txt", &out, &err), 2);
+  EXPECT_NE(err.find("-t"), std::string::npos) << err;
+  EXPECT_EQ(Run("check --lf bogus MD5SUM", &out, &err), 2);
+}
+
+TEST_F(CliCheckTest, LineWithoutValue) {
+  Write("blank.md5", std::string(32, ' ') + " *a.txt\n");
+  std::string out;
+  EXPECT_EQ(Run("check blank.md5", &out), 1);
+  EXPECT_NE(out.find("a.txt: no expected value\n"), std::string::npos) << out;
+}
+
+// The type comes from the name through the registered patterns; a text
+// mode mark still hashes the bytes as they are ("AlwaysComputeBinary").
+TEST_F(CliCheckTest, TypeFromTheNameAndBinaryComputation) {
+  const std::string crlf = "x\r\ny";
+  struct Case { const char* name; int type; };
+  const Case cases[] = {{"SHA256SUM", 30}, {"x.sha1", 29}, {"md5sum", 24}, {"list.RMD160", 26}};
+  for (const Case& c : cases) {
+    const std::string value = ComputeHash(c.type, crlf.data(), crlf.size());
+    Write(c.name, value + "  crlf.txt\n");
+    std::string out;
+    EXPECT_EQ(Run(std::string("check ") + c.name, &out), 0) << c.name << "\n" << out;
+  }
+  std::string cksumLine;
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && cksum a.txt crlf.txt > CKSUM.SUM", &cksumLine), 0);
+  std::string out;
+  EXPECT_EQ(Run("check CKSUM.SUM", &out), 0) << out;
+}
+
+// Lines that coreutils verifies read the same; a Shift_JIS file made on a
+// Japanese system reads in any locale.
+TEST_F(CliCheckTest, CoreutilsFilesAndJapaneseCodes) {
+  std::string made, ours, theirs;
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && md5sum a.txt crlf.txt > list.md5", &made), 0);
+  ASSERT_EQ(Run("check list.md5", &ours), 0);
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && md5sum -c list.md5", &theirs), 0);
+  EXPECT_EQ(ours.substr(0, theirs.size()), theirs);
+
+  const std::string name = "sub/\x93\xfa\x96\x7b.txt";  // 日本.txt in Shift_JIS
+  Write("sjis.md5", Md5("japanese name") + " *" + name + "\r\n");
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && LC_ALL=C '" + VELLUMIX_CLI_PATH + "' check sjis.md5", &ours), 0)
+      << ours;
+  EXPECT_EQ(ours.substr(0, ours.find('\n')), "sub/\xe6\x97\xa5\xe6\x9c\xac.txt: OK");
+}
+
+TEST_F(CliCheckTest, HashWalksWithTheSettingsRules) {
+  Write(".hidden", "h");
+  Write("sub/.secret", "s");
+  std::string out;
+  ASSERT_EQ(Run("hash -r .", &out), 0);
+  EXPECT_EQ(out.find("hidden"), std::string::npos) << out;
+  EXPECT_EQ(out.find("secret"), std::string::npos) << out;
+  EXPECT_NE(out.find(" *a.txt\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" *sub/\xe6\x97\xa5\xe6\x9c\xac.txt\n"), std::string::npos) << out;
+  std::string err;
+  EXPECT_EQ(Run("hash -o x.md5 --lf nonsense a.txt", &out, &err), 2);
+  EXPECT_EQ(Run("hash --bom a.txt", &out, &err), 2);
+}
