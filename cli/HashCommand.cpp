@@ -93,6 +93,7 @@ int HashCommand::Run(CliArgs& args) {
 
   EntryHasher hasher(type);
   if (!hasher.IsValid()) return CallError("no engine for this type");
+  hasher.SetEntryModeDecides(true);
   EntryList written;
   int exitCode = Ok;
   for (const wxString& path : paths) {
@@ -114,8 +115,12 @@ int HashCommand::Run(CliArgs& args) {
       entry.newHash[type] = wxString::FromUTF8(value);
     } else {
       entry.SetFileName(path, cwd);
-      if (hasher.Compute(entry) != EntryHasher::Result::Computed) {
-        Err(path + ": " + entry.errorText);
+      const EntryHasher::Result result = hasher.Compute(entry);
+      if (result != EntryHasher::Result::Computed) {
+        // A file whose status can't be read can't be opened either.
+        Err(path + ": " + (result == EntryHasher::Result::StatusError
+                               ? FileHasher::ErrorText(FileHasher::Outcome::CantOpen)
+                               : entry.errorText));
         exitCode = Failed;
         continue;
       }

@@ -14,7 +14,7 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* pro
   // A stale error of an earlier run goes with the new status.
   if (!entry.RefreshFileStatus()) return Result::StatusError;
   if (!engine) return Result::Stopped;
-  const bool binary = MainConfig::Get().alwaysComputeBinary || entry.binaryMode;
+  const bool binary = entry.binaryMode || (!entryModeDecides && MainConfig::Get().alwaysComputeBinary);
   std::string value;
   const FileHasher::Outcome outcome = hasher.Compute(*engine, entry.fullName, binary, &value, progress);
   switch (outcome) {

@@ -37,8 +37,13 @@ class EntryHasher {
 
   Result Compute(FileEntry& entry, FileHashProgress* progress = nullptr);
 
+  /** Makes the entry's own mode decide, whatever "AlwaysComputeBinary" says
+   *  (a text mode asked for by name). */
+  void SetEntryModeDecides(bool decides) { entryModeDecides = decides; }
+
  private:
   int hashType;
   std::unique_ptr<HashBase> engine;
   FileHasher hasher;
+  bool entryModeDecides = false;
 };
