@@ -61,8 +61,8 @@ void FileEntry::Reset() {
   size = 0;
   sizeText.clear();
   sizeKbText.clear();
-  for (wxString& h : newHash) h.clear();
-  for (wxString& h : preHash) h.clear();
+  newHash.clear();
+  preHash.clear();
   errorText.clear();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include <wx/string.h>
 
 #include "filelist/FileColumn.h"
+#include "filelist/HashTexts.h"
 #include "hash/HashBase.h"
 
 /**
@@ -71,7 +71,9 @@ class FileEntry {
   uint64_t size;
   wxString sizeText;
   wxString sizeKbText;
-  std::array<wxString, HashTypeCount> newHash;
-  std::array<wxString, HashTypeCount> preHash;
+  /** Computed value texts by hash type id 0..35. */
+  HashTexts newHash;
+  /** Expected value texts by hash type id 0..35. */
+  HashTexts preHash;
   wxString errorText;
 };
