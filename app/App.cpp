@@ -91,6 +91,7 @@ bool App::OnInit() {
   // The settings: the file named with "-i", the one "qosystem.ini" names,
   // or the per-user store; defaults first, then what the store holds.
   qolSystemConfig::Get().Init(GetAppName(), wxStandardPaths::Get().GetExecutablePath());
+  MainConfig::SetDefaultTextExternalCommand(MainConfig::FindTextOpenCommand());
   if (SettingsSession(settingsFileName, false).Load() == MainConfig::LoadResult::Initialized) {
     wxMessageBox(SettingsSession::GetInitializedMessage(), GetAppName(), wxOK | wxICON_INFORMATION);
   }

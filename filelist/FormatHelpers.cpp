@@ -6,19 +6,35 @@
 namespace FormatHelpers {
 
 wxString FormatGrouped(uint64_t n, wxChar separator) {
-  const wxString digits = FormatPlainNumber(n);
-  wxString out;
-  const size_t length = digits.length();
-  for (size_t i = 0; i < length; ++i) {
-    if (i > 0 && (length - i) % 3 == 0) out += separator;
-    out += digits[i];
-  }
-  return out;
+  wchar_t text[40];
+  wchar_t* end = text + 40;
+  wchar_t* p = end;
+  int group = 0;
+  do {
+    if (group == 3) {
+      *--p = separator;
+      group = 0;
+    }
+    *--p = static_cast<wchar_t>(L'0' + n % 10);
+    n /= 10;
+    ++group;
+  } while (n != 0);
+  return wxString(p, end - p);
 }
 
 wxString FormatNumber(uint64_t n) { return FormatGrouped(n, ','); }
 
-wxString FormatPlainNumber(uint64_t n) { return wxString::Format("%llu", static_cast<unsigned long long>(n)); }
+wxString FormatPlainNumber(uint64_t n) {
+  // Digits by hand: this runs for every file whose status is read.
+  wchar_t digits[24];
+  wchar_t* end = digits + 24;
+  wchar_t* p = end;
+  do {
+    *--p = static_cast<wchar_t>(L'0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  return wxString(p, end - p);
+}
 
 wxString FormatCount(uint32_t n) {
   static const wxChar separator = [] {

@@ -147,21 +147,30 @@ qolFontInfo MainConfig::GetDefaultToolbarHashFont() {
   return font;
 }
 
+namespace {
+// The program that opens plain text, once the window program has asked the
+// system; empty until then.
+wxString g_textOpenCommand;
+}  // namespace
+
+wxString MainConfig::FindTextOpenCommand() {
+  wxLogNull quiet;
+  std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromMimeType("text/plain"));
+  wxString open;
+  if (type && type->GetOpenCommand(&open, wxFileType::MessageParameters("%FILE%", "text/plain")) &&
+      open.Contains("%FILE%")) {
+    return open;
+  }
+  return wxString();
+}
+
+void MainConfig::SetDefaultTextExternalCommand(const wxString& command) { g_textOpenCommand = command; }
+
 wxString MainConfig::GetDefaultTextExternalCommand() {
-  // The file type database is read once; it doesn't change while we run.
-  static const wxString command = [] {
-    wxLogNull quiet;
-    std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromMimeType("text/plain"));
-    wxString open;
-    if (type && type->GetOpenCommand(&open, wxFileType::MessageParameters("%FILE%", "text/plain")) &&
-        open.Contains("%FILE%")) {
-      return open;
-    }
+  if (!g_textOpenCommand.empty()) return g_textOpenCommand;
 #ifdef __WINDOWS__
-    return wxString("notepad.exe");
+  return wxString("notepad.exe");
 #else
-    return wxString("xdg-open %FILE%");
+  return wxString("xdg-open %FILE%");
 #endif
-  }();
-  return command;
 }

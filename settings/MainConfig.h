@@ -81,9 +81,17 @@ class MainConfig : public qolConfig, public HashSettings {
   static qolFontInfo GetDefaultTextFont();
   /** The list font at point size 12. */
   static qolFontInfo GetDefaultToolbarHashFont();
-  /** The system's open command for plain text with "%FILE%" in it; when
-   *  the system knows none, "xdg-open %FILE%" ("notepad.exe" on Windows). */
+  /** The system's open command for plain text with "%FILE%" in it, as
+   *  set with SetDefaultTextExternalCommand; without one, "xdg-open %FILE%"
+   *  ("notepad.exe" on Windows). */
   static wxString GetDefaultTextExternalCommand();
+  /** Asks the system's file types for the command that opens plain text;
+   *  empty when it knows none. Reading the file type database takes a
+   *  while, so only the window program asks, at start-up. */
+  static wxString FindTextOpenCommand();
+  /** The command GetDefaultTextExternalCommand gives from now on (empty:
+   *  the fallback). */
+  static void SetDefaultTextExternalCommand(const wxString& command);
 
   // The members, in the order of the keys (the key name in CamelCase).
   int progressInterval;
