@@ -3,15 +3,15 @@
 // "Auto Detect"), the hash type and the cksum form, the line feed code, the
 // written flag and the name order; the rest is the file. A read must succeed,
 // end with one entry per file, and never lose or duplicate a listed entry.
+#include <wx/init.h>
+#include <wx/log.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
