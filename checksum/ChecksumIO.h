@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "qol/qolCodeBase.h"
-
 class ChecksumIOView;
 class ChecksumMerge;
 class EntryList;
