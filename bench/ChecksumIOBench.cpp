@@ -6,6 +6,8 @@
 // both sides); "bytes/entry" is the growth of the peak resident memory
 // during the read, per line.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,9 +15,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <malloc.h>
-#include <unistd.h>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
@@ -37,7 +36,8 @@ std::string TempDir() {
 
 std::string NameOf(int64_t i) {
   char name[64];
-  std::snprintf(name, sizeof name, "album%03d/IMG_%07lld.JPG", static_cast<int>(i % 500), static_cast<long long>(i));
+  std::snprintf(name, sizeof name, "album%03d/IMG_%07lld.JPG", static_cast<int>(i % 500),
+                static_cast<long long>(i));
   return name;
 }
 
@@ -73,7 +73,9 @@ long long StatusBytes(const char* key) {
 }
 
 // Sets the peak back to the present, so that VmHWM shows this read's peak.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 void ReadInto(benchmark::State& state, bool halfListed) {
   HashMgr::Get().Build();
@@ -107,11 +109,14 @@ void ReadInto(benchmark::State& state, bool halfListed) {
     state.ResumeTiming();
   }
   state.counters["bytes/entry"] = static_cast<double>(peak) / static_cast<double>(n);
-  state.counters["lines/s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["lines/s"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
   state.SetComplexityN(n);
 }
 
-void BM_ChecksumReadIntoEmptyList(benchmark::State& state) { ReadInto(state, false); }
+void BM_ChecksumReadIntoEmptyList(benchmark::State& state) {
+  ReadInto(state, false);
+}
 BENCHMARK(BM_ChecksumReadIntoEmptyList)
     ->Arg(10000)
     ->Arg(100000)
@@ -119,7 +124,9 @@ BENCHMARK(BM_ChecksumReadIntoEmptyList)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-void BM_ChecksumReadIntoHalfListed(benchmark::State& state) { ReadInto(state, true); }
+void BM_ChecksumReadIntoHalfListed(benchmark::State& state) {
+  ReadInto(state, true);
+}
 BENCHMARK(BM_ChecksumReadIntoHalfListed)
     ->Arg(10000)
     ->Arg(100000)

@@ -1,13 +1,13 @@
 #include "checksum/ChecksumIO.h"
 
-#include <algorithm>
-#include <ctime>
-#include <memory>
-
 #include <wx/file.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/thread.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
 
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumLineParser.h"
@@ -132,64 +132,77 @@ wxString ChecksumIO::Decode(const std::string& bytes, OpenData& data) {
     }
   }
   wxString text;
-  if (!qolCharCode::Decode(id, bytes.data() + markLength, bytes.size() - markLength, text)) conversionError = true;
+  conversionError = !qolCharCode::Decode(id, bytes.data() + markLength, bytes.size() - markLength, text);
   return text;
 }
 
-void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge) {
-  const int t = data.hashType;
-  const ChecksumLineParser parser(t, MainConfig::Get().cksumConformPosix);
-  const bool slashOnly = qolFileName::GetSeparator() == wxT('/');
+struct ChecksumIO::Parsing {
+  ChecksumLineParser parser;
+  int hashType;
+  wxString baseDir;
+  ChecksumMerge& merge;
   bool allAbsolute = true;
   bool anyBackslash = false;
+};
+
+void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge) {
+  Parsing parsing{ChecksumLineParser(data.hashType, MainConfig::Get().cksumConformPosix), data.hashType,
+                  baseDir, merge};
   // A name climbing above the root is logged by the name resolution; here
   // it is just a line that names no file.
   wxLogNull quiet;
   const wxChar* begin = text.wx_str();
-  ChecksumLineParser::ForEachLine(begin, begin + text.length(), [&](const wxChar* b, const wxChar* e, size_t number) {
-    ChecksumLineParser::Fields fields;
-    std::unique_ptr<FileEntry> entry;
-    bool parsed = parser.Parse(b, e, fields);
-    wxString rawName;
-    if (parsed) {
-      rawName.assign(fields.name, fields.nameLength);
-      const bool backslash = qolFileName::ContainsBackslash(rawName);
-      // Checksum files made on Windows separate with "\". Where "/" is the
-      // only separator it takes the place of every "\" before the name is
-      // resolved, so a file whose name holds a literal "\" can't be
-      // verified through a checksum file on such a system.
-      const wxString name = slashOnly && backslash ? qolFileName::ConvertSeparators(rawName, '/') : rawName;
-      entry = std::make_unique<FileEntry>(name, baseDir);
-      parsed = qolFileName::IsAbsolutePath(entry->fullName);
-      if (parsed) {
-        allAbsolute = allAbsolute && qolFileName::IsAbsolutePath(name);
-        anyBackslash = anyBackslash || backslash;
-      }
-    }
-    if (keepLines) {
-      Line line;
-      line.number = number;
-      line.parsed = parsed;
-      if (parsed) {
-        line.rawName = rawName;
-        line.value.assign(fields.value, fields.valueLength);
-        line.binaryMode = fields.binaryMode;
-      }
-      lines.push_back(std::move(line));
-      lineEntries.push_back(std::string::npos);
-    }
-    if (!parsed) return;
-    ++parsedCount;
-    if (!entry->RefreshFileStatus()) ++missingCount;
-    entry->binaryMode = fields.binaryMode;
-    if (fields.valueLength != 0) entry->SetPreHash(t, wxString(fields.value, fields.valueLength));
-    const size_t index = merge.Add(std::move(entry));
-    if (keepLines) lineEntries.back() = index;
-  });
+  ChecksumLineParser::ForEachLine(
+      begin, begin + text.length(),
+      [&](const wxChar* b, const wxChar* e, size_t number) { TakeLine(parsing, b, e, number); });
   if (!data.written && parsedCount != 0) {
-    data.writeAbsolutePath = allAbsolute;
-    data.writeUnixPath = !anyBackslash;
+    data.writeAbsolutePath = parsing.allAbsolute;
+    data.writeUnixPath = !parsing.anyBackslash;
   }
+}
+
+void ChecksumIO::TakeLine(Parsing& parsing, const wxChar* begin, const wxChar* end, size_t number) {
+  ChecksumLineParser::Fields fields;
+  std::unique_ptr<FileEntry> entry;
+  wxString rawName;
+  bool parsed = parsing.parser.Parse(begin, end, fields);
+  if (parsed) {
+    rawName.assign(fields.name, fields.nameLength);
+    const bool backslash = qolFileName::ContainsBackslash(rawName);
+    // Checksum files made on Windows separate with "\". Where "/" is the
+    // only separator it takes the place of every "\" before the name is
+    // resolved, so a file whose name holds a literal "\" can't be verified
+    // through a checksum file on such a system.
+    const bool convert = backslash && qolFileName::GetSeparator() == wxT('/');
+    const wxString name = convert ? qolFileName::ConvertSeparators(rawName, '/') : rawName;
+    entry = std::make_unique<FileEntry>(name, parsing.baseDir);
+    // A name the directory can't resolve (".." above the root) names no file.
+    parsed = qolFileName::IsAbsolutePath(entry->fullName);
+    if (parsed) {
+      parsing.allAbsolute = parsing.allAbsolute && qolFileName::IsAbsolutePath(name);
+      parsing.anyBackslash = parsing.anyBackslash || backslash;
+    }
+  }
+  if (keepLines) {
+    Line line;
+    line.number = number;
+    line.parsed = parsed;
+    if (parsed) {
+      line.rawName = rawName;
+      line.value.assign(fields.value, fields.valueLength);
+      line.binaryMode = fields.binaryMode;
+    }
+    lines.push_back(std::move(line));
+    lineEntries.push_back(std::string::npos);
+  }
+  if (!parsed) return;
+  ++parsedCount;
+  if (!entry->RefreshFileStatus()) ++missingCount;
+  entry->binaryMode = fields.binaryMode;
+  if (fields.valueLength != 0)
+    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength));
+  const size_t index = parsing.merge.Add(std::move(entry));
+  if (keepLines) lineEntries.back() = index;
 }
 
 bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
@@ -204,7 +217,8 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
     wxCriticalSectionLocker locker(entries.GetLock());
     const size_t count = entries.GetEntryCount(false);
     for (size_t i = 0; i < count; ++i) {
-      text += entries.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath, baseDir);
+      text += entries.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
+                                                   baseDir);
       text += lineFeed;
     }
   }

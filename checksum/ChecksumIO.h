@@ -1,12 +1,10 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include <wx/string.h>
-
-#include "qol/qolCodeBase.h"
 
 class ChecksumIOView;
 class ChecksumMerge;
@@ -107,6 +105,10 @@ class ChecksumIO {
   /** Parses the text into `merge`'s new entries; updates the path style of
    *  `data` unless it was written by this program. */
   void Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge);
+  /** What Parse hands every line. */
+  struct Parsing;
+  /** Turns one non-empty line into a new entry when it parses. */
+  void TakeLine(Parsing& parsing, const wxChar* begin, const wxChar* end, size_t number);
 
   int missingCount = 0;
   size_t parsedCount = 0;

@@ -8,10 +8,13 @@ namespace {
 const int kCksumType = 1;
 
 bool IsHexDigit(wxChar c) {
-  return (c >= wxT('0') && c <= wxT('9')) || (c >= wxT('a') && c <= wxT('f')) || (c >= wxT('A') && c <= wxT('F'));
+  return (c >= wxT('0') && c <= wxT('9')) || (c >= wxT('a') && c <= wxT('f')) ||
+         (c >= wxT('A') && c <= wxT('F'));
 }
 
-bool IsDecimalDigit(wxChar c) { return c >= wxT('0') && c <= wxT('9'); }
+bool IsDecimalDigit(wxChar c) {
+  return c >= wxT('0') && c <= wxT('9');
+}
 
 const wxChar* SkipDigits(const wxChar* p, const wxChar* end) {
   while (p != end && IsDecimalDigit(*p)) ++p;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
-
 #include <wx/string.h>
+
+#include <cstddef>
 
 /**
  * The lines of a checksum file. A line in the hash-list form holds exactly

@@ -1,10 +1,10 @@
 #include "checksum/ChecksumMerge.h"
 
+#include <wx/thread.h>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
-
-#include <wx/thread.h>
 
 #include "checksum/ChecksumIOView.h"
 #include "filelist/EntryList.h"
@@ -28,7 +28,8 @@ struct Keyed {
 std::vector<Keyed> SortUnique(std::vector<std::unique_ptr<FileEntry>>& fresh, std::vector<size_t>& kept) {
   std::vector<Keyed> order;
   order.reserve(fresh.size());
-  for (size_t i = 0; i < fresh.size(); ++i) order.push_back({FileNameOrder::PlainKey(fresh[i]->fullName), fresh[i].get(), i});
+  for (size_t i = 0; i < fresh.size(); ++i)
+    order.push_back({FileNameOrder::PlainKey(fresh[i]->fullName), fresh[i].get(), i});
   // The order ends with an exact comparison, so equal names are the same
   // file and the stable sort puts the first line naming it first.
   std::stable_sort(order.begin(), order.end());
@@ -86,7 +87,8 @@ size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& f
   for (const Keyed& k : unique) {
     const size_t i = k.index;
     const wxString& name = k.entry->fullName;
-    while (j < listed.size() && FileNameOrder::ComparePlainKeys(listed[j].key, listed[j].entry->fullName, k.key, name) < 0) {
+    while (j < listed.size() &&
+           FileNameOrder::ComparePlainKeys(listed[j].key, listed[j].entry->fullName, k.key, name) < 0) {
       ++j;
     }
     // A list that already holds a file twice has both rows updated.

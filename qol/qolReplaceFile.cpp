@@ -1,11 +1,11 @@
 #include "qol/qolReplaceFile.h"
 
-#include <algorithm>
-#include <random>
-
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+
+#include <algorithm>
+#include <random>
 
 #ifdef __UNIX__
 #include <limits.h>
@@ -53,7 +53,8 @@ bool CreateTemp(const wxString& target, int permissions, wxFile& file, wxString&
 }
 }  // namespace
 
-bool qolReplaceFile(const wxString& path, std::initializer_list<std::string_view> pieces, int newFilePermissions) {
+bool qolReplaceFile(const wxString& path, std::initializer_list<std::string_view> pieces,
+                    int newFilePermissions) {
   wxLogNull quiet;
   const wxString target = ResolveLink(path);
   int permissions = newFilePermissions;

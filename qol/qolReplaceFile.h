@@ -1,10 +1,10 @@
 #pragma once
 
-#include <initializer_list>
-#include <string_view>
-
 #include <wx/filefn.h>
 #include <wx/string.h>
+
+#include <initializer_list>
+#include <string_view>
 
 /**
  * Replaces the content of the file `path` by the pieces, one after the

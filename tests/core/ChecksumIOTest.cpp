@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,7 +107,9 @@ class ChecksumIOTest : public ::testing::Test {
   ResultData result;
 };
 
-wxString Text(const std::string& utf8) { return wxString::FromUTF8(utf8); }
+wxString Text(const std::string& utf8) {
+  return wxString::FromUTF8(utf8);
+}
 }  // namespace
 
 // The two line forms, field by field: what parses, what the value, mode and
@@ -128,9 +129,11 @@ TEST(ChecksumLineParserTest, LineForms) {
   const Case cases[] = {
       {kMd5, true, kMd5Value + " *sub/a.txt", true, kMd5Value, true, "sub/a.txt"},
       {kMd5, true, kMd5Value + "  a b.txt ", true, kMd5Value, false, "a b.txt "},
-      {kMd5, true, "0123456789ABCDEF0123456789ABCDEF *a", true, "0123456789ABCDEF0123456789ABCDEF", true, "a"},
+      {kMd5, true, "0123456789ABCDEF0123456789ABCDEF *a", true, "0123456789ABCDEF0123456789ABCDEF", true,
+       "a"},
       {kMd5, true, kBlank32 + " *a.txt", true, "", true, "a.txt"},
-      {kMd5, true, kMd5Value + " * leading and inner  blanks ", true, kMd5Value, true, " leading and inner  blanks "},
+      {kMd5, true, kMd5Value + " * leading and inner  blanks ", true, kMd5Value, true,
+       " leading and inner  blanks "},
       {kMd5, true, v31 + " *a.txt", false, "", true, ""},
       {kMd5, true, v33 + " *a.txt", false, "", true, ""},
       {kMd5, true, kMd5Value + "\t*a.txt", false, "", true, ""},
@@ -208,7 +211,8 @@ TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
                            " *gone.txt\r\n" + kMd5Value + " *" + dir + "/sub/../b2.txt\r\n";
   ASSERT_TRUE(ReadBytes(text, data));
 
-  EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("b.txt"), Full("b2.txt"), Full("gone.txt"), Full("sub/a.txt")}));
+  EXPECT_EQ(ListedNames(),
+            (std::vector<wxString>{Full("b.txt"), Full("b2.txt"), Full("gone.txt"), Full("sub/a.txt")}));
   const FileEntry* a = Find(Full("sub/a.txt"));
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->binaryMode);
@@ -228,8 +232,8 @@ TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
   EXPECT_EQ(result.result, 0);
   EXPECT_EQ(result.errors, 2u);
   EXPECT_EQ(result.time, "0 sec");
-  EXPECT_EQ(view.statuses, (std::vector<wxString>{"Reading checksum file", "Found 4 files",
-                                                  "Now adding. Please wait..."}));
+  EXPECT_EQ(view.statuses,
+            (std::vector<wxString>{"Reading checksum file", "Found 4 files", "Now adding. Please wait..."}));
   EXPECT_EQ(view.added.size(), 4u);
   EXPECT_EQ(view.begins, 1);
   EXPECT_EQ(view.ends, 1);
@@ -260,7 +264,8 @@ TEST_F(ChecksumIOTest, OneEntryPerFileWithExactNames) {
   io.SetKeepLines(true);
   OpenData data = Record();
   const std::string other = "fedcba9876543210fedcba9876543210";
-  ASSERT_TRUE(ReadBytes(kMd5Value + " *a.txt\n" + kMd5Value + " *A.TXT\nnot a line\n" + other + " *a.txt\n", data));
+  ASSERT_TRUE(
+      ReadBytes(kMd5Value + " *a.txt\n" + kMd5Value + " *A.TXT\nnot a line\n" + other + " *a.txt\n", data));
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("A.TXT"), Full("a.txt")}));
   EXPECT_EQ(io.GetParsedCount(), 3u);
   EXPECT_EQ(result.count, 2u);
@@ -299,9 +304,9 @@ TEST_F(ChecksumIOTest, ListedFilesAreUpdated) {
 
   OpenData data = Record();
   result.result = 77;
-  ASSERT_TRUE(ReadBytes("fedcba9876543210FEDCBA9876543210 *a.txt\n" + kBlank32 + " *k.txt\n" + kMd5Value +
-                            " *new.txt\n",
-                        data));
+  ASSERT_TRUE(ReadBytes(
+      "fedcba9876543210FEDCBA9876543210 *a.txt\n" + kBlank32 + " *k.txt\n" + kMd5Value + " *new.txt\n",
+      data));
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("a.txt"), Full("k.txt"), Full("new.txt")}));
   EXPECT_EQ(a->preHash[kMd5], "fedcba9876543210fedcba9876543210");
   EXPECT_EQ(a->newHash[kMd5], Text(kMd5Value));
@@ -328,7 +333,8 @@ TEST_F(ChecksumIOTest, ListedFilesAreUpdated) {
 // variants and repeats) on both sides give exactly one entry per name, old
 // entries first in their order, the new ones appended in name order.
 TEST_F(ChecksumIOTest, MergeMatchesAModel) {
-  const char* const pool[] = {"a", "A", "b", "B10", "b2", "c", "a.txt", "A.txt", "x/y", "x", "X", "é", "É", "z1", "z01"};
+  const char* const pool[] = {"a",   "A", "b", "B10", "b2", "c",  "a.txt", "A.txt",
+                              "x/y", "x", "X", "é",   "É",  "z1", "z01"};
   std::mt19937 random(7);
   for (bool vague : {false, true}) {
     MainConfig::Get().sortVague = vague;
@@ -548,9 +554,13 @@ TEST_F(ChecksumIOTest, DamagedFiles) {
     std::vector<std::string> names;
   };
   const Case cases[] = {
-      {"zero bytes", "UTF-8", "\0\0\n"s + good + "\n" + kMd5Value + " *a\0b\n\0"s + kMd5Value + " *z.txt", {"good.txt"}},
+      {"zero bytes",
+       "UTF-8",
+       "\0\0\n"s + good + "\n" + kMd5Value + " *a\0b\n\0"s + kMd5Value + " *z.txt",
+       {"good.txt"}},
       {"a lone CR", "AUTO", good + "\r" + kMd5Value + " *c.txt", {"c.txt", "good.txt"}},
-      {"a long line", "AUTO",
+      {"a long line",
+       "AUTO",
        std::string(1 << 20, 'f') + "\n" + good + "\n" + kMd5Value + " *" + std::string(1 << 20, 'n'),
        {"good.txt", std::string(1 << 20, 'n')}},
       {"cut UTF-16", "AUTO", utf16, {"good.txt"}},
@@ -609,16 +619,21 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {true, false,
-       {kMd5Value + " *a.txt", computed + "  sub/b c.txt", kMd5Value + " *../up.txt", kMd5Value + " *D:/data/x.txt",
-        kBlank32 + " *e.txt"}},
-      {false, false,
+      {true,
+       false,
+       {kMd5Value + " *a.txt", computed + "  sub/b c.txt", kMd5Value + " *../up.txt",
+        kMd5Value + " *D:/data/x.txt", kBlank32 + " *e.txt"}},
+      {false,
+       false,
        {kMd5Value + " *a.txt", computed + "  sub\\b c.txt", kMd5Value + " *..\\up.txt",
         kMd5Value + " *D:\\data\\x.txt", kBlank32 + " *e.txt"}},
-      {true, true,
-       {kMd5Value + " *" + dir + "/a.txt", computed + "  " + dir + "/sub/b c.txt", kMd5Value + " *" + parent + "/up.txt",
-        kMd5Value + " *D:/data/x.txt", kBlank32 + " *" + dir + "/e.txt"}},
-      {false, true,
+      {true,
+       true,
+       {kMd5Value + " *" + dir + "/a.txt", computed + "  " + dir + "/sub/b c.txt",
+        kMd5Value + " *" + parent + "/up.txt", kMd5Value + " *D:/data/x.txt",
+        kBlank32 + " *" + dir + "/e.txt"}},
+      {false,
+       true,
        {kMd5Value + " *" + Backslashed(dir + "/a.txt"), computed + "  " + Backslashed(dir + "/sub/b c.txt"),
         kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *D:\\data\\x.txt",
         kBlank32 + " *" + Backslashed(dir + "/e.txt")}},
@@ -656,9 +671,8 @@ TEST_F(ChecksumIOTest, MarksCodesAndLineFeedsOfAWrite) {
     std::string mark;
   };
   const Case cases[] = {
-      {"UTF-8", true, "\xEF\xBB\xBF"},         {"Unicode (UTF-8)", false, ""},
-      {"SHIFT_JIS", true, ""},                 {"UTF-16", true, "\xFF\xFE"},
-      {"UTF-32BE", true, "\x00\x00\xFE\xFF"s}, {"EUC-JP", true, ""},
+      {"UTF-8", true, "\xEF\xBB\xBF"}, {"Unicode (UTF-8)", false, ""},          {"SHIFT_JIS", true, ""},
+      {"UTF-16", true, "\xFF\xFE"},    {"UTF-32BE", true, "\x00\x00\xFE\xFF"s}, {"EUC-JP", true, ""},
   };
   for (const Case& c : cases) {
     OpenData data = Record(kMd5, c.code);

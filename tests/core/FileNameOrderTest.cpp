@@ -8,7 +8,9 @@
 #include "qol/qolCharCode.h"
 
 namespace {
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+  return (v > 0) - (v < 0);
+}
 }  // namespace
 
 // Sorting by keys gives the plain order exactly, in a Unicode default code
@@ -16,8 +18,8 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 // after the ASCII letters, EUC-JP kanji above them) and the exact tie-break
 // of names that differ only in case all count.
 TEST(FileNameOrderTest, KeysGiveThePlainOrder) {
-  const std::vector<wxString> pieces = {"a", "A", "b", "Z", "_", "~", "1", "10", "/", ".", " ", "é", "É",
-                                        "ß", "ｶ", "日", "本", "Ω", "ω", "😀"};
+  const std::vector<wxString> pieces = {"a", "A", "b", "Z", "_", "~",  "1",  "10", "/", ".",
+                                        " ", "é", "É", "ß", "ｶ", "日", "本", "Ω",  "ω", "😀"};
   std::mt19937 random(11);
   std::vector<wxString> names;
   for (int i = 0; i < 300; ++i) {
