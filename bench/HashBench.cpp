@@ -164,8 +164,9 @@ const int registered = [] {
 #endif
   // The file benchmarks: the types that have a peer command, and the peers.
   for (int id : {0, 1, 4, 24, 29, 30, 32}) {
+    // Wall time, as the peer commands are timed.
     benchmark::RegisterBenchmark(("File/" + HashMgr::Get().GetName(id)).c_str(), BM_File, id)
-        ->Unit(benchmark::kMillisecond)->Iterations(2);
+        ->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
   }
   for (const char* command : {"md5sum", "sha1sum", "sha256sum", "sha512sum", "cksum", "openssl dgst -md5",
                               "openssl dgst -sha1", "openssl dgst -sha256", "openssl dgst -sha512"}) {
