@@ -152,6 +152,14 @@ void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& 
   // it is just a line that names no file.
   wxLogNull quiet;
   const wxChar* begin = text.wx_str();
+  if (keepLines) {
+    // Room for every line at once: a Line can't move without copying its
+    // texts, so growing the vector would copy them all again and again.
+    size_t breaks = 1;
+    for (const wxChar* p = begin; p != begin + text.length(); ++p) breaks += (*p == '\n' || *p == '\r');
+    lines.reserve(breaks);
+    lineEntries.reserve(breaks);
+  }
   ChecksumLineParser::ForEachLine(
       begin, begin + text.length(),
       [&](const wxChar* b, const wxChar* e, size_t number) { TakeLine(parsing, b, e, number); });

@@ -8,9 +8,6 @@
 
 #include "hash/HashBase.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#endif
 
 /** Cuts the stream into the engine's blocks: whole blocks go straight from
  *  the read buffer, a block split across reads is gathered first. */
@@ -76,9 +73,6 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, const wxString& path, 
     wxLogNull quiet;
     if (!file.Open(path, wxFile::read)) return Outcome::CantOpen;
   }
-#if defined(__linux__)
-  posix_fadvise(file.fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
-#endif
   return Compute(engine, file, binaryMode, value, progress);
 }
 
