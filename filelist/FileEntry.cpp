@@ -15,7 +15,27 @@ namespace {
 bool IsRealType(int t) { return t >= 0 && t < HashTypeCount; }
 
 wxString InSettingsCase(int t, const wxString& value) {
-  return MainConfig::Get().IsCapitalLetterHash(t) ? value.Upper() : value.Lower();
+  const bool upper = MainConfig::Get().IsCapitalLetterHash(t);
+  // Values mostly come in the case they are kept in: no new text then.
+  bool already = true;
+  for (wxString::const_iterator it = value.begin(); it != value.end() && already; ++it) {
+    const wxUniChar c = *it;
+    already = upper ? !(c >= 'a' && c <= 'z') : !(c >= 'A' && c <= 'Z');
+  }
+  if (already && value.IsAscii()) return value;
+  return upper ? value.Upper() : value.Lower();
+}
+
+// The "%c" text of a modification time. Files listed together were often
+// written in the same second, so the last text is kept for the next one.
+wxString FormatModifiedTime(time_t time) {
+  thread_local time_t lastTime = static_cast<time_t>(-1);
+  thread_local wxString lastText;
+  if (time != lastTime || lastText.empty()) {
+    lastText = wxDateTime(time).Format("%c");
+    lastTime = time;
+  }
+  return lastText;
 }
 
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -99,7 +119,7 @@ bool FileEntry::RefreshFileStatus() {
     sizeText = FormatHelpers::FormatNumber(size);
     sizeKbText = FormatHelpers::FormatNumber((size + 1023) / 1024) + " KB";
   }
-  modifiedTimeText = wxDateTime(static_cast<time_t>(st.st_mtime)).Format("%c");
+  modifiedTimeText = FormatModifiedTime(static_cast<time_t>(st.st_mtime));
   return true;
 }
 
