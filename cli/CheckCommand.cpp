@@ -1,6 +1,6 @@
 #include "cli/CheckCommand.h"
 
-#include <unordered_map>
+#include <unordered_set>
 
 #include <wx/datetime.h>
 
@@ -105,11 +105,11 @@ int CheckCommand::Run(CliArgs& args) {
     // Each listed file is computed once, as the window's worker does, even
     // when several lines name it.
     EntryHasher hasher(t);
-    std::unordered_map<const FileEntry*, bool> done;
+    std::unordered_set<const FileEntry*> done;
     for (const ChecksumIO::Line& line : io.GetLines()) {
       if (!line.parsed || line.entry == nullptr) continue;
       FileEntry& entry = *line.entry;
-      if (done.emplace(line.entry, true).second) hasher.Compute(entry);
+      if (done.insert(line.entry).second) hasher.Compute(entry);
       wxString status;
       if (!entry.errorText.empty() || !entry.preHash[t].empty()) {
         status = entry.GetStatusText(t);

@@ -1,5 +1,6 @@
 #include "cli/HashCommand.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/file.h>

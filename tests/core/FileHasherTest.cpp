@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestBytes.h"
+
 #include <memory>
 #include <string>
 
@@ -31,11 +33,7 @@ class FileHasherTest : public ::testing::Test {
   std::string dir;
 };
 
-std::string Pattern(size_t length) {
-  std::string s;
-  for (size_t i = 0; i < length; ++i) s.push_back(static_cast<char>((i * 7 + i / 251) & 0xFF));
-  return s;
-}
+std::string Pattern(size_t length) { return testsupport::PatternBytes(length); }
 }  // namespace
 
 // A file gives the value of its bytes in memory, for sizes around the block

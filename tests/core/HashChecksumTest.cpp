@@ -3,6 +3,8 @@
 // portable code paths against each other, and the printed forms.
 #include <gtest/gtest.h>
 
+#include "support/TestBytes.h"
+
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -44,15 +46,7 @@ class HashChecksumTest : public ::testing::Test {
 };
 
 // Bytes that are not periodic in any small length.
-std::vector<uint8_t> Message(size_t length) {
-  std::vector<uint8_t> m(length);
-  uint32_t s = 0x12345678;
-  for (uint8_t& b : m) {
-    s = s * 1664525 + 1013904223;
-    b = static_cast<uint8_t>(s >> 24);
-  }
-  return m;
-}
+std::vector<uint8_t> Message(size_t length) { return testsupport::PatternVector(length); }
 
 std::string Hex(uint32_t value, int digits) {
   char text[16];

@@ -3,6 +3,8 @@
 // engine fits the block-feeding protocol.
 #include <gtest/gtest.h>
 
+#include "support/TestBytes.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,15 +21,7 @@ namespace {
 
 enum : int { kMd2 = 22, kMd4 = 23, kMd5 = 24 };
 
-std::vector<uint8_t> Message(size_t length) {
-  std::vector<uint8_t> m(length);
-  uint32_t s = 0x9E3779B9;
-  for (uint8_t& b : m) {
-    s = s * 1103515245 + 12345;
-    b = static_cast<uint8_t>(s >> 23);
-  }
-  return m;
-}
+std::vector<uint8_t> Message(size_t length) { return testsupport::PatternVector(length, 1); }
 
 #ifdef VELLUMIX_HAVE_OPENSSL
 // MD4 lives in OpenSSL's legacy provider, loaded (with the default one,

@@ -3,6 +3,8 @@
 // running two narrow hashes side by side.
 #include <gtest/gtest.h>
 
+#include "support/TestBytes.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,15 +25,7 @@ constexpr int kRipemd160 = 26;
 constexpr int kRipemd256 = 27;
 constexpr int kRipemd320 = 28;
 
-std::string Pattern(size_t length, uint32_t seed) {
-  std::string out(length, '\0');
-  uint32_t x = seed * 2654435761u + 1;
-  for (size_t i = 0; i < length; ++i) {
-    x = x * 1103515245u + 12345u;
-    out[i] = static_cast<char>(x >> 23);
-  }
-  return out;
-}
+std::string Pattern(size_t length, uint32_t seed) { return testsupport::PatternBytes(length, seed); }
 
 #ifdef VELLUMIX_HAVE_OPENSSL
 TEST(HashRipemd, Ripemd160MatchesOpenSslOverManyLengths) {

@@ -3,6 +3,8 @@
 // boundaries, and what tells SHA-384 from a shortened SHA-512.
 #include <gtest/gtest.h>
 
+#include "support/TestBytes.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -25,15 +27,7 @@ constexpr int kSha512 = 32;
 constexpr int kShaIds[] = {kSha1, kSha256, kSha384, kSha512};
 
 // Bytes that vary in every position and differ between messages.
-std::string Pattern(size_t length, uint32_t seed) {
-  std::string out(length, '\0');
-  uint32_t x = seed * 2654435761u + 1;
-  for (size_t i = 0; i < length; ++i) {
-    x = x * 1103515245u + 12345u;
-    out[i] = static_cast<char>(x >> 23);
-  }
-  return out;
-}
+std::string Pattern(size_t length, uint32_t seed) { return testsupport::PatternBytes(length, seed); }
 
 // Feeds whole blocks in runs of `run` through UpdateBlocks, then the tail by
 // the block-feeding protocol.
