@@ -12,7 +12,10 @@ run_suite() {
   local dir=$1 type=$2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVELLUMIX_BENCH=OFF
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600)
+  # -noreset: by default the virtual X server resets whenever its last client
+  # disconnects, and a test process connecting during that reset finds no
+  # display. The tests start and end many clients one after another.
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
 run_suite build-test Release
