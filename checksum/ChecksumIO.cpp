@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumLineParser.h"
@@ -136,40 +138,128 @@ wxString ChecksumIO::Decode(const std::string& bytes, OpenData& data) {
   return text;
 }
 
+namespace {
+// Below this many characters a text is parsed on the calling thread alone.
+const size_t kCharsPerThread = 256 * 1024;
+
+// Cuts [0, length) into at most `count` pieces that end after a line
+// break, never between the CR and the LF of a pair; returns the piece ends.
+std::vector<size_t> SplitAtLineBreaks(const wxChar* text, size_t length, size_t count) {
+  std::vector<size_t> ends;
+  size_t pos = 0;
+  for (size_t k = 1; k < count; ++k) {
+    pos = std::max(pos, length / count * k);
+    while (pos < length) {
+      const wxChar before = text[pos - 1];
+      const bool afterBreak = before == wxT('\n') || before == wxT('\r');
+      if (afterBreak && !(before == wxT('\r') && text[pos] == wxT('\n'))) break;
+      ++pos;
+    }
+    if (pos >= length) break;
+    ends.push_back(pos);
+  }
+  ends.push_back(length);
+  return ends;
+}
+}  // namespace
+
 struct ChecksumIO::Parsing {
   ChecksumLineParser parser;
   int hashType;
   wxString baseDir;
-  ChecksumMerge& merge;
+  bool keepLines;
+  bool readFileStatus;
+};
+
+// What one piece of the text gave, in the order of its lines.
+struct ChecksumIO::Piece {
+  std::vector<Line> lines;
+  /** Per kept line: the index of its entry in `entries`, or npos. */
+  std::vector<size_t> lineEntries;
+  std::vector<std::unique_ptr<FileEntry>> entries;
+  size_t breaks = 0;
+  size_t parsedCount = 0;
+  int missingCount = 0;
   bool allAbsolute = true;
   bool anyBackslash = false;
 };
 
 void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge) {
-  Parsing parsing{ChecksumLineParser(data.hashType, MainConfig::Get().cksumConformPosix), data.hashType,
-                  baseDir, merge};
-  // A name climbing above the root is logged by the name resolution; here
-  // it is just a line that names no file.
-  wxLogNull quiet;
+  const Parsing parsing{ChecksumLineParser(data.hashType, MainConfig::Get().cksumConformPosix), data.hashType,
+                        baseDir, keepLines, readFileStatus};
   const wxChar* begin = text.wx_str();
-  if (keepLines) {
-    // Room for every line at once: a Line can't move without copying its
-    // texts, so growing the vector would copy them all again and again.
-    size_t breaks = 1;
-    for (const wxChar* p = begin; p != begin + text.length(); ++p) breaks += (*p == '\n' || *p == '\r');
-    lines.reserve(breaks);
-    lineEntries.reserve(breaks);
+  const size_t length = text.length();
+
+  // A large file is cut into pieces parsed side by side: every line is
+  // resolved and its file's status read on its own. The pieces are then
+  // taken in order, so the result is the same as from one piece.
+  const size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+  const size_t wanted = std::min<size_t>({hardware, 8, length / kCharsPerThread + 1});
+  const std::vector<size_t> ends = SplitAtLineBreaks(begin, length, wanted);
+  std::vector<Piece> pieces(ends.size());
+  auto parsePiece = [&](size_t k) {
+    // A name climbing above the root is logged by the name resolution; here
+    // it is just a line that names no file.
+    wxLogNull quiet;
+    const size_t from = k == 0 ? 0 : ends[k - 1];
+    Piece& piece = pieces[k];
+    if (parsing.keepLines) {
+      // Room for every line at once: a Line can't move without copying
+      // its texts, so growing the vector would copy them again and again.
+      const size_t room = 1 + static_cast<size_t>(std::count_if(
+                                  begin + from, begin + ends[k], [](wxChar c) { return c == '\n' || c == '\r'; }));
+      piece.lines.reserve(room);
+      piece.lineEntries.reserve(room);
+    }
+    piece.breaks = ChecksumLineParser::ForEachLine(
+        begin + from, begin + ends[k],
+        [&](const wxChar* b, const wxChar* e, size_t number) { TakeLine(parsing, piece, b, e, number); });
+  };
+  {
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < pieces.size(); ++k) helpers.emplace_back(parsePiece, k);
+    parsePiece(0);
+    for (std::thread& helper : helpers) helper.join();
   }
-  ChecksumLineParser::ForEachLine(
-      begin, begin + text.length(),
-      [&](const wxChar* b, const wxChar* e, size_t number) { TakeLine(parsing, b, e, number); });
+
+  size_t lineCount = 0;
+  for (const Piece& piece : pieces) lineCount += piece.lines.size();
+  lines.reserve(lineCount);
+  lineEntries.reserve(lineCount);
+  bool allAbsolute = true;
+  bool anyBackslash = false;
+  size_t numberBase = 0;
+  for (Piece& piece : pieces) {
+    parsedCount += piece.parsedCount;
+    missingCount += piece.missingCount;
+    allAbsolute = allAbsolute && piece.allAbsolute;
+    anyBackslash = anyBackslash || piece.anyBackslash;
+    std::vector<size_t> added(piece.entries.size());
+    for (size_t i = 0; i < piece.entries.size(); ++i) added[i] = merge.Add(std::move(piece.entries[i]));
+    for (size_t k = 0; k < piece.lines.size(); ++k) {
+      // Swapped over, not copied: the texts stay where they are.
+      Line& from = piece.lines[k];
+      lines.emplace_back();
+      Line& to = lines.back();
+      to.number = from.number + numberBase;
+      to.parsed = from.parsed;
+      to.rawName.swap(from.rawName);
+      to.value.swap(from.value);
+      to.binaryMode = from.binaryMode;
+      const size_t local = piece.lineEntries[k];
+      lineEntries.push_back(local == std::string::npos ? std::string::npos : added[local]);
+    }
+    numberBase += piece.breaks;
+    std::vector<Line>().swap(piece.lines);
+  }
   if (!data.written && parsedCount != 0) {
-    data.writeAbsolutePath = parsing.allAbsolute;
-    data.writeUnixPath = !parsing.anyBackslash;
+    data.writeAbsolutePath = allAbsolute;
+    data.writeUnixPath = !anyBackslash;
   }
 }
 
-void ChecksumIO::TakeLine(Parsing& parsing, const wxChar* begin, const wxChar* end, size_t number) {
+void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* begin, const wxChar* end,
+                          size_t number) {
   ChecksumLineParser::Fields fields;
   std::unique_ptr<FileEntry> entry;
   wxString rawName;
@@ -187,30 +277,29 @@ void ChecksumIO::TakeLine(Parsing& parsing, const wxChar* begin, const wxChar* e
     // A name the directory can't resolve (".." above the root) names no file.
     parsed = qolFileName::IsAbsolutePath(entry->fullName);
     if (parsed) {
-      parsing.allAbsolute = parsing.allAbsolute && qolFileName::IsAbsolutePath(name);
-      parsing.anyBackslash = parsing.anyBackslash || backslash;
+      piece.allAbsolute = piece.allAbsolute && qolFileName::IsAbsolutePath(name);
+      piece.anyBackslash = piece.anyBackslash || backslash;
     }
   }
-  if (keepLines) {
+  if (parsing.keepLines) {
     Line line;
     line.number = number;
     line.parsed = parsed;
     if (parsed) {
-      line.rawName = rawName;
+      line.rawName = std::move(rawName);
       line.value.assign(fields.value, fields.valueLength);
       line.binaryMode = fields.binaryMode;
     }
-    lines.push_back(std::move(line));
-    lineEntries.push_back(std::string::npos);
+    piece.lines.push_back(std::move(line));
+    piece.lineEntries.push_back(parsed ? piece.entries.size() : std::string::npos);
   }
   if (!parsed) return;
-  ++parsedCount;
-  if (!entry->RefreshFileStatus()) ++missingCount;
+  ++piece.parsedCount;
+  if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;
   if (fields.valueLength != 0)
     entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength));
-  const size_t index = parsing.merge.Add(std::move(entry));
-  if (keepLines) lineEntries.back() = index;
+  piece.entries.push_back(std::move(entry));
 }
 
 bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {

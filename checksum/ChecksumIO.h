@@ -57,6 +57,11 @@ class ChecksumIO {
   /** Whether Read keeps a Line record of every non-empty line (off by
    *  default; the command line's verifier wants them). */
   void SetKeepLines(bool keep) { keepLines = keep; }
+  /** Whether Read reads the status (size, time) of every named file (on by
+   *  default). Off for a caller that reads every status itself right after
+   *  the read, as a computation of every file does; the entries read then
+   *  carry no status, and the missing count stays 0. */
+  void SetReadFileStatus(bool read) { readFileStatus = read; }
 
   /**
    * Reads the file `data.fileName` for `data.hashType` into `entries`,
@@ -107,13 +112,18 @@ class ChecksumIO {
   void Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge);
   /** What Parse hands every line. */
   struct Parsing;
-  /** Turns one non-empty line into a new entry when it parses. */
-  void TakeLine(Parsing& parsing, const wxChar* begin, const wxChar* end, size_t number);
+  /** What a piece of the text gives. */
+  struct Piece;
+  /** Turns one non-empty line into a new entry of `piece` when it parses;
+   *  runs on several threads at once, one piece each. */
+  static void TakeLine(const Parsing& parsing, Piece& piece, const wxChar* begin, const wxChar* end,
+                       size_t number);
 
   int missingCount = 0;
   size_t parsedCount = 0;
   bool conversionError = false;
   bool keepLines = false;
+  bool readFileStatus = true;
   std::vector<Line> lines;
   /** Per kept line: the index of its new entry in the merge, or npos. */
   std::vector<size_t> lineEntries;

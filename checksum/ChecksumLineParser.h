@@ -38,10 +38,11 @@ class ChecksumLineParser {
   /**
    * Calls `f`(begin, end, lineNumber) for every non-empty line of the text
    * [begin, end). Every CR and every LF ends a line; a CR LF pair counts as
-   * one line break for the 1-based line numbers.
+   * one line break for the 1-based line numbers. Returns the number of
+   * line breaks.
    */
   template <typename F>
-  static void ForEachLine(const wxChar* begin, const wxChar* end, F&& f) {
+  static size_t ForEachLine(const wxChar* begin, const wxChar* end, F&& f) {
     size_t number = 1;
     const wxChar* line = begin;
     for (const wxChar* p = begin; p != end; ++p) {
@@ -51,6 +52,7 @@ class ChecksumLineParser {
       line = p + 1;
     }
     if (line != end) f(line, end, number);
+    return number - 1;
   }
 
  private:

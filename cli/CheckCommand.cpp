@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/datetime.h>
 
@@ -9,7 +10,7 @@
 #include "checksum/ChecksumRecognizer.h"
 #include "cli/CliArgs.h"
 #include "cli/CliOptions.h"
-#include "filelist/EntryHasher.h"
+#include "cli/ParallelHasher.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FormatHelpers.h"
@@ -20,11 +21,12 @@
 #include "settings/MainConfig.h"
 
 wxString CheckCommand::Usage() const {
-  return "  vellumix-cli check [-t TYPE] [--charcode NAME] [--lf CODE] CHECKSUMFILE...\n"
+  return "  vellumix-cli check [-t TYPE] [--charcode NAME] [--lf CODE] [-j N] CHECKSUMFILE...\n"
          "      computes every file a checksum file lists and prints NAME: OK or the\n"
          "      problem, then a summary; the type comes from the checksum file's\n"
          "      name (MD5SUM, *.sha1, ...) unless -t names it; the character code and\n"
-         "      line feed are detected unless given (CODE: auto, crlf, cr or lf)";
+         "      line feed are detected unless given (CODE: auto, crlf, cr or lf);\n"
+         "      N files are read at a time (default: up to 4, by the processors)";
 }
 
 namespace {
@@ -61,6 +63,15 @@ int CheckCommand::Run(CliArgs& args) {
   } else if (missing) {
     return CallError("--lf needs auto, crlf, cr or lf");
   }
+  wxString jobsText;
+  unsigned jobs = ParallelHasher::DefaultJobs();
+  if (args.TakeValue("j", "jobs", &jobsText, &missing)) {
+    unsigned long n = 0;
+    if (!jobsText.ToULong(&n) || n < 1 || n > 64) return CallError("-j needs a number from 1 to 64");
+    jobs = static_cast<unsigned>(n);
+  } else if (missing) {
+    return CallError("-j needs a number from 1 to 64");
+  }
   if (!NoUnknownOption(args)) return BadCall;
   const std::vector<wxString> files = args.Operands();
   if (files.empty()) return CallError("check needs at least one checksum file");
@@ -72,6 +83,10 @@ int CheckCommand::Run(CliArgs& args) {
     if (t < 0) return CallError("the name of '" + file + "' tells no hash type; name one with -t", "vellumix-cli types");
     types.push_back(t);
   }
+
+  // Lines are printed in the order of their checksum file; the list they
+  // are read into shows nowhere, so it takes the cheaper plain order.
+  MainConfig::Get().sortVague = false;
 
   const wxDateTime start = wxDateTime::UNow();
   int exitCode = Ok;
@@ -89,6 +104,8 @@ int CheckCommand::Run(CliArgs& args) {
     ChecksumIOView quiet;
     ChecksumIO io;
     io.SetKeepLines(true);
+    // Every file's status is read when it is computed, just after.
+    io.SetReadFileStatus(false);
     ResultData read;
     if (!io.Read(quiet, entries, data, read)) {
       Err(files[f] + ": File read error");
@@ -103,23 +120,44 @@ int CheckCommand::Run(CliArgs& args) {
     }
 
     // Each listed file is computed once, as the window's worker does, even
-    // when several lines name it.
-    EntryHasher hasher(t);
-    std::unordered_set<const FileEntry*> done;
-    for (const ChecksumIO::Line& line : io.GetLines()) {
-      if (!line.parsed || line.entry == nullptr) continue;
-      FileEntry& entry = *line.entry;
-      if (done.insert(line.entry).second) hasher.Compute(entry);
-      wxString status;
-      if (!entry.errorText.empty() || !entry.preHash[t].empty()) {
-        status = entry.GetStatusText(t);
-      } else {
-        status = "no expected value";
+    // when several lines name it; its lines are printed when it is done.
+    const std::vector<ChecksumIO::Line>& lines = io.GetLines();
+    std::vector<FileEntry*> work;
+    std::vector<std::vector<size_t>> linesOf;
+    {
+      std::unordered_map<const FileEntry*, size_t> index;
+      for (size_t k = 0; k < lines.size(); ++k) {
+        if (!lines[k].parsed || lines[k].entry == nullptr) continue;
+        const auto [it, added] = index.emplace(lines[k].entry, work.size());
+        if (added) {
+          work.push_back(lines[k].entry);
+          linesOf.emplace_back();
+        }
+        linesOf[it->second].push_back(k);
       }
-      ++listed;
-      if (status != "OK") ++problems;
-      Out(line.rawName + ": " + status);
     }
+    // Lines are printed in the file's order: a line waits for the lines
+    // before it, and each file's lines go out once the file is computed.
+    std::vector<bool> ready(lines.size(), false);
+    size_t printed = 0;
+    auto printReady = [&] {
+      for (; printed < lines.size(); ++printed) {
+        const ChecksumIO::Line& line = lines[printed];
+        if (!line.parsed || line.entry == nullptr) continue;
+        if (!ready[printed]) break;
+        const FileEntry& entry = *line.entry;
+        const wxString status = !entry.errorText.empty() || !entry.preHash[t].empty()
+                                    ? entry.GetStatusText(t)
+                                    : wxString("no expected value");
+        ++listed;
+        if (status != "OK") ++problems;
+        Out(line.rawName + ": " + status);
+      }
+    };
+    ParallelHasher(t, jobs).Run(work, [&](size_t i) {
+      for (size_t k : linesOf[i]) ready[k] = true;
+      printReady();
+    });
   }
   if (problems > 0) exitCode = Failed;
 

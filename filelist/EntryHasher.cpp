@@ -1,8 +1,36 @@
 #include "filelist/EntryHasher.h"
 
+#include <wx/file.h>
+#include <wx/log.h>
+
+#ifdef __UNIX__
+#include <sys/stat.h>
+#endif
+
 #include "filelist/FileEntry.h"
 #include "hash/HashMgr.h"
 #include "settings/MainConfig.h"
+
+namespace {
+// Size and modification time of an open regular file whose size tells where
+// its data ends; false where the system can't tell them from the file itself
+// (then the name is asked), and for anything else (a directory, a device, a
+// pseudo-file that says 0 whatever it holds).
+bool StatOpenFile(const wxFile& file, uint64_t* size, time_t* modified) {
+#ifdef __UNIX__
+  struct stat st;
+  if (fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
+  *size = static_cast<uint64_t>(st.st_size);
+  *modified = st.st_mtime;
+  return true;
+#else
+  (void)file;
+  (void)size;
+  (void)modified;
+  return false;
+#endif
+}
+}  // namespace
 
 EntryHasher::EntryHasher(int hashType) : hashType(hashType), engine(HashMgr::CreateHash(hashType)) {}
 
@@ -11,12 +39,32 @@ EntryHasher::~EntryHasher() = default;
 unsigned EntryHasher::GetBlockSize() const { return engine ? engine->GetBlockSize() : 1; }
 
 EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* progress) {
-  // A stale error of an earlier run goes with the new status.
-  if (!entry.RefreshFileStatus()) return Result::StatusError;
+  // The status is read from the opened file: one path lookup per file.
+  // When the file can't be opened, the status by name tells which of the
+  // two errors it is. A stale error of an earlier run goes either way.
+  wxFile file;
+  bool opened;
+  {
+    wxLogNull quiet;
+    opened = !entry.fullName.empty() && file.Open(entry.fullName, wxFile::read);
+  }
+  uint64_t size = 0;
+  time_t modified = 0;
+  const bool statFromFile = opened && StatOpenFile(file, &size, &modified);
+  if (!statFromFile) {
+    if (!entry.RefreshFileStatus()) return Result::StatusError;
+    if (!opened) {
+      entry.errorText = FileHasher::ErrorText(FileHasher::Outcome::CantOpen);
+      return Result::FileError;
+    }
+  } else {
+    entry.SetFileStatus(size, modified);
+  }
   if (!engine) return Result::Stopped;
   const bool binary = entry.binaryMode || (!entryModeDecides && MainConfig::Get().alwaysComputeBinary);
   std::string value;
-  const FileHasher::Outcome outcome = hasher.Compute(*engine, entry.fullName, binary, &value, progress);
+  const FileHasher::Outcome outcome =
+      hasher.Compute(*engine, file, binary, &value, progress, statFromFile ? size : FileHasher::kUnknownSize);
   switch (outcome) {
     case FileHasher::Outcome::Done:
       // As the engine gave it: it has applied the letter case already.

@@ -105,13 +105,19 @@ void FileEntry::ClearFileStatus() {
 }
 
 bool FileEntry::RefreshFileStatus() {
-  ClearFileStatus();
   wxStructStat st;
   if (fullName.empty() || wxStat(fullName, &st) != 0) {
+    ClearFileStatus();
     errorText = _("NG: can't get file status");
     return false;
   }
-  size = static_cast<uint64_t>(st.st_size);
+  SetFileStatus(static_cast<uint64_t>(st.st_size), static_cast<time_t>(st.st_mtime));
+  return true;
+}
+
+void FileEntry::SetFileStatus(uint64_t fileSize, time_t modified) {
+  errorText.clear();
+  size = fileSize;
   if (size == 0) {
     sizeText = "0";
     sizeKbText = "0 KB";
@@ -119,8 +125,7 @@ bool FileEntry::RefreshFileStatus() {
     sizeText = FormatHelpers::FormatNumber(size);
     sizeKbText = FormatHelpers::FormatNumber((size + 1023) / 1024) + " KB";
   }
-  modifiedTimeText = FormatModifiedTime(static_cast<time_t>(st.st_mtime));
-  return true;
+  modifiedTimeText = FormatModifiedTime(modified);
 }
 
 wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath) const {

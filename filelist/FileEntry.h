@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include <wx/string.h>
 
@@ -31,6 +32,9 @@ class FileEntry {
   /** Reads size and time from the file system; on failure the error text is
    *  "NG: can't get file status" and the result false. */
   bool RefreshFileStatus();
+  /** Takes size and time read by the caller (from an open file, say) as
+   *  RefreshFileStatus would; the error text is emptied. */
+  void SetFileStatus(uint64_t fileSize, time_t modified);
 
   /** The text of the entry in a column for hash type `t`; `forText` gives
    *  the form of the text output, `unixPath` "/" separators in columns 0

@@ -77,7 +77,7 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, const wxString& path, 
 }
 
 FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool binaryMode,
-                                        std::string* value, FileHashProgress* progress) {
+                                        std::string* value, FileHashProgress* progress, uint64_t knownSize) {
   engine.Init();
   bytesRead = 0;
   Feeder feeder(engine, progress);
@@ -91,8 +91,13 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
     if (got == wxInvalidOffset) return Outcome::ReadError;
     if (got == 0) break;
     bytesRead += static_cast<uint64_t>(got);
+    // A short read that has reached the size just read is the end: the
+    // read that would give 0 is saved. A short read before that size (some
+    // network file systems give them) doesn't end anything.
+    const bool atEnd = static_cast<size_t>(got) < chunk.size() && bytesRead >= knownSize;
     if (binaryMode) {
       feeder.Feed(chunk.data(), static_cast<size_t>(got));
+      if (atEnd) break;
       continue;
     }
     size_t out = 0;
@@ -113,6 +118,7 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
       }
     }
     feeder.Feed(textChunk.data(), out);
+    if (atEnd) break;
   }
   if (pendingCr) {
     const uint8_t cr = '\r';

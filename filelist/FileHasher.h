@@ -37,9 +37,13 @@ class FileHasher {
    *  is initialised here. */
   Outcome Compute(HashBase& engine, const wxString& path, bool binaryMode, std::string* value,
                   FileHashProgress* progress = nullptr);
-  /** Hashes what an open file gives until its end (standard input, say). */
+  /** Hashes what an open file gives until its end (standard input, say).
+   *  `knownSize` is the file's size when the caller has just read it: a
+   *  short read that reaches it ends the file without one more read. */
   Outcome Compute(HashBase& engine, wxFile& file, bool binaryMode, std::string* value,
-                  FileHashProgress* progress = nullptr);
+                  FileHashProgress* progress = nullptr, uint64_t knownSize = kUnknownSize);
+
+  static constexpr uint64_t kUnknownSize = UINT64_MAX;
 
   /** The per-file error text of an outcome ("NG: can't open", "NG: file read
    *  error"); empty for Done and Stopped. Translated. */

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -843,4 +844,66 @@ TEST_F(ChecksumIOTest, ReplacementKeepsPermissionsAndLinks) {
   umask(mask);
   ASSERT_EQ(stat((dir + "/new.md5").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+// A large file is parsed in pieces side by side; the kept lines, their
+// numbers and their entries are those of one pass, wherever the pieces are
+// cut: the shifts move the cut through every position of a line, the CR LF
+// pair included.
+TEST_F(ChecksumIOTest, LargeFilesReadAsInOnePass) {
+  const char* feeds[] = {"\r\n", "\n", "\r\n", "\r", "\r\n"};
+  for (size_t shift = 1; shift <= 48; ++shift) {
+    SCOPED_TRACE("shift " + std::to_string(shift));
+    std::string text = std::string(shift, 'x') + "\r\n";
+    struct Expected {
+      size_t number;
+      bool parsed;
+      std::string name;
+    };
+    std::vector<Expected> expected{{1, false, ""}};
+    size_t number = 2;
+    for (size_t i = 0; text.size() < 400000; ++i) {
+      const std::string feed = feeds[i % 5];
+      if (i % 7 == 3) {
+        text += "not a checksum line" + feed;
+        expected.push_back({number, false, ""});
+      } else {
+        const std::string name = "f" + std::to_string(i % 5000) + ".txt";
+        text += kMd5Value + " *" + name + feed;
+        expected.push_back({number, true, name});
+      }
+      if (i % 11 == 0) {
+        text += feed;  // an empty line: no record, one more line number
+        ++number;
+      }
+      ++number;
+    }
+    ChecksumIO pieces;
+    pieces.SetKeepLines(true);
+    pieces.SetReadFileStatus(false);
+    EntryList fresh;
+    OpenData data = Record();
+    ASSERT_TRUE(testsupport::WriteFile(list, text));
+    ASSERT_TRUE(pieces.Read(view, fresh, data, result));
+    const std::vector<ChecksumIO::Line>& lines = pieces.GetLines();
+    ASSERT_EQ(lines.size(), expected.size());
+    size_t parsed = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      ASSERT_EQ(lines[k].number, expected[k].number) << "line " << k;
+      ASSERT_EQ(lines[k].parsed, expected[k].parsed) << "line " << k;
+      if (!expected[k].parsed) continue;
+      ++parsed;
+      ASSERT_EQ(lines[k].rawName, Text(expected[k].name)) << "line " << k;
+      ASSERT_NE(lines[k].entry, nullptr);
+      ASSERT_EQ(lines[k].entry->baseFileName, Text(expected[k].name)) << "line " << k;
+    }
+    EXPECT_EQ(pieces.GetParsedCount(), parsed);
+    // Names repeat every 5000 lines: one entry per file.
+    std::set<std::string> files;
+    for (const Expected& e : expected) {
+      if (e.parsed) files.insert(e.name);
+    }
+    EXPECT_EQ(fresh.GetEntryCount(true), files.size());
+    EXPECT_EQ(pieces.GetMissingCount(), 0);
+  }
 }

@@ -80,6 +80,35 @@ TEST_F(CliCheckTest, LineWithoutValue) {
   EXPECT_NE(out.find("a.txt: no expected value\n"), std::string::npos) << out;
 }
 
+// Files are read side by side, yet every line comes out in the order of the
+// checksum file, whatever the number of threads: OK and NG lines, a file
+// named twice (computed once, both lines printed), a missing one.
+TEST_F(CliCheckTest, LinesKeepTheirOrderWhateverTheThreads) {
+  std::string sums, expected;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "n" + std::to_string(i) + ".bin";
+    const std::string bytes = std::string(static_cast<size_t>(i) * 37 % 5000, static_cast<char>('a' + i % 26));
+    if (i % 50 != 7) Write(name, bytes);
+    const bool wrong = i % 13 == 5;
+    sums += Md5(wrong ? bytes + "!" : bytes) + " *" + name + "\n";
+    expected += name + (i % 50 == 7 ? ": NG: can't get file status\n" : wrong ? ": NG: hash value is different\n" : ": OK\n");
+    if (i % 97 == 0) {
+      sums += Md5(bytes) + " *n0.bin\n";
+      expected += "n0.bin: OK\n";
+    }
+  }
+  Write("MD5SUM", sums);
+  for (const char* jobs : {"1", "2", "7"}) {
+    std::string out, err;
+    EXPECT_EQ(Run(std::string("check -j ") + jobs + " MD5SUM", &out, &err), 1) << err;
+    ASSERT_GT(out.size(), expected.size());
+    EXPECT_EQ(out.substr(0, expected.size()), expected) << "-j " << jobs;
+  }
+  std::string out, err;
+  EXPECT_EQ(Run("check -j 0 MD5SUM", &out, &err), 2);
+  EXPECT_NE(err.find("-j needs a number"), std::string::npos) << err;
+}
+
 // The type comes from the name through the registered patterns; a text
 // mode mark still hashes the bytes as they are ("AlwaysComputeBinary").
 TEST_F(CliCheckTest, TypeFromTheNameAndBinaryComputation) {

@@ -2,8 +2,14 @@
 
 #include "support/TestBytes.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+
+#include <wx/file.h>
 
 #include "filelist/FileHasher.h"
 #include "hash/HashMgr.h"
@@ -115,4 +121,42 @@ TEST_F(FileHasherTest, ProgressSeesEveryBlockAndCanStop) {
   Counting stopping;
   stopping.allowed = 2;
   EXPECT_EQ(hasher.Compute(*engine, wxString::FromUTF8(path), true, &value, &stopping), FileHasher::Outcome::Stopped);
+}
+
+// A known size ends the file at the short read that reaches it; a short
+// read before that size (a pipe here, some network file systems on disk)
+// goes on reading, and a file longer than the size said is read whole.
+TEST_F(FileHasherTest, AKnownSizeEndsOnlyAShortReadThatReachesIt) {
+  const std::string bytes = Pattern(3000);
+  const std::string path = Write("known.bin", bytes);
+  const std::string expected = ComputeHash(0, bytes.data(), bytes.size());
+  for (uint64_t known : {uint64_t{3000}, uint64_t{10}, uint64_t{5000}}) {
+    for (size_t chunk : {size_t{1} << 20, size_t{1000}, size_t{7}}) {
+      wxFile file(wxString::FromUTF8(path));
+      auto engine = HashMgr::CreateHash(0);
+      FileHasher hasher(chunk);
+      std::string value;
+      ASSERT_EQ(hasher.Compute(*engine, file, true, &value, nullptr, known), FileHasher::Outcome::Done);
+      EXPECT_EQ(value, expected) << "known " << known << " chunk " << chunk;
+    }
+  }
+
+  // The writer hands the bytes over in three pieces, so reads come short.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer([&] {
+    for (size_t at = 0; at < bytes.size(); at += 1000) {
+      EXPECT_EQ(write(fds[1], bytes.data() + at, 1000), 1000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    close(fds[1]);
+  });
+  wxFile pipeEnd(fds[0]);
+  auto engine = HashMgr::CreateHash(0);
+  FileHasher hasher;
+  std::string value;
+  EXPECT_EQ(hasher.Compute(*engine, pipeEnd, true, &value, nullptr, bytes.size()), FileHasher::Outcome::Done);
+  writer.join();
+  EXPECT_EQ(value, expected);
+  EXPECT_EQ(hasher.GetBytesRead(), bytes.size());
 }
