@@ -49,14 +49,16 @@ bool qolCodeEucJp::Decode(const char* bytes, size_t length, wxString& text) cons
       return qolTextSink::CopyAscii(s, i, stop, o);
     }
     uint32_t c = 0;
-    // JIS X 0208, the common case, read in line.
-    if (i + 1 < length) {
-      const int cell = EucCell(b, s[i + 1]);
-      if (cell >= 0 && (c = kJis0208[cell]) != 0) {
+    // JIS X 0208, the common case: a run of it read in a tight loop.
+    if (b >= 0xA1) {
+      wchar_t* const start = o;
+      while (i < stop && i + 1 < length) {
+        const int cell = EucCell(s[i], s[i + 1]);
+        if (cell < 0 || (c = kJis0208[cell]) == 0) break;
         *o++ = static_cast<wchar_t>(c);
         i += 2;
-        return o;
       }
+      if (o != start) return o;
     }
     const int n = b ? ReadChar(s + i, length - i, &c) : 0;
     if (n > 0) {
