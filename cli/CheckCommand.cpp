@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -120,31 +121,27 @@ int CheckCommand::Run(CliArgs& args) {
     }
 
     // Each listed file is computed once, as the window's worker does, even
-    // when several lines name it; its lines are printed when it is done.
+    // when several lines name it. Files come back in the order of the line
+    // that first names them, so a line can be printed once its file and
+    // every file before it are done.
     const std::vector<ChecksumIO::Line>& lines = io.GetLines();
     std::vector<FileEntry*> work;
-    std::vector<std::vector<size_t>> linesOf;
+    std::vector<size_t> workOf(lines.size(), std::string::npos);
     {
       std::unordered_map<const FileEntry*, size_t> index;
       for (size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k].parsed || lines[k].entry == nullptr) continue;
         const auto [it, added] = index.emplace(lines[k].entry, work.size());
-        if (added) {
-          work.push_back(lines[k].entry);
-          linesOf.emplace_back();
-        }
-        linesOf[it->second].push_back(k);
+        if (added) work.push_back(lines[k].entry);
+        workOf[k] = it->second;
       }
     }
-    // Lines are printed in the file's order: a line waits for the lines
-    // before it, and each file's lines go out once the file is computed.
-    std::vector<bool> ready(lines.size(), false);
     size_t printed = 0;
-    auto printReady = [&] {
+    ParallelHasher(t, jobs).Run(work, [&](size_t doneUpTo) {
       for (; printed < lines.size(); ++printed) {
+        if (workOf[printed] == std::string::npos) continue;
+        if (workOf[printed] > doneUpTo) break;
         const ChecksumIO::Line& line = lines[printed];
-        if (!line.parsed || line.entry == nullptr) continue;
-        if (!ready[printed]) break;
         const FileEntry& entry = *line.entry;
         const wxString status = !entry.errorText.empty() || !entry.preHash[t].empty()
                                     ? entry.GetStatusText(t)
@@ -153,10 +150,6 @@ int CheckCommand::Run(CliArgs& args) {
         if (status != "OK") ++problems;
         Out(line.rawName + ": " + status);
       }
-    };
-    ParallelHasher(t, jobs).Run(work, [&](size_t i) {
-      for (size_t k : linesOf[i]) ready[k] = true;
-      printReady();
     });
   }
   if (problems > 0) exitCode = Failed;

@@ -17,58 +17,40 @@ unsigned ParallelHasher::DefaultJobs() {
 }
 
 void ParallelHasher::Run(const std::vector<FileEntry*>& entries, const std::function<void(size_t)>& done) {
-  const size_t threads = std::min<size_t>(jobs, entries.size());
-  if (threads <= 1) {
-    EntryHasher hasher(hashType);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      hasher.Compute(*entries[i]);
-      done(i);
-    }
-    return;
-  }
-
   // Every thread, the caller's included, takes the next index. The caller
   // hands on what is done in order between its own computations and, at
   // the end, waits for the rest; a worker wakes it only for the entry it
   // waits for, so the threads rarely meet.
+  const size_t count = entries.size();
   std::atomic<size_t> next{0};
-  std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[entries.size()]);
-  for (size_t i = 0; i < entries.size(); ++i) finished[i].store(false);
-  const size_t none = entries.size();
-  std::atomic<size_t> awaited{none};
+  std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[count]);
+  for (size_t i = 0; i < count; ++i) finished[i].store(false);
+  std::atomic<size_t> awaited{count};
   std::mutex mutex;
   std::condition_variable cv;
-  auto work = [&] {
+  size_t handed = 0;
+  auto work = [&](bool caller) {
     EntryHasher hasher(hashType);
-    for (size_t i = next++; i < entries.size(); i = next++) {
+    for (size_t i = next++; i < count; i = next++) {
       hasher.Compute(*entries[i]);
       finished[i].store(true);
-      if (awaited.load() == i) {
+      if (caller) {
+        for (; handed < count && finished[handed].load(); ++handed) done(handed);
+      } else if (awaited.load() == i) {
         { std::lock_guard<std::mutex> lock(mutex); }
         cv.notify_one();
       }
     }
   };
   std::vector<std::thread> pool;
-  pool.reserve(threads - 1);
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-
-  size_t handed = 0;
-  auto handReady = [&] {
-    for (; handed < entries.size() && finished[handed].load(); ++handed) done(handed);
-  };
-  EntryHasher hasher(hashType);
-  for (size_t i = next++; i < entries.size(); i = next++) {
-    hasher.Compute(*entries[i]);
-    finished[i].store(true);
-    handReady();
-  }
-  for (; handed < entries.size(); ++handed) {
+  for (size_t t = 1; t < std::min<size_t>(jobs, count); ++t) pool.emplace_back(work, false);
+  work(true);
+  for (; handed < count; ++handed) {
     if (!finished[handed].load()) {
       std::unique_lock<std::mutex> lock(mutex);
       awaited.store(handed);
       cv.wait(lock, [&] { return finished[handed].load(); });
-      awaited.store(none);
+      awaited.store(count);
     }
     done(handed);
   }

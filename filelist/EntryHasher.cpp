@@ -12,21 +12,28 @@
 #include "settings/MainConfig.h"
 
 namespace {
-// Size and modification time of an open regular file whose size tells where
-// its data ends; false where the system can't tell them from the file itself
-// (then the name is asked), and for anything else (a directory, a device, a
-// pseudo-file that says 0 whatever it holds).
-bool StatOpenFile(const wxFile& file, uint64_t* size, time_t* modified) {
+// What the system tells of an open file.
+struct OpenFileStatus {
+  uint64_t size = 0;
+  time_t modified = 0;
+  /** A regular file whose size says where its data ends (not a pseudo-file
+   *  that says 0 whatever it holds, a pipe or a device). */
+  bool sizeEndsData = false;
+};
+
+// False where the system can't tell the status from the file itself; then
+// the name is asked.
+bool StatOpenFile(const wxFile& file, OpenFileStatus* status) {
 #ifdef __UNIX__
   struct stat st;
-  if (fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
-  *size = static_cast<uint64_t>(st.st_size);
-  *modified = st.st_mtime;
+  if (fstat(file.fd(), &st) != 0) return false;
+  status->size = static_cast<uint64_t>(st.st_size);
+  status->modified = st.st_mtime;
+  status->sizeEndsData = S_ISREG(st.st_mode) && st.st_size > 0;
   return true;
 #else
   (void)file;
-  (void)size;
-  (void)modified;
+  (void)status;
   return false;
 #endif
 }
@@ -48,23 +55,23 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* pro
     wxLogNull quiet;
     opened = !entry.fullName.empty() && file.Open(entry.fullName, wxFile::read);
   }
-  uint64_t size = 0;
-  time_t modified = 0;
-  const bool statFromFile = opened && StatOpenFile(file, &size, &modified);
-  if (!statFromFile) {
+  OpenFileStatus status;
+  const bool statFromFile = opened && StatOpenFile(file, &status);
+  if (statFromFile) {
+    entry.SetFileStatus(status.size, status.modified);
+  } else {
     if (!entry.RefreshFileStatus()) return Result::StatusError;
     if (!opened) {
       entry.errorText = FileHasher::ErrorText(FileHasher::Outcome::CantOpen);
       return Result::FileError;
     }
-  } else {
-    entry.SetFileStatus(size, modified);
   }
   if (!engine) return Result::Stopped;
   const bool binary = entry.binaryMode || (!entryModeDecides && MainConfig::Get().alwaysComputeBinary);
   std::string value;
   const FileHasher::Outcome outcome =
-      hasher.Compute(*engine, file, binary, &value, progress, statFromFile ? size : FileHasher::kUnknownSize);
+      hasher.Compute(*engine, file, binary, &value, progress,
+                     status.sizeEndsData ? status.size : FileHasher::kUnknownSize);
   switch (outcome) {
     case FileHasher::Outcome::Done:
       // As the engine gave it: it has applied the letter case already.
