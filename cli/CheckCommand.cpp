@@ -141,10 +141,12 @@ int CheckCommand::Run(CliArgs& args) {
       for (; printed < lines.size(); ++printed) {
         if (workOf[printed] == std::string::npos) continue;
         if (workOf[printed] > doneUpTo) break;
+        // Every line is judged by its own expected value: lines naming the
+        // same file share one entry, which keeps the first line's value.
         const ChecksumIO::Line& line = lines[printed];
         const FileEntry& entry = *line.entry;
-        const wxString status = !entry.errorText.empty() || !entry.preHash[t].empty()
-                                    ? entry.GetStatusText(t)
+        const wxString status = !entry.errorText.empty() || !line.value.empty()
+                                    ? entry.GetStatusText(t, line.value)
                                     : wxString("no expected value");
         ++listed;
         if (status != "OK") ++problems;

@@ -176,10 +176,12 @@ bool FileEntry::IsHashDifferent(int t) const {
   return !newHash[t].IsSameAs(preHash[t], false);
 }
 
-wxString FileEntry::GetStatusText(int t) const {
+wxString FileEntry::GetStatusText(int t) const { return GetStatusText(t, preHash[t]); }
+
+wxString FileEntry::GetStatusText(int t, const wxString& expected) const {
   if (!errorText.empty()) return errorText;
-  if (IsRealType(t) && !newHash[t].empty() && !preHash[t].empty()) {
-    return IsHashDifferent(t) ? _("NG: hash value is different") : _("OK");
+  if (IsRealType(t) && !newHash[t].empty() && !expected.empty()) {
+    return newHash[t].IsSameAs(expected, false) ? _("OK") : _("NG: hash value is different");
   }
   return wxString();
 }

@@ -45,6 +45,9 @@ class FileEntry {
   /** The error text, else "OK" or "NG: hash value is different" when both
    *  values exist, else empty. */
   wxString GetStatusText(int t) const;
+  /** The same against another expected value than the entry's own (a
+   *  second checksum line naming the file). */
+  wxString GetStatusText(int t, const wxString& expected) const;
   /** Both values exist and differ, ignoring letter case. */
   bool IsHashDifferent(int t) const;
   /** No error text and no difference. */

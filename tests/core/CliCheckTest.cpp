@@ -56,7 +56,9 @@ TEST_F(CliCheckTest, ProblemsAndTheirExitCodes) {
   EXPECT_NE(out.find("a.txt: OK\n"), std::string::npos) << out;
   EXPECT_NE(out.find("crlf.txt: NG: hash value is different\n"), std::string::npos) << out;
   EXPECT_NE(out.find("gone.bin: NG: can't get file status\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("(2 errors)"), std::string::npos) << out;
+  // The last line names a.txt again without a value: not covered by the first.
+  EXPECT_NE(out.find("a.txt: no expected value\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("(3 errors)"), std::string::npos) << out;
   // The summary never reads as a verified line.
   const std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
   EXPECT_EQ(last.find(": OK"), std::string::npos) << last;
@@ -80,6 +82,18 @@ TEST_F(CliCheckTest, LineWithoutValue) {
   EXPECT_NE(out.find("a.txt: no expected value\n"), std::string::npos) << out;
 }
 
+// Lines naming one file are computed once but each judged by its own value:
+// a wrong or missing value on a later line is not covered by the first.
+TEST_F(CliCheckTest, EveryLineIsJudgedByItsOwnValue) {
+  Write("MD5SUM", Md5("hello\n") + " *a.txt\n" + std::string(32, '0') + " *a.txt\n" + std::string(32, ' ') +
+                      " *a.txt\n" + Md5("HELLO") + " *a.txt\n");
+  std::string out;
+  EXPECT_EQ(Run("check MD5SUM", &out), 1);
+  EXPECT_EQ(out.substr(0, out.find("4 (")),
+            "a.txt: OK\na.txt: NG: hash value is different\na.txt: no expected value\n"
+            "a.txt: NG: hash value is different\n");
+}
+
 // Files are read side by side, yet every line comes out in the order of the
 // checksum file, whatever the number of threads: OK and NG lines, a file
 // named twice (computed once, both lines printed), a missing one.
@@ -93,7 +107,7 @@ TEST_F(CliCheckTest, LinesKeepTheirOrderWhateverTheThreads) {
     sums += Md5(wrong ? bytes + "!" : bytes) + " *" + name + "\n";
     expected += name + (i % 50 == 7 ? ": NG: can't get file status\n" : wrong ? ": NG: hash value is different\n" : ": OK\n");
     if (i % 97 == 0) {
-      sums += Md5(bytes) + " *n0.bin\n";
+      sums += Md5("") + " *n0.bin\n";  // n0.bin is empty
       expected += "n0.bin: OK\n";
     }
   }
