@@ -214,8 +214,10 @@ bool Resolve(const wxChar* p, size_t n, bool dos, const wxString& base, bool isB
     b.sep = SeparatorOf(p, n, l, dos);
     b.url = l.kind == qolFileName::Url;
     for (size_t i = 0; i < l.rootEnd; ++i) out += l.IsSeparator(p[i]) ? b.sep : p[i];
-    // A drive is rooted even without its separator when it serves as a base.
-    if (l.rooted || l.kind == qolFileName::Drive) out += b.sep;
+    // A drive is rooted even without its separator when it serves as a base,
+    // and so is a host or a server: what goes below them needs a separator.
+    const bool volumeBase = isBase && (l.kind == qolFileName::Url || l.kind == qolFileName::Network);
+    if (l.rooted || l.kind == qolFileName::Drive || volumeBase) out += b.sep;
     b.floor = out.length();
   } else {
     wxString other;

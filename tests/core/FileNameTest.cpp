@@ -285,6 +285,8 @@ TEST(FileNameTest, MakeAbsolute) {
       {Dos, "a.txt", "file:///C:/sums", "file:\\\\\\C:\\sums\\a.txt"},
       {Dos, "http://host/a/../b.txt?x=../y", "D:\\", "http://host/b.txt?x=../y"},
       {Dos, "D:\\a.txt", "http://host", "D:\\a.txt"},
+      {Dos, "a.txt", "http://host", "http://host/a.txt"},
+      {Dos, "a\\b.txt", "\\\\srv", "\\\\srv\\a\\b.txt"},
       {Dos, "", "D:\\sums", ""},
       {Native, "/data/sub/../a.txt", "/elsewhere", "/data/a.txt"},
       {Native, "a.txt", "/sums", "/sums/a.txt"},
@@ -298,6 +300,8 @@ TEST(FileNameTest, MakeAbsolute) {
       {Native, "D:/data/../a.txt", "/sums", "D:/a.txt"},
       {Native, "//srv/share/x/../a", "/sums", "//srv/share/a"},
       {Native, "a.txt", "http://host/dir/", "http://host/dir/a.txt"},
+      {Native, "a.txt", "http://host", "http://host/a.txt"},
+      {Native, "a/b.txt", "//srv", "//srv/a/b.txt"},
       {Native, "note:1.txt", "/sums", "note:1.txt"},
   };
   for (const Case& c : cases) {
@@ -416,6 +420,7 @@ TEST(FileNameTest, RelativeNamesResolveBackToTheSameFile) {
       {Dos, "\\\\srv\\share\\a\\b.txt", "\\\\srv\\share\\c"},
       {Dos, "http://host/a/b.txt", "http://host/a/c"},
       {Dos, "http://host/a/b.txt?q=1/2", "http://host/c"},
+      {Dos, "http://host/a.txt", "http://host"},
       {Native, "/sums/x/a.txt", "/sums"},
       {Native, "/a.txt", "/sums/deep"},
       {Native, "/x/y.txt", "/"},
