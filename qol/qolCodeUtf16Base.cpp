@@ -46,11 +46,6 @@ uint32_t qolCodeUtf16Base::ReadUnit(const char* bytes) const {
   return m_bigEndian ? Read16<true>(s) : Read16<false>(s);
 }
 
-void qolCodeUtf16Base::WriteUnit(uint32_t unit, char* buffer) const {
-  buffer[m_bigEndian ? 0 : 1] = static_cast<char>(unit >> 8);
-  buffer[m_bigEndian ? 1 : 0] = static_cast<char>(unit);
-}
-
 template <bool BigEndian>
 bool qolCodeUtf16Base::DecodeIn(const uint8_t* s, size_t length, wxString& text) const {
   qolTextSink out(text, length);

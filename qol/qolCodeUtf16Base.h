@@ -24,8 +24,6 @@ class qolCodeUtf16Base : public qolCodeBase {
   size_t BomLength(const char* bytes, size_t length) const;
   /** The unit stored in two bytes, in this byte order. */
   uint32_t ReadUnit(const char* bytes) const;
-  /** Stores a unit in two bytes, in this byte order. */
-  void WriteUnit(uint32_t unit, char* buffer) const;
 
  protected:
   qolCodeUtf16Base(CharCodeId id, bool bigEndian) : qolCodeBase(id), m_bigEndian(bigEndian) {}

@@ -50,10 +50,6 @@ uint32_t qolCodeUtf32Base::ReadPartialUnit(const char* bytes, size_t count) cons
   return unit;
 }
 
-void qolCodeUtf32Base::WriteUnit(uint32_t unit, char* buffer) const {
-  for (int k = 0; k < 4; ++k) buffer[m_bigEndian ? 3 - k : k] = static_cast<char>(unit >> (8 * k));
-}
-
 template <bool BigEndian>
 bool qolCodeUtf32Base::DecodeIn(const uint8_t* s, size_t length, wxString& text) const {
   qolTextSink out(text, length);

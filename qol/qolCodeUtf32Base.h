@@ -27,8 +27,6 @@ class qolCodeUtf32Base : public qolCodeBase {
    *  many bytes in this byte order (so that one byte never gives more than
    *  one character). */
   uint32_t ReadPartialUnit(const char* bytes, size_t count) const;
-  /** Stores a unit in four bytes, in this byte order. */
-  void WriteUnit(uint32_t unit, char* buffer) const;
 
  protected:
   qolCodeUtf32Base(CharCodeId id, bool bigEndian) : qolCodeBase(id), m_bigEndian(bigEndian) {}

@@ -45,7 +45,6 @@ void FitToDisplays(qolPoint& position, qolSize& size, const qolDisplayList& disp
     if (size.IsSet()) size = LimitTo(size, desktop);
     if (displays.size() == 1) {
       if (size.IsSet()) {
-        size = ClampSizeToDesktop(size, displays);
         if (position.x >= desktop.width) position.x = desktop.width - size.width;
         if (position.y >= desktop.height) position.y = desktop.height - size.height;
       }

@@ -11,6 +11,7 @@
 #include <wx/mstream.h>
 #include <wx/stream.h>
 
+#include "qol/qolCharCode.h"
 #include "qol/qolReplaceFile.h"
 
 namespace {
@@ -137,32 +138,18 @@ class TextOutput : public wxOutputStream {
   }
 };
 
-bool StartsWith(const unsigned char* p, size_t n, std::initializer_list<unsigned char> mark) {
-  if (n < mark.size()) return false;
-  size_t i = 0;
-  for (unsigned char b : mark) {
-    if (p[i++] != b) return false;
-  }
-  return true;
-}
 }  // namespace
 
 std::string qolFileConfig::DecodeText(const void* data, size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
   std::string text;
-  // The UTF-32 marks come first: FF FE 00 00 is UTF-32LE, not UTF-16LE.
-  if (StartsWith(p, size, {0x00, 0x00, 0xFE, 0xFF})) {
-    text = FromUtf32(p + 4, size - 4, true);
-  } else if (StartsWith(p, size, {0xFF, 0xFE, 0x00, 0x00})) {
-    text = FromUtf32(p + 4, size - 4, false);
-  } else if (StartsWith(p, size, {0xEF, 0xBB, 0xBF})) {
-    text = FromUtf8Lines(p + 3, size - 3);
-  } else if (StartsWith(p, size, {0xFE, 0xFF})) {
-    text = FromUtf16(p + 2, size - 2, true);
-  } else if (StartsWith(p, size, {0xFF, 0xFE})) {
-    text = FromUtf16(p + 2, size - 2, false);
-  } else {
-    text = FromUtf8Lines(p, size);
+  size_t mark = 0;
+  switch (qolCharCode::DetectBom(static_cast<const char*>(data), size, &mark)) {
+    case CharCode::Utf32BE: text = FromUtf32(p + mark, size - mark, true); break;
+    case CharCode::Utf32LE: text = FromUtf32(p + mark, size - mark, false); break;
+    case CharCode::Utf16BE: text = FromUtf16(p + mark, size - mark, true); break;
+    case CharCode::Utf16LE: text = FromUtf16(p + mark, size - mark, false); break;
+    default: text = FromUtf8Lines(p + mark, size - mark); break;
   }
   // A zero character would end the parser's text early.
   text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
