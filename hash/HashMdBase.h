@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hash/HashBase.h"
-#include "hash/HashBits.h"
+#include "hash/WordOrder.h"
 
 /**
  * What MD4 and MD5 share: 64-byte blocks, the state of four 32-bit words

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "hash/WhirlpoolTables.h"
+#include "hash/WordOrder.h"
 
 namespace {
 
@@ -10,12 +11,6 @@ constexpr unsigned kBlockSize = 64;
 // The bit count is a 256-bit big-endian number at the end of the last block.
 constexpr unsigned kLengthSize = 32;
 constexpr int kRounds = 10;
-
-inline uint64_t LoadBe64(const uint8_t* p) {
-  uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
-  return v;
-}
 
 // Byte k of row (i - k) mod 8 through table k, for k = 0 .. 7: one output
 // row of the substitution, shift and diffusion layers. The arguments are the
