@@ -44,7 +44,8 @@ inline Rows Xor(const Rows& a, const Rows& b) {
 
 }  // namespace
 
-HashWhirlpool::HashWhirlpool(int hashType) : HashBase(hashType, kBlockSize) {
+HashWhirlpool::HashWhirlpool(int hashType, const Tables& tables)
+    : HashBase(hashType, kBlockSize), tables(tables) {
   Init();
 }
 
@@ -52,7 +53,7 @@ void HashWhirlpool::Init() {
   std::memset(state, 0, sizeof state);
 }
 
-void HashWhirlpool::Compress(const uint8_t* data, size_t count, const uint64_t (&tables)[8][256]) {
+void HashWhirlpool::Compress(const uint8_t* data, size_t count) {
   Rows hash{state[0], state[1], state[2], state[3], state[4], state[5], state[6], state[7]};
   for (size_t n = 0; n < count; ++n, data += kBlockSize) {
     const Rows block{LoadBe64(data),      LoadBe64(data + 8),  LoadBe64(data + 16), LoadBe64(data + 24),
