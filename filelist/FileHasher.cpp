@@ -39,16 +39,7 @@ class FileHasher::Feeder {
     tailLength = rest;
   }
 
-  std::string Finish() {
-    if (engine.IsBlockHash()) {
-      const unsigned k = engine.Pad(tail.data(), static_cast<unsigned>(tailLength), total);
-      engine.Update(tail.data(), n);
-      if (k > n) engine.Update(tail.data() + n, n);
-    } else if (tailLength > 0) {
-      engine.Update(tail.data(), tailLength);
-    }
-    return engine.GetValue();
-  }
+  std::string Finish() { return FinishMessage(engine, tail.data(), tailLength, total); }
 
  private:
   void Done(uint64_t blocks) {

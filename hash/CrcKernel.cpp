@@ -2,8 +2,8 @@
 
 #include "hash/CrcClmul.h"
 #include "hash/CrcTables.h"
-#include "hash/HashBits.h"
 #include "hash/HashCpu.h"
+#include "hash/WordOrder.h"
 
 uint32_t CrcKernel::Reflected(const Tables& t, uint32_t crc, const uint8_t* p, size_t n) {
   for (; n >= 8; p += 8, n -= 8) {

@@ -1,7 +1,6 @@
 #include "hash/HashBase.h"
 
 #include <cstring>
-#include <vector>
 
 #include "hash/HashSettings.h"
 
@@ -70,14 +69,19 @@ std::string FeedMessage(HashBase& engine, const uint8_t* data, size_t length) {
   const size_t whole = length / n;
   if (whole > 0) engine.UpdateBlocks(data, whole);
   const size_t r = length - whole * n;
+  uint8_t tail[2 * HashMaxBlockSize];
+  if (r > 0) std::memcpy(tail, data + whole * n, r);
+  return FinishMessage(engine, tail, r, length);
+}
+
+std::string FinishMessage(HashBase& engine, uint8_t* tail, size_t tailLength, uint64_t total) {
   if (engine.IsBlockHash()) {
-    std::vector<uint8_t> buffer(2 * n);
-    if (r > 0) std::memcpy(buffer.data(), data + whole * n, r);
-    const unsigned k = engine.Pad(buffer.data(), static_cast<unsigned>(r), length);
-    engine.Update(buffer.data(), n);
-    if (k > n) engine.Update(buffer.data() + n, n);
-  } else if (r > 0) {
-    engine.Update(data + whole * n, r);
+    const unsigned n = engine.GetBlockSize();
+    const unsigned k = engine.Pad(tail, static_cast<unsigned>(tailLength), total);
+    engine.Update(tail, n);
+    if (k > n) engine.Update(tail + n, n);
+  } else if (tailLength > 0) {
+    engine.Update(tail, tailLength);
   }
   return engine.GetValue();
 }

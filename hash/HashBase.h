@@ -12,6 +12,9 @@ constexpr int HashTypeConfirm = -3;
 constexpr int HashTypeGeneral = -2;
 /** No type: a failed lookup or an empty selection. */
 constexpr int HashTypeNone = -1;
+/** The largest GetBlockSize() of any engine: the checksum engines' read
+ *  unit (the block hashes go up to 128). */
+constexpr unsigned HashMaxBlockSize = 512;
 
 /**
  * The interface of every hash engine.
@@ -21,7 +24,7 @@ constexpr int HashTypeNone = -1;
  * run of them); the remaining r bytes (0 <= r < n) go, for a block hash,
  * through Pad() on a buffer of 2n bytes followed by one or two Update() calls
  * of n bytes, and for a checksum engine through one Update() of r bytes when
- * r > 0. GetValue() then gives the text. See FeedMessage().
+ * r > 0. GetValue() then gives the text. See FeedMessage() and FinishMessage().
  */
 class HashBase {
  public:
@@ -74,3 +77,10 @@ class HashBase {
 /** Runs the block-feeding protocol over a message in memory on an engine
  *  that has been initialised, and returns GetValue(). */
 std::string FeedMessage(HashBase& engine, const uint8_t* data, size_t length);
+
+/** Ends the block-feeding protocol: the last `tailLength` bytes of the
+ *  message (fewer than a block) are at the start of `tail`, which has room
+ *  for two blocks. A block hash pads them there and takes one or two blocks,
+ *  a checksum engine takes them as they are. `total` is the length of the
+ *  whole message. Returns GetValue(). */
+std::string FinishMessage(HashBase& engine, uint8_t* tail, size_t tailLength, uint64_t total);

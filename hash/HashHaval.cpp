@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "hash/HavalTables.h"
+#include "hash/WordOrder.h"
 
 namespace {
 
@@ -23,14 +24,6 @@ constexpr uint8_t kWordOrder[4][32] = {
     {27, 3, 21, 26, 17, 11, 20, 29, 19, 0,  12, 7,  13, 8, 31, 10,
      5,  9, 14, 30, 18, 6,  28, 24, 2,  23, 16, 22, 4,  1, 25, 15},
 };
-
-inline uint32_t Rotr(uint32_t x, int n) {
-  return (x >> n) | (x << (32 - n));
-}
-
-inline uint32_t LoadLe32(const uint8_t* p) {
-  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
 
 // The five Boolean functions, arguments named x6 .. x0 as HAVAL defines them.
 inline uint32_t F1(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2, uint32_t x1,
@@ -82,7 +75,7 @@ inline uint32_t Phi(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t
 template <int P, int J>
 inline void Step(uint32_t& x7, uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2, uint32_t x1,
                  uint32_t x0, uint32_t input) {
-  x7 = Rotr(Phi<P, J>(x6, x5, x4, x3, x2, x1, x0), 7) + Rotr(x7, 11) + input;
+  x7 = Rotr32(Phi<P, J>(x6, x5, x4, x3, x2, x1, x0), 7) + Rotr32(x7, 11) + input;
 }
 
 // One pass of 32 steps; each step replaces the next word of the state, so
@@ -183,20 +176,20 @@ std::string HashHaval::GetValue() const {
   const uint32_t d4 = d[4], d5 = d[5], d6 = d[6], d7 = d[7];
   switch (bits) {
     case 128:
-      d[0] += Rotr((d7 & 0x000000FF) | (d6 & 0xFF000000) | (d5 & 0x00FF0000) | (d4 & 0x0000FF00), 8);
-      d[1] += Rotr((d7 & 0x0000FF00) | (d6 & 0x000000FF) | (d5 & 0xFF000000) | (d4 & 0x00FF0000), 16);
-      d[2] += Rotr((d7 & 0x00FF0000) | (d6 & 0x0000FF00) | (d5 & 0x000000FF) | (d4 & 0xFF000000), 24);
+      d[0] += Rotr32((d7 & 0x000000FF) | (d6 & 0xFF000000) | (d5 & 0x00FF0000) | (d4 & 0x0000FF00), 8);
+      d[1] += Rotr32((d7 & 0x0000FF00) | (d6 & 0x000000FF) | (d5 & 0xFF000000) | (d4 & 0x00FF0000), 16);
+      d[2] += Rotr32((d7 & 0x00FF0000) | (d6 & 0x0000FF00) | (d5 & 0x000000FF) | (d4 & 0xFF000000), 24);
       d[3] += (d7 & 0xFF000000) | (d6 & 0x00FF0000) | (d5 & 0x0000FF00) | (d4 & 0x000000FF);
       break;
     case 160:
-      d[0] += Rotr((d7 & 0x0000003F) | (d6 & 0xFE000000) | (d5 & 0x01F80000), 19);
-      d[1] += Rotr((d7 & 0x00000FC0) | (d6 & 0x0000003F) | (d5 & 0xFE000000), 25);
+      d[0] += Rotr32((d7 & 0x0000003F) | (d6 & 0xFE000000) | (d5 & 0x01F80000), 19);
+      d[1] += Rotr32((d7 & 0x00000FC0) | (d6 & 0x0000003F) | (d5 & 0xFE000000), 25);
       d[2] += (d7 & 0x0007F000) | (d6 & 0x00000FC0) | (d5 & 0x0000003F);
       d[3] += ((d7 & 0x01F80000) | (d6 & 0x0007F000) | (d5 & 0x00000FC0)) >> 6;
       d[4] += ((d7 & 0xFE000000) | (d6 & 0x01F80000) | (d5 & 0x0007F000)) >> 12;
       break;
     case 192:
-      d[0] += Rotr((d7 & 0x0000001F) | (d6 & 0xFC000000), 26);
+      d[0] += Rotr32((d7 & 0x0000001F) | (d6 & 0xFC000000), 26);
       d[1] += (d7 & 0x000003E0) | (d6 & 0x0000001F);
       d[2] += ((d7 & 0x0000FC00) | (d6 & 0x000003E0)) >> 5;
       d[3] += ((d7 & 0x001F0000) | (d6 & 0x0000FC00)) >> 10;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "hash/HashBits.h"
+#include "hash/WordOrder.h"
 
 namespace {
 // The permutation of 0..255 built from the digits of pi (RFC 1319).

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "hash/HashBase.h"
-#include "hash/HashBits.h"
+#include "hash/WordOrder.h"
 
 /**
- * What MD4 and MD5 share: 64-byte blocks, the state of four 32-bit words
- * A, B, C, D with their common initial values, the MD padding, and the value
- * as the state's sixteen little-endian bytes. A derived engine supplies only
- * its compression function.
+ * What MD4, MD5 and RIPEMD-128 share: 64-byte blocks, the state of four
+ * 32-bit words A, B, C, D with their common initial values, the MD padding,
+ * and the value as the state's sixteen little-endian bytes. A derived engine
+ * supplies only its compression function.
  */
 class HashMdBase : public HashBase {
  public:

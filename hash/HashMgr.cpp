@@ -31,6 +31,7 @@ HashMgr& HashMgr::Get() {
 
 void HashMgr::Build(const std::string& confirmDisplay, const std::string& generalDisplay) {
   records.clear();
+  byId.fill(nullptr);
   Add(HashTypeConfirm, 0, "(Confirm)", "", confirmDisplay);
   Add(HashTypeGeneral, 0, "(General)", "", generalDisplay);
   Add(0, 8, "Adler-32", "", "");
@@ -69,6 +70,9 @@ void HashMgr::Build(const std::string& confirmDisplay, const std::string& genera
 void HashMgr::Add(int id, int hexLength, const std::string& name, const std::string& description,
                   const std::string& displayName) {
   records.push_back(std::make_unique<HashData>(id, hexLength, name, description, displayName));
+  if (id >= kFirstId && id < HashTypeCount && byId[id - kFirstId] == nullptr) {
+    byId[id - kFirstId] = records.back().get();
+  }
 }
 
 bool HashMgr::IsValid(int id, bool realOnly) {
@@ -77,6 +81,8 @@ bool HashMgr::IsValid(int id, bool realOnly) {
 }
 
 const HashData* HashMgr::Find(int id) const {
+  if (id >= kFirstId && id < HashTypeCount) return byId[id - kFirstId];
+  // Only Add() can bring an id outside the table.
   for (const auto& record : records) {
     if (record->id == id) return record.get();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +43,15 @@ class HashMgr {
   static std::unique_ptr<HashBase> CreateHash(int id);
 
  private:
+  /** The lowest id with a slot in `byId`: the first pseudo type. */
+  static constexpr int kFirstId = HashTypeConfirm;
+
   const HashData* Find(int id) const;
 
   std::vector<std::unique_ptr<HashData>> records;
+  /** The first record of each id from kFirstId to the last real type, so
+   *  that the per-entry lookups (hex length, names) take no search. */
+  std::array<const HashData*, HashTypeCount - kFirstId> byId{};
 };
 
 /** The value of a message in memory, by the block-feeding protocol with a

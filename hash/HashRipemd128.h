@@ -1,19 +1,13 @@
 #pragma once
 
-#include "hash/HashBase.h"
+#include "hash/HashMdBase.h"
 
-/** RIPEMD-128 (id 25): 64-byte blocks, four 32-bit state words, little-endian. */
-class HashRipemd128 final : public HashBase {
+/** RIPEMD-128 (id 25): the MD frame (64-byte blocks, four 32-bit state words
+ *  with the MD initial values, little-endian) with two parallel lines. */
+class HashRipemd128 final : public HashMdBase {
  public:
-  HashRipemd128();
+  HashRipemd128() : HashMdBase(25) {}
 
-  void Init() override;
-  bool IsBlockHash() const override { return true; }
-  void Update(const uint8_t* data, size_t length) override;
-  void UpdateBlocks(const uint8_t* data, size_t count) override;
-  unsigned Pad(uint8_t* buffer, unsigned position, uint64_t totalLength) override;
-  std::string GetValue() const override;
-
- private:
-  uint32_t state[4];
+ protected:
+  void Compress(const uint8_t* blocks, size_t count) override;
 };

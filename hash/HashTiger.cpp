@@ -1,16 +1,11 @@
 #include "hash/HashTiger.h"
 
 #include "hash/TigerTables.h"
+#include "hash/WordOrder.h"
 
 namespace {
 
 constexpr unsigned kBlockSize = 64;
-
-inline uint64_t LoadLe64(const uint8_t* p) {
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
-}
 
 inline void Round(uint64_t& a, uint64_t& b, uint64_t& c, uint64_t x, uint64_t mul) {
   const uint64_t(&t)[4][256] = kTigerSboxes;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "hash/WhirlpoolTables.h"
+#include "hash/WordOrder.h"
 
 namespace {
 
@@ -10,12 +11,6 @@ constexpr unsigned kBlockSize = 64;
 // The bit count is a 256-bit big-endian number at the end of the last block.
 constexpr unsigned kLengthSize = 32;
 constexpr int kRounds = 10;
-
-inline uint64_t LoadBe64(const uint8_t* p) {
-  uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
-  return v;
-}
 
 // Byte k of row (i - k) mod 8 through table k, for k = 0 .. 7: one output
 // row of the substitution, shift and diffusion layers. The arguments are the
@@ -49,7 +44,8 @@ inline Rows Xor(const Rows& a, const Rows& b) {
 
 }  // namespace
 
-HashWhirlpool::HashWhirlpool(int hashType) : HashBase(hashType, kBlockSize) {
+HashWhirlpool::HashWhirlpool(int hashType, const Tables& tables)
+    : HashBase(hashType, kBlockSize), tables(tables) {
   Init();
 }
 
@@ -57,7 +53,7 @@ void HashWhirlpool::Init() {
   std::memset(state, 0, sizeof state);
 }
 
-void HashWhirlpool::Compress(const uint8_t* data, size_t count, const uint64_t (&tables)[8][256]) {
+void HashWhirlpool::Compress(const uint8_t* data, size_t count) {
   Rows hash{state[0], state[1], state[2], state[3], state[4], state[5], state[6], state[7]};
   for (size_t n = 0; n < count; ++n, data += kBlockSize) {
     const Rows block{LoadBe64(data),      LoadBe64(data + 8),  LoadBe64(data + 16), LoadBe64(data + 24),

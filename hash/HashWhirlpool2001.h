@@ -6,7 +6,4 @@
 class HashWhirlpool2001 final : public HashWhirlpool {
  public:
   HashWhirlpool2001();
-
-  void Update(const uint8_t* data, size_t length) override;
-  void UpdateBlocks(const uint8_t* data, size_t count) override;
 };

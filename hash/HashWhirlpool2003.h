@@ -6,7 +6,4 @@
 class HashWhirlpool2003 final : public HashWhirlpool {
  public:
   HashWhirlpool2003();
-
-  void Update(const uint8_t* data, size_t length) override;
-  void UpdateBlocks(const uint8_t* data, size_t count) override;
 };
