@@ -12,7 +12,7 @@
 
 #include "checksum/ChecksumInfo.h"
 #include "hash/HashSettings.h"
-#include "settings/CharCodeNames.h"
+#include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 
 namespace mainconfigkeys {
@@ -62,7 +62,7 @@ struct CharCodeKey {
   /** Null for the default code of the locale. */
   const char* value;
   bool writeKeyName = true;
-  wxString Default() const { return value != nullptr ? wxString(value) : CharCodeNames::GetDefaultKeyName(); }
+  wxString Default() const { return value != nullptr ? wxString(value) : qolCharCode::Get().GetDefaultKeyName(); }
 };
 
 /** A colour; stores older than 0.12.6 held it under `legacyKey` (odd and
