@@ -56,7 +56,7 @@ class EqualVisitor {
 };
 }  // namespace
 
-const char* const MainConfig::kVersion = "0.12.7";
+const char* const MainConfig::kVersion = VELLUMIX_VERSION;
 
 MainConfig& MainConfig::Get() {
   static MainConfig instance;
