@@ -2,12 +2,12 @@
 
 #include "qol/qolCharCode.h"
 #include "qol/qolConfig.h"
+#include "qol/qolLineFeed.h"
 #include "qol/qolSameFileName.h"
 #include "settings/TypedSettings.h"
 
 namespace {
 const int kDefaultHashType = 24;  // MD5
-const int kDefaultLfCode = 1;     // CR+LF
 }  // namespace
 
 OpenData::OpenData() { Reset(); }

@@ -32,5 +32,5 @@ bool WriteCharCode(wxConfigBase& store, const wxString& key, const wxString& val
 }
 
 bool ReadLfCode(const wxConfigBase& store, const wxString& key, int& value) {
-  return ReadLongInRange(store, key, value, 0, 3);
+  return ReadLongInRange(store, key, value, kMinLfCode, kMaxLfCode);
 }
