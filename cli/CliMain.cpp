@@ -25,7 +25,7 @@
 #include <wx/stdpaths.h>
 
 namespace {
-const char kVersion[] = "0.12.7";
+const char kVersion[] = VELLUMIX_VERSION;
 
 std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;

@@ -1,13 +1,13 @@
 #include "filelist/OpenData.h"
 
+#include "qol/qolCharCode.h"
 #include "qol/qolConfig.h"
+#include "qol/qolLineFeed.h"
 #include "qol/qolSameFileName.h"
-#include "settings/CharCodeNames.h"
 #include "settings/TypedSettings.h"
 
 namespace {
 const int kDefaultHashType = 24;  // MD5
-const int kDefaultLfCode = 1;     // CR+LF
 }  // namespace
 
 OpenData::OpenData() { Reset(); }
@@ -17,7 +17,7 @@ void OpenData::Reset() {
   fileName.clear();
   writeAbsolutePath = false;
   writeUnixPath = true;
-  charCode = CharCodeNames::GetDefaultKeyName();
+  charCode = qolCharCode::Get().GetDefaultKeyName();
   writeBom = false;
   lfCode = kDefaultLfCode;
   written = false;
@@ -26,7 +26,7 @@ void OpenData::Reset() {
 bool OpenData::operator==(const OpenData& o) const {
   return hashType == o.hashType && qolIsSameFileName(fileName, o.fileName) &&
          writeAbsolutePath == o.writeAbsolutePath && writeUnixPath == o.writeUnixPath &&
-         CharCodeNames::NamesEqual(charCode, o.charCode) && writeBom == o.writeBom && lfCode == o.lfCode &&
+         qolCharCode::Get().NamesEqual(charCode, o.charCode) && writeBom == o.writeBom && lfCode == o.lfCode &&
          written == o.written;
 }
 

@@ -56,6 +56,8 @@ class qolCharCode {
   const qolCodeBase& GetInternalCodec() const { return *m_internalCodec; }
   /** The code of text without a recognisable code. */
   CharCodeId GetDefaultCode() const { return m_defaultCode; }
+  /** The key name of the default code, the name settings store for it. */
+  wxString GetDefaultKeyName() const { return GetKeyName(m_defaultCode); }
   const std::vector<qolCharCodeData>& GetTable() const { return m_table; }
 
   /** The id of the first row whose key or display name equals `name`, both

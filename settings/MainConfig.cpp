@@ -7,9 +7,9 @@
 #include <wx/log.h>
 #include <wx/mimetype.h>
 
+#include "qol/qolCharCode.h"
 #include "qol/qolDisplayFit.h"
 #include "qol/qolSameFileName.h"
-#include "settings/CharCodeNames.h"
 #include "settings/MainConfigKeys.h"
 #include "settings/MainConfigReader.h"
 #include "settings/MainConfigWriter.h"
@@ -46,7 +46,7 @@ class EqualVisitor {
   }
   // Two names of one character code are the same setting.
   void operator()(const char*, wxString MainConfig::*member, const CharCodeKey&) {
-    equal = equal && CharCodeNames::NamesEqual(a.*member, b.*member);
+    equal = equal && qolCharCode::Get().NamesEqual(a.*member, b.*member);
   }
   bool equal = true;
 
@@ -56,7 +56,7 @@ class EqualVisitor {
 };
 }  // namespace
 
-const char* const MainConfig::kVersion = "0.12.7";
+const char* const MainConfig::kVersion = VELLUMIX_VERSION;
 
 MainConfig& MainConfig::Get() {
   static MainConfig instance;

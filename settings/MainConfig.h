@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "checksum/ChecksumInfo.h"
+#include "filelist/FileColumn.h"
 #include "filelist/OpenData.h"
 #include "hash/HashBase.h"
 #include "hash/HashSettings.h"
@@ -30,7 +31,7 @@ class MainConfig : public qolConfig, public HashSettings {
   /** The settings version this program writes. */
   static const char* const kVersion;
   /** Number of file list columns (ids 0..14). */
-  static constexpr int kColumnCount = 15;
+  static constexpr int kColumnCount = ColumnCount;
 
   enum class LoadResult {
     /** The store was read (missing or unacceptable values kept defaults). */

@@ -12,8 +12,9 @@
 
 #include "checksum/ChecksumInfo.h"
 #include "hash/HashSettings.h"
-#include "settings/CharCodeNames.h"
+#include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
+#include "settings/TypedSettings.h"
 
 namespace mainconfigkeys {
 
@@ -36,8 +37,8 @@ inline LongKey AnyButZero(int value) { return LongKey{value, LONG_MIN, LONG_MAX,
 inline LongKey InRange(int value, long minimum, long maximum, const char* since = nullptr) {
   return LongKey{value, minimum, maximum, false, since};
 }
-/** A line feed code, 0..3. */
-inline LongKey LfCode(int value) { return InRange(value, 0, 3); }
+/** A line feed code, kMinLfCode..kMaxLfCode. */
+inline LongKey LfCode(int value) { return InRange(value, kMinLfCode, kMaxLfCode); }
 
 struct BoolKey {
   bool value;
@@ -62,7 +63,7 @@ struct CharCodeKey {
   /** Null for the default code of the locale. */
   const char* value;
   bool writeKeyName = true;
-  wxString Default() const { return value != nullptr ? wxString(value) : CharCodeNames::GetDefaultKeyName(); }
+  wxString Default() const { return value != nullptr ? wxString(value) : qolCharCode::Get().GetDefaultKeyName(); }
 };
 
 /** A colour; stores older than 0.12.6 held it under `legacyKey` (odd and

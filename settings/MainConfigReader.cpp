@@ -119,15 +119,13 @@ void MainConfigReader::operator()(const char* key, ChecksumInfoList MainConfig::
       if (ChecksumInfo::HasWildcard(info.fileName)) setAside.push_back(info);
     }
   }
-  if (KeyExists(store, key)) {
-    list.clear();
-    UniqueNames unique(list);
-    for (size_t i = 1; store.HasGroup(MakeArrayKey(key, i)); ++i) {
-      ChecksumInfo stored;
-      if (stored.Read(store, MakeArrayKey(key, i), false)) unique.Append(stored);
-    }
-  }
+  const bool replace = KeyExists(store, key);
+  if (replace) list.clear();
   UniqueNames unique(list);
+  for (size_t i = 1; replace && store.HasGroup(MakeArrayKey(key, i)); ++i) {
+    ChecksumInfo stored;
+    if (stored.Read(store, MakeArrayKey(key, i), false)) unique.Append(stored);
+  }
   for (const ChecksumInfo& info : setAside) unique.Append(info);
 }
 

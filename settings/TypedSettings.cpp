@@ -1,8 +1,8 @@
 #include "settings/TypedSettings.h"
 
 #include "hash/HashMgr.h"
+#include "qol/qolCharCode.h"
 #include "qol/qolConfig.h"
-#include "settings/CharCodeNames.h"
 
 bool ReadHashType(const wxConfigBase& store, const wxString& key, int& value, bool realOnly) {
   wxString name;
@@ -20,15 +20,17 @@ bool WriteHashType(wxConfigBase& store, const wxString& key, int value) {
 bool ReadCharCode(const wxConfigBase& store, const wxString& key, wxString& value, bool enabledOnly) {
   wxString name;
   if (!ReadString(store, key, name)) return false;
-  if (CharCodeNames::FindId(name) < 0 || (enabledOnly && !CharCodeNames::IsEnabledName(name))) return false;
-  value = CharCodeNames::GetKeyNameOf(name);
+  const qolCharCode& codes = qolCharCode::Get();
+  const CharCodeId id = codes.FindId(name);
+  if (id == CharCode::None || (enabledOnly && !codes.IsEnabled(id))) return false;
+  value = codes.GetKeyName(id);
   return true;
 }
 
 bool WriteCharCode(wxConfigBase& store, const wxString& key, const wxString& value, bool asKeyName) {
-  return WriteString(store, key, asKeyName ? CharCodeNames::GetKeyNameOf(value) : value);
+  return WriteString(store, key, asKeyName ? qolCharCode::Get().GetKeyNameOf(value) : value);
 }
 
 bool ReadLfCode(const wxConfigBase& store, const wxString& key, int& value) {
-  return ReadLongInRange(store, key, value, 0, 3);
+  return ReadLongInRange(store, key, value, kMinLfCode, kMaxLfCode);
 }

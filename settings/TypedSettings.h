@@ -3,6 +3,8 @@
 #include <wx/config.h>
 #include <wx/string.h>
 
+#include "qol/qolLineFeed.h"
+
 /*
  * Reads and writes of the program's own value kinds, beside the general ones
  * of qol/qolConfig.h. Like those, a read changes the target only when the
@@ -23,5 +25,10 @@ bool ReadCharCode(const wxConfigBase& store, const wxString& key, wxString& valu
  *  `asKeyName` is false. */
 bool WriteCharCode(wxConfigBase& store, const wxString& key, const wxString& value, bool asKeyName = true);
 
-/** A line feed code: 0 auto detect, 1 CR+LF, 2 CR, 3 LF. */
+/** The line feed codes a setting accepts: 0 auto detect, 1 CR+LF, 2 CR,
+ *  3 LF. */
+constexpr long kMinLfCode = LfCode::Auto;
+constexpr long kMaxLfCode = LfCode::Lf;
+
+/** A line feed code, kMinLfCode..kMaxLfCode. */
 bool ReadLfCode(const wxConfigBase& store, const wxString& key, int& value);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-// The columns of the file list have the ids 0..14.
-const int kColumnCount = 15;
+#include "filelist/FileColumn.h"
 
+namespace {
 bool IsAllowed(wxChar c, const std::vector<wxChar>& allowed) {
   return c == 0 || std::find(allowed.begin(), allowed.end(), c) != allowed.end();
 }
@@ -35,7 +34,7 @@ bool TextFormat::Load(const wxConfigBase& store, const wxString& key) {
   if (ReadChar(store, key + "/ItemDelimiter", c) && IsAllowed(c, GetItemDelimiters())) itemDelimiter = c;
   if (ReadChar(store, key + "/TextDelimiter", c) && IsAllowed(c, GetTextDelimiters())) textDelimiter = c;
   if (ReadIntArray(store, key + "/Items", items)) {
-    items.erase(std::remove_if(items.begin(), items.end(), [](int id) { return id < 0 || id >= kColumnCount; }),
+    items.erase(std::remove_if(items.begin(), items.end(), [](int id) { return id < 0 || id >= ColumnCount; }),
                 items.end());
   }
   return true;

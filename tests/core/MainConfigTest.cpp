@@ -6,10 +6,10 @@
 #include <string>
 
 #include "hash/HashMgr.h"
+#include "qol/qolCharCode.h"
 #include "qol/qolDisplayFit.h"
 #include "qol/qolFileConfig.h"
 #include "qol/qolWindowInfo.h"
-#include "settings/CharCodeNames.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -305,7 +305,7 @@ TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
        [](const MainConfig& c) {
          EXPECT_EQ(c.dropCharCode, "UTF-8");
          EXPECT_EQ(c.textCharCode, "UTF-16LE");
-         EXPECT_EQ(c.computeStringCharCode, CharCodeNames::GetDefaultKeyName());
+         EXPECT_EQ(c.computeStringCharCode, qolCharCode::Get().GetDefaultKeyName());
        }},
       {"lists cut to their limits, empty patterns dropped",
        "[FindStrings]\n001=a\n002=b\n003=c\n[IgnoreFiles]\n001=*.tmp\n002=\n003=*.bak\n"
