@@ -22,7 +22,9 @@ class qolSystemConfigTest : public ::testing::Test {
   }
   // A fresh locator with "qosystem.ini" holding `ini` (none when null).
   qolSystemConfig Locator(const char* ini) {
-    if (ini != nullptr) EXPECT_TRUE(testsupport::WriteFile(exeDir + "/qosystem.ini", ini));
+    if (ini != nullptr) {
+      EXPECT_TRUE(testsupport::WriteFile(exeDir + "/qosystem.ini", ini));
+    }
     qolSystemConfig locator;
     locator.Init("vellumix", exePath);
     return locator;
