@@ -14,6 +14,14 @@
 namespace {
 bool IsRealType(int t) { return t >= 0 && t < HashTypeCount; }
 
+// The value the hash value column and a checksum line show: the computed
+// one, else the expected one; empty for other than a real type.
+const wxString& ShownHash(const FileEntry& entry, int t) {
+  static const wxString none;
+  if (!IsRealType(t)) return none;
+  return entry.newHash[t].empty() ? entry.preHash[t] : entry.newHash[t];
+}
+
 wxString InSettingsCase(int t, const wxString& value) {
   const bool upper = MainConfig::Get().IsCapitalLetterHash(t);
   // Values mostly come in the case they are kept in: no new text then.
@@ -141,9 +149,7 @@ wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath
     case ColumnSizeKb:
       text = forText ? FormatHelpers::FormatPlainNumber((size + 1023) / 1024) : sizeKbText;
       break;
-    case ColumnHashValue:
-      if (IsRealType(t)) text = newHash[t].empty() ? preHash[t] : newHash[t];
-      break;
+    case ColumnHashValue: text = ShownHash(*this, t); break;
     case ColumnNewHashValue:
       if (IsRealType(t)) text = InSettingsCase(t, newHash[t]);
       break;
@@ -224,9 +230,7 @@ int FileEntry::Compare(const FileEntry& other, int column, int t) const {
     case ColumnSizeKb:
       return then(size == other.size ? 0 : (size < other.size ? -1 : 1), byFullName);
     case ColumnHashValue:
-      return then(CompareNoCase(GetColumnText(ColumnHashValue, t, false, false),
-                                other.GetColumnText(ColumnHashValue, t, false, false)),
-                  byFullName);
+      return then(CompareNoCase(ShownHash(*this, t), ShownHash(other, t)), byFullName);
     case ColumnNewHashValue:
       return then(IsRealType(t) ? CompareNoCase(newHash[t], other.newHash[t]) : 0, byFullName);
     case ColumnPreHashValue:
@@ -250,7 +254,7 @@ wxString FileEntry::MakeRelativeName(const wxString& fullName, const wxString& b
 
 wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const {
   if (!IsRealType(t)) return wxString();
-  const wxString value = newHash[t].empty() ? preHash[t] : newHash[t];
+  const wxString& value = ShownHash(*this, t);
   wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
   if (unixPath) {
     name = qolFileName::ConvertSeparators(name, '/');

@@ -159,6 +159,15 @@ TEST_F(FileEntryTest, SortOrders) {
   EXPECT_EQ(byMode.back(), "file2");
   EXPECT_EQ(byMode[3], "a.txt");
   EXPECT_EQ(entries[0].Compare(entries[1], ColumnSpace, 24), 0);
+
+  // The hash value column sorts by the value it shows (computed, else
+  // expected) without letter case; equal values by full name.
+  entries[0].preHash[24] = "BB";
+  entries[1].newHash[24] = "aa";
+  entries[1].preHash[24] = "ff";
+  entries[2].newHash[24] = "Ab";
+  entries[4].preHash[24] = "aa";
+  EXPECT_EQ(sorted(entries, ColumnHashValue), (std::vector<wxString>{"a.txt", "A.TXT", "file2", "File1", "file10"}));
 }
 
 TEST(EntryListTest, OwnsCopiesUnderItsLock) {
