@@ -9,6 +9,7 @@
 #include "checksum/ChecksumIOView.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileNameOrder.h"
+#include "hash/HashMgr.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -62,7 +63,7 @@ void ChecksumMerge::Update(FileEntry& listed, const FileEntry& read) const {
   listed.sizeText = read.sizeText;
   listed.sizeKbText = read.sizeKbText;
   listed.errorText = read.errorText;
-  if (hashType >= 0 && hashType < HashTypeCount && !read.preHash[hashType].empty()) {
+  if (HashMgr::IsValid(hashType, true) && !read.preHash[hashType].empty()) {
     listed.preHash[hashType] = read.preHash[hashType];
   }
 }

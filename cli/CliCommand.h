@@ -15,6 +15,8 @@ class CliCommand {
 
   /** Exit codes shared by every subcommand. */
   enum ExitCode { Ok = 0, Failed = 1, BadCall = 2 };
+  /** The type hash and string compute without -t: MD5. */
+  static constexpr int kDefaultHashType = 24;
 
   /** Text to standard output / standard error, UTF-8. */
   static void Out(const wxString& line);

@@ -44,7 +44,7 @@ struct Output {
 }  // namespace
 
 int HashCommand::Run(CliArgs& args) {
-  int type = 24;  // MD5
+  int type = kDefaultHashType;
   if (!TakeHashType(args, &type)) return BadCall;
   const bool text = args.TakeSwitch("", "text");
   const bool recursive = args.TakeSwitch("r", "recursive");

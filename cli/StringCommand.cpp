@@ -1,5 +1,6 @@
 #include "cli/StringCommand.h"
 
+#include "checksum/ChecksumIO.h"
 #include "cli/CliArgs.h"
 #include "cli/CliOptions.h"
 #include "qol/qolCharCode.h"
@@ -12,7 +13,7 @@ wxString StringCommand::Usage() const {
 }
 
 int StringCommand::Run(CliArgs& args) {
-  int type = 24;  // MD5
+  int type = kDefaultHashType;
   if (!TakeHashType(args, &type)) return BadCall;
   int code = qolCharCode::Get().GetDefaultCode();
   wxString codeName;
@@ -30,7 +31,7 @@ int StringCommand::Run(CliArgs& args) {
   if (operands.size() != 1) return CallError("string takes exactly one TEXT");
 
   const StringDigest digest(operands[0], code, type);
-  if (!digest.IsConverted()) Err("There was a character which was not able to do the code conversion");
+  if (!digest.IsConverted()) Err(ChecksumIO::GetConversionErrorMessage());
   Out("String Length: " + digest.GetLengthText());
   Out("Hexadecimal Dump: " + digest.GetDump());
   Out("Hash Value: " + digest.GetValue());

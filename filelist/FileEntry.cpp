@@ -12,13 +12,11 @@
 #include "settings/MainConfig.h"
 
 namespace {
-bool IsRealType(int t) { return t >= 0 && t < HashTypeCount; }
-
 // The value the hash value column and a checksum line show: the computed
 // one, else the expected one; empty for other than a real type.
 const wxString& ShownHash(const FileEntry& entry, int t) {
   static const wxString none;
-  if (!IsRealType(t)) return none;
+  if (!HashMgr::IsValid(t, true)) return none;
   return entry.newHash[t].empty() ? entry.preHash[t] : entry.newHash[t];
 }
 
@@ -46,9 +44,7 @@ wxString FormatModifiedTime(time_t time) {
   return lastText;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
-
-int CompareNoCase(const wxString& a, const wxString& b) { return Sign(a.CmpNoCase(b)); }
+int CompareNoCase(const wxString& a, const wxString& b) { return FileNameOrder::Sign(a.CmpNoCase(b)); }
 
 // The quoting of delimited text output: the text delimiter doubled inside
 // and around a non-empty text, else the item delimiter escaped.
@@ -151,10 +147,10 @@ wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath
       break;
     case ColumnHashValue: text = ShownHash(*this, t); break;
     case ColumnNewHashValue:
-      if (IsRealType(t)) text = InSettingsCase(t, newHash[t]);
+      if (HashMgr::IsValid(t, true)) text = InSettingsCase(t, newHash[t]);
       break;
     case ColumnPreHashValue:
-      if (IsRealType(t)) text = InSettingsCase(t, preHash[t]);
+      if (HashMgr::IsValid(t, true)) text = InSettingsCase(t, preHash[t]);
       break;
     case ColumnStatus: text = GetStatusText(t); break;
     case ColumnMode: text = binaryMode ? "*" : " "; break;
@@ -178,7 +174,7 @@ int FileEntry::GetColumnWidth(int column, int t, bool forText) const {
 }
 
 bool FileEntry::IsHashDifferent(int t) const {
-  if (!IsRealType(t) || newHash[t].empty() || preHash[t].empty()) return false;
+  if (!HashMgr::IsValid(t, true) || newHash[t].empty() || preHash[t].empty()) return false;
   return !newHash[t].IsSameAs(preHash[t], false);
 }
 
@@ -186,7 +182,7 @@ wxString FileEntry::GetStatusText(int t) const { return GetStatusText(t, preHash
 
 wxString FileEntry::GetStatusText(int t, const wxString& expected) const {
   if (!errorText.empty()) return errorText;
-  if (IsRealType(t) && !newHash[t].empty() && !expected.empty()) {
+  if (HashMgr::IsValid(t, true) && !newHash[t].empty() && !expected.empty()) {
     return newHash[t].IsSameAs(expected, false) ? _("OK") : _("NG: hash value is different");
   }
   return wxString();
@@ -200,15 +196,16 @@ EntryState FileEntry::GetState(int t) const {
 }
 
 void FileEntry::SetNewHash(int t, const wxString& value) {
-  if (IsRealType(t)) newHash[t] = InSettingsCase(t, value);
+  if (HashMgr::IsValid(t, true)) newHash[t] = InSettingsCase(t, value);
 }
 
 void FileEntry::SetPreHash(int t, const wxString& value) {
-  if (IsRealType(t)) preHash[t] = InSettingsCase(t, value);
+  if (HashMgr::IsValid(t, true)) preHash[t] = InSettingsCase(t, value);
 }
 
 int FileEntry::Compare(const FileEntry& other, int column, int t) const {
   using FileNameOrder::CompareFileNames;
+  using FileNameOrder::Sign;
   auto then = [](int first, auto next) { return first != 0 ? first : next(); };
   auto byFullName = [&] { return CompareFileNames(fullName, other.fullName); };
   switch (column) {
@@ -232,9 +229,9 @@ int FileEntry::Compare(const FileEntry& other, int column, int t) const {
     case ColumnHashValue:
       return then(CompareNoCase(ShownHash(*this, t), ShownHash(other, t)), byFullName);
     case ColumnNewHashValue:
-      return then(IsRealType(t) ? CompareNoCase(newHash[t], other.newHash[t]) : 0, byFullName);
+      return then(HashMgr::IsValid(t, true) ? CompareNoCase(newHash[t], other.newHash[t]) : 0, byFullName);
     case ColumnPreHashValue:
-      return then(IsRealType(t) ? CompareNoCase(preHash[t], other.preHash[t]) : 0, byFullName);
+      return then(HashMgr::IsValid(t, true) ? CompareNoCase(preHash[t], other.preHash[t]) : 0, byFullName);
     case ColumnStatus:
       return then(Sign(GetStatusText(t).compare(other.GetStatusText(t))), byFullName);
     case ColumnMode:
@@ -253,7 +250,7 @@ wxString FileEntry::MakeRelativeName(const wxString& fullName, const wxString& b
 }
 
 wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const {
-  if (!IsRealType(t)) return wxString();
+  if (!HashMgr::IsValid(t, true)) return wxString();
   const wxString& value = ShownHash(*this, t);
   wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
   if (unixPath) {
