@@ -10,7 +10,6 @@
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumRecognizer.h"
 #include "cli/CliArgs.h"
-#include "cli/CliOptions.h"
 #include "cli/ParallelHasher.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
@@ -46,25 +45,12 @@ int TypeFromName(const wxString& fileName) {
 int CheckCommand::Run(CliArgs& args) {
   int type = -1;
   if (!TakeHashType(args, &type)) return BadCall;
-  wxString codeName, lfName;
-  bool missing = false;
   int code = CharCode::Auto;
-  if (args.TakeValue("", "charcode", &codeName, &missing)) {
-    if (!CliOptions::ParseCharCode(codeName, true, &code)) {
-      return CallError("unknown or unusable character code '" + codeName + "'");
-    }
-  } else if (missing) {
-    return CallError("--charcode needs a character code name");
-  }
+  if (!TakeCharCode(args, true, &code)) return BadCall;
   int lfCode = 0;
-  if (args.TakeValue("", "lf", &lfName, &missing)) {
-    if (!CliOptions::ParseLineFeed(lfName, true, &lfCode)) {
-      return CallError("unknown line feed '" + lfName + "' (auto, crlf, cr or lf)");
-    }
-  } else if (missing) {
-    return CallError("--lf needs auto, crlf, cr or lf");
-  }
+  if (!TakeLineFeed(args, true, &lfCode)) return BadCall;
   wxString jobsText;
+  bool missing = false;
   unsigned jobs = ParallelHasher::DefaultJobs();
   if (args.TakeValue("j", "jobs", &jobsText, &missing)) {
     unsigned long n = 0;

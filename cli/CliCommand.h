@@ -30,6 +30,12 @@ class CliCommand {
    *  name ("sha256"). Leaves `id` unchanged without the option; false after
    *  reporting an unknown type. */
   bool TakeHashType(CliArgs& args, int* id);
+  /** Takes "--charcode NAME" (see CliOptions::ParseCharCode). Leaves `code`
+   *  unchanged without the option; false after reporting a missing or
+   *  unusable code. */
+  bool TakeCharCode(CliArgs& args, bool allowAuto, int* code);
+  /** Takes "--lf CODE" (see CliOptions::ParseLineFeed) in the same way. */
+  bool TakeLineFeed(CliArgs& args, bool allowAuto, int* lfCode);
   /** Reports the first option no one took; false when there was one. */
   bool NoUnknownOption(const CliArgs& args);
 };

@@ -2,7 +2,6 @@
 
 #include "checksum/ChecksumIO.h"
 #include "cli/CliArgs.h"
-#include "cli/CliOptions.h"
 #include "qol/qolCharCode.h"
 #include "tools/StringDigest.h"
 
@@ -16,16 +15,8 @@ int StringCommand::Run(CliArgs& args) {
   int type = kDefaultHashType;
   if (!TakeHashType(args, &type)) return BadCall;
   int code = qolCharCode::Get().GetDefaultCode();
-  wxString codeName;
-  bool missing = false;
-  if (args.TakeValue("", "charcode", &codeName, &missing)) {
-    // Auto Detect names no code to convert to.
-    if (!CliOptions::ParseCharCode(codeName, false, &code)) {
-      return CallError("unknown or unusable character code '" + codeName + "'");
-    }
-  } else if (missing) {
-    return CallError("--charcode needs a character code name");
-  }
+  // Auto Detect names no code to convert to.
+  if (!TakeCharCode(args, false, &code)) return BadCall;
   if (!NoUnknownOption(args)) return BadCall;
   const std::vector<wxString> operands = args.Operands();
   if (operands.size() != 1) return CallError("string takes exactly one TEXT");
