@@ -273,9 +273,9 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
     // through a checksum file on such a system.
     const bool convert = backslash && qolFileName::GetSeparator() == wxT('/');
     const wxString name = convert ? qolFileName::ConvertSeparators(rawName, '/') : rawName;
-    entry = std::make_unique<FileEntry>(name, parsing.baseDir);
+    entry = std::make_unique<FileEntry>();
     // A name the directory can't resolve (".." above the root) names no file.
-    parsed = qolFileName::IsAbsolutePath(entry->fullName);
+    parsed = entry->SetFileName(name, parsing.baseDir);
     if (parsed) {
       piece.allAbsolute = piece.allAbsolute && qolFileName::IsAbsolutePath(name);
       piece.anyBackslash = piece.anyBackslash || backslash;

@@ -90,14 +90,15 @@ void FileEntry::Reset() {
   errorText.clear();
 }
 
-void FileEntry::SetFileName(const wxString& name, const wxString& baseDir) {
+bool FileEntry::SetFileName(const wxString& name, const wxString& baseDir) {
   qolFileName file(name);
-  file.MakeAbsolute(baseDir);
+  const bool resolved = file.MakeAbsolute(baseDir);
   fullName = file.GetFullPath();
   path = file.GetPath();
   baseFileName = file.GetFullName();
   fileName = file.GetName();
   ext = file.GetExt();
+  return resolved;
 }
 
 void FileEntry::ClearFileStatus() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <wx/log.h>
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +53,24 @@ TEST_F(FileEntryTest, NamePartsAndSizeTexts) {
   EXPECT_EQ(e.fileName, "report");
   EXPECT_EQ(e.ext, "txt");
   EXPECT_EQ(e.GetColumnText(ColumnSizeKb, 24, true, false), "1");
+}
+
+TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
+  struct Case { const char* name; const char* base; bool resolved; const char* fullName; };
+  const Case cases[] = {
+      {"a/./b/../c.txt", "/d", true, "/d/a/c.txt"},
+      {"/x//y", "/d", true, "/x/y"},
+      {"D:x", "/d", true, "D:x"},  // a drive-relative name is kept, and absolute
+      {"http://host/a/../b", "/d", true, "http://host/b"},
+      {"../a", "/", false, "../a"},  // ".." above the root: kept as given
+      {"../../../a", "/d", false, "../../../a"},
+  };
+  wxLogNull quiet;
+  for (const Case& c : cases) {
+    FileEntry e;
+    EXPECT_EQ(e.SetFileName(c.name, c.base), c.resolved) << c.name;
+    EXPECT_EQ(e.fullName, c.fullName) << c.name;
+  }
 }
 
 TEST_F(FileEntryTest, MissingFileKeepsAnErrorUntilTheNextRefresh) {
