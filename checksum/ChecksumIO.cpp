@@ -101,7 +101,8 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
     view.ShowStatus(_("Now adding. Please wait..."));
     view.BeginUpdate();
     size_t first = 0;
-    const size_t added = merge.MergeInto(entries, view, first);
+    const bool natural = !plainOrder && MainConfig::Get().sortVague;
+    const size_t added = merge.MergeInto(entries, view, first, natural);
     view.EndUpdate();
     result.count = static_cast<uint32_t>(added);
     if (added != 0) result.result = static_cast<int32_t>(first);

@@ -10,7 +10,6 @@
 #include "filelist/EntryList.h"
 #include "filelist/FileNameOrder.h"
 #include "hash/HashMgr.h"
-#include "settings/MainConfig.h"
 
 namespace {
 // An entry with its key in the plain name order, computed once: the sorts
@@ -68,7 +67,7 @@ void ChecksumMerge::Update(FileEntry& listed, const FileEntry& read) const {
   }
 }
 
-size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex) {
+size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex, bool natural) {
   const std::vector<Keyed> unique = SortUnique(fresh, kept);
   targets.assign(fresh.size(), nullptr);
   std::vector<size_t> left;
@@ -105,9 +104,9 @@ size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& f
     }
   }
 
-  if (MainConfig::Get().sortVague) {
+  if (natural) {
     std::stable_sort(left.begin(), left.end(), [this](size_t a, size_t b) {
-      return FileNameOrder::CompareFileNames(fresh[a]->fullName, fresh[b]->fullName) < 0;
+      return FileNameOrder::Compare(fresh[a]->fullName, fresh[b]->fullName, true) < 0;
     });
   }
   std::vector<std::unique_ptr<FileEntry>> added;

@@ -71,10 +71,6 @@ int CheckCommand::Run(CliArgs& args) {
     types.push_back(t);
   }
 
-  // Lines are printed in the order of their checksum file; the list they
-  // are read into shows nowhere, so it takes the cheaper plain order.
-  MainConfig::Get().sortVague = false;
-
   const wxDateTime start = wxDateTime::UNow();
   int exitCode = Ok;
   bool unreadable = false;
@@ -93,6 +89,9 @@ int CheckCommand::Run(CliArgs& args) {
     io.SetKeepLines(true);
     // Every file's status is read when it is computed, just after.
     io.SetReadFileStatus(false);
+    // Lines are printed in the order of their checksum file; the list they
+    // are read into shows nowhere, so it takes the cheaper plain order.
+    io.SetPlainOrder(true);
     ResultData read;
     if (!io.Read(quiet, entries, data, read)) {
       Err(files[f] + ": File read error");
