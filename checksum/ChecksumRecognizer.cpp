@@ -43,7 +43,8 @@ ChecksumInfo* FindChecksumInfo(const wxString& path) {
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const MainConfig& config) {
   if (!config.enableDropChecksum) return HashTypeNone;
   OpenData history;
-  if (config.judgeChecksumFromHistory && config.FindOpenData(path, history) && HashMgr::IsValid(history.hashType, true)) {
+  if (config.judgeChecksumFromHistory && config.FindOpenData(path, history) &&
+      HashMgr::IsValid(history.hashType, true)) {
     return history.hashType;
   }
   const ChecksumInfo* info = FindChecksumInfo(path, config.checksumInfos);

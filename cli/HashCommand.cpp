@@ -109,9 +109,9 @@ int HashCommand::Run(CliArgs& args) {
     }
     if (result != EntryHasher::Result::Computed) {
       // A file whose status can't be read can't be opened either.
-      Err(path + ": " + (result == EntryHasher::Result::StatusError
-                             ? FileHasher::ErrorText(FileHasher::Outcome::CantOpen)
-                             : entry.errorText));
+      Err(path + ": " +
+          (result == EntryHasher::Result::StatusError ? FileHasher::ErrorText(FileHasher::Outcome::CantOpen)
+                                                      : entry.errorText));
       exitCode = Failed;
       continue;
     }
