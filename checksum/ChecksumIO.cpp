@@ -101,7 +101,8 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
     view.ShowStatus(_("Now adding. Please wait..."));
     view.BeginUpdate();
     size_t first = 0;
-    const size_t added = merge.MergeInto(entries, view, first);
+    const bool natural = !plainOrder && MainConfig::Get().sortVague;
+    const size_t added = merge.MergeInto(entries, view, first, natural);
     view.EndUpdate();
     result.count = static_cast<uint32_t>(added);
     if (added != 0) result.result = static_cast<int32_t>(first);
@@ -273,9 +274,9 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
     // through a checksum file on such a system.
     const bool convert = backslash && qolFileName::GetSeparator() == wxT('/');
     const wxString name = convert ? qolFileName::ConvertSeparators(rawName, '/') : rawName;
-    entry = std::make_unique<FileEntry>(name, parsing.baseDir);
+    entry = std::make_unique<FileEntry>();
     // A name the directory can't resolve (".." above the root) names no file.
-    parsed = qolFileName::IsAbsolutePath(entry->fullName);
+    parsed = entry->SetFileName(name, parsing.baseDir);
     if (parsed) {
       piece.allAbsolute = piece.allAbsolute && qolFileName::IsAbsolutePath(name);
       piece.anyBackslash = piece.anyBackslash || backslash;

@@ -62,6 +62,11 @@ class ChecksumIO {
    *  the read, as a computation of every file does; the entries read then
    *  carry no status, and the missing count stays 0. */
   void SetReadFileStatus(bool read) { readFileStatus = read; }
+  /** Whether Read appends new entries in the plain name order whatever
+   *  "SortVague" says (off by default: the setting chooses the order). On
+   *  for a list that shows nowhere, as the command line's verifier reads
+   *  into: the plain order is the cheaper one. */
+  void SetPlainOrder(bool plain) { plainOrder = plain; }
 
   /**
    * Reads the file `data.fileName` for `data.hashType` into `entries`,
@@ -124,6 +129,7 @@ class ChecksumIO {
   bool conversionError = false;
   bool keepLines = false;
   bool readFileStatus = true;
+  bool plainOrder = false;
   std::vector<Line> lines;
   /** Per kept line: the index of its new entry in the merge, or npos. */
   std::vector<size_t> lineEntries;

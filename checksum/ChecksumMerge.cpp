@@ -9,7 +9,7 @@
 #include "checksum/ChecksumIOView.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileNameOrder.h"
-#include "settings/MainConfig.h"
+#include "hash/HashMgr.h"
 
 namespace {
 // An entry with its key in the plain name order, computed once: the sorts
@@ -62,12 +62,12 @@ void ChecksumMerge::Update(FileEntry& listed, const FileEntry& read) const {
   listed.sizeText = read.sizeText;
   listed.sizeKbText = read.sizeKbText;
   listed.errorText = read.errorText;
-  if (hashType >= 0 && hashType < HashTypeCount && !read.preHash[hashType].empty()) {
+  if (HashMgr::IsValid(hashType, true) && !read.preHash[hashType].empty()) {
     listed.preHash[hashType] = read.preHash[hashType];
   }
 }
 
-size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex) {
+size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex, bool natural) {
   const std::vector<Keyed> unique = SortUnique(fresh, kept);
   targets.assign(fresh.size(), nullptr);
   std::vector<size_t> left;
@@ -104,9 +104,9 @@ size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& f
     }
   }
 
-  if (MainConfig::Get().sortVague) {
+  if (natural) {
     std::stable_sort(left.begin(), left.end(), [this](size_t a, size_t b) {
-      return FileNameOrder::CompareFileNames(fresh[a]->fullName, fresh[b]->fullName) < 0;
+      return FileNameOrder::Compare(fresh[a]->fullName, fresh[b]->fullName, true) < 0;
     });
   }
   std::vector<std::unique_ptr<FileEntry>> added;

@@ -28,11 +28,11 @@ class ChecksumMerge {
   /**
    * Merges the new entries into `list`, taking its lock: updates listed
    * entries, appends the others (in the plain order, or in the natural
-   * order when "SortVague" is on) and tells `view` about every row. Returns
-   * the number of entries appended; `firstIndex` gets the list's entry
-   * count before them, the index of the first one.
+   * order when `natural`) and tells `view` about every row. Returns the
+   * number of entries appended; `firstIndex` gets the list's entry count
+   * before them, the index of the first one.
    */
-  size_t MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex);
+  size_t MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex, bool natural);
 
   /** After MergeInto: the list entry that holds the file of new entry
    *  `index`. */

@@ -1,6 +1,7 @@
 #include "checksum/ChecksumRecognizer.h"
 
 #include "hash/HashBase.h"
+#include "hash/HashMgr.h"
 #include "qol/qolFileName.h"
 #include "qol/qolWildcard.h"
 #include "settings/MainConfig.h"
@@ -8,10 +9,6 @@
 namespace ChecksumRecognizer {
 
 namespace {
-bool IsRealType(int t) {
-  return t >= 0 && t < HashTypeCount;
-}
-
 // Index of the first record matching the file name part of `path`, or -1.
 int FindIndex(const wxString& path, const ChecksumInfoList& infos) {
   const wxString name = qolWildcard::Lower(qolFileName(path).GetFullName());
@@ -46,7 +43,8 @@ ChecksumInfo* FindChecksumInfo(const wxString& path) {
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const MainConfig& config) {
   if (!config.enableDropChecksum) return HashTypeNone;
   OpenData history;
-  if (config.judgeChecksumFromHistory && config.FindOpenData(path, history) && IsRealType(history.hashType)) {
+  if (config.judgeChecksumFromHistory && config.FindOpenData(path, history) &&
+      HashMgr::IsValid(history.hashType, true)) {
     return history.hashType;
   }
   const ChecksumInfo* info = FindChecksumInfo(path, config.checksumInfos);
@@ -57,7 +55,7 @@ int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Main
     // setting"); nothing of `info` is used after it.
     type = confirm != nullptr ? confirm->Confirm(path, *info) : info->defaultHashType;
   }
-  return IsRealType(type) ? type : HashTypeNone;
+  return HashMgr::IsValid(type, true) ? type : HashTypeNone;
 }
 
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm) {

@@ -10,7 +10,6 @@
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumRecognizer.h"
 #include "cli/CliArgs.h"
-#include "cli/CliOptions.h"
 #include "cli/ParallelHasher.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
@@ -46,25 +45,12 @@ int TypeFromName(const wxString& fileName) {
 int CheckCommand::Run(CliArgs& args) {
   int type = -1;
   if (!TakeHashType(args, &type)) return BadCall;
-  wxString codeName, lfName;
-  bool missing = false;
   int code = CharCode::Auto;
-  if (args.TakeValue("", "charcode", &codeName, &missing)) {
-    if (!CliOptions::ParseCharCode(codeName, true, &code)) {
-      return CallError("unknown or unusable character code '" + codeName + "'");
-    }
-  } else if (missing) {
-    return CallError("--charcode needs a character code name");
-  }
+  if (!TakeCharCode(args, true, &code)) return BadCall;
   int lfCode = 0;
-  if (args.TakeValue("", "lf", &lfName, &missing)) {
-    if (!CliOptions::ParseLineFeed(lfName, true, &lfCode)) {
-      return CallError("unknown line feed '" + lfName + "' (auto, crlf, cr or lf)");
-    }
-  } else if (missing) {
-    return CallError("--lf needs auto, crlf, cr or lf");
-  }
+  if (!TakeLineFeed(args, true, &lfCode)) return BadCall;
   wxString jobsText;
+  bool missing = false;
   unsigned jobs = ParallelHasher::DefaultJobs();
   if (args.TakeValue("j", "jobs", &jobsText, &missing)) {
     unsigned long n = 0;
@@ -85,10 +71,6 @@ int CheckCommand::Run(CliArgs& args) {
     types.push_back(t);
   }
 
-  // Lines are printed in the order of their checksum file; the list they
-  // are read into shows nowhere, so it takes the cheaper plain order.
-  MainConfig::Get().sortVague = false;
-
   const wxDateTime start = wxDateTime::UNow();
   int exitCode = Ok;
   bool unreadable = false;
@@ -107,6 +89,9 @@ int CheckCommand::Run(CliArgs& args) {
     io.SetKeepLines(true);
     // Every file's status is read when it is computed, just after.
     io.SetReadFileStatus(false);
+    // Lines are printed in the order of their checksum file; the list they
+    // are read into shows nowhere, so it takes the cheaper plain order.
+    io.SetPlainOrder(true);
     ResultData read;
     if (!io.Read(quiet, entries, data, read)) {
       Err(files[f] + ": File read error");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/CliArgs.h"
+#include "cli/CliOptions.h"
 #include "hash/HashMgr.h"
 
 void CliCommand::Out(const wxString& line) {
@@ -40,6 +41,31 @@ bool CliCommand::TakeHashType(CliArgs& args, int* id) {
   }
   *id = found;
   return true;
+}
+
+bool CliCommand::TakeCharCode(CliArgs& args, bool allowAuto, int* code) {
+  wxString name;
+  bool missing = false;
+  if (args.TakeValue("", "charcode", &name, &missing)) {
+    if (CliOptions::ParseCharCode(name, allowAuto, code)) return true;
+    CallError("unknown or unusable character code '" + name + "'");
+    return false;
+  }
+  if (missing) CallError("--charcode needs a character code name");
+  return !missing;
+}
+
+bool CliCommand::TakeLineFeed(CliArgs& args, bool allowAuto, int* lfCode) {
+  const wxString choices = allowAuto ? "auto, crlf, cr or lf" : "crlf, cr or lf";
+  wxString name;
+  bool missing = false;
+  if (args.TakeValue("", "lf", &name, &missing)) {
+    if (CliOptions::ParseLineFeed(name, allowAuto, lfCode)) return true;
+    CallError("unknown line feed '" + name + "' (" + choices + ")");
+    return false;
+  }
+  if (missing) CallError("--lf needs " + choices);
+  return !missing;
 }
 
 bool CliCommand::NoUnknownOption(const CliArgs& args) {

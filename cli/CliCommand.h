@@ -15,6 +15,8 @@ class CliCommand {
 
   /** Exit codes shared by every subcommand. */
   enum ExitCode { Ok = 0, Failed = 1, BadCall = 2 };
+  /** The type hash and string compute without -t: MD5. */
+  static constexpr int kDefaultHashType = 24;
 
   /** Text to standard output / standard error, UTF-8. */
   static void Out(const wxString& line);
@@ -28,6 +30,12 @@ class CliCommand {
    *  name ("sha256"). Leaves `id` unchanged without the option; false after
    *  reporting an unknown type. */
   bool TakeHashType(CliArgs& args, int* id);
+  /** Takes "--charcode NAME" (see CliOptions::ParseCharCode). Leaves `code`
+   *  unchanged without the option; false after reporting a missing or
+   *  unusable code. */
+  bool TakeCharCode(CliArgs& args, bool allowAuto, int* code);
+  /** Takes "--lf CODE" (see CliOptions::ParseLineFeed) in the same way. */
+  bool TakeLineFeed(CliArgs& args, bool allowAuto, int* lfCode);
   /** Reports the first option no one took; false when there was one. */
   bool NoUnknownOption(const CliArgs& args);
 };

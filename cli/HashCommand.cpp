@@ -1,7 +1,6 @@
 #include "cli/HashCommand.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -14,7 +13,6 @@
 #include "filelist/FileCollector.h"
 #include "filelist/FileEntry.h"
 #include "filelist/OpenData.h"
-#include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 
@@ -44,7 +42,7 @@ struct Output {
 }  // namespace
 
 int HashCommand::Run(CliArgs& args) {
-  int type = 24;  // MD5
+  int type = kDefaultHashType;
   if (!TakeHashType(args, &type)) return BadCall;
   const bool text = args.TakeSwitch("", "text");
   const bool recursive = args.TakeSwitch("r", "recursive");
@@ -100,35 +98,26 @@ int HashCommand::Run(CliArgs& args) {
   for (const wxString& path : paths) {
     FileEntry entry;
     entry.binaryMode = !text;
-    std::string value;
+    EntryHasher::Result result;
     if (path == "-") {
-      FileHasher stdinHasher;
-      auto engine = HashMgr::CreateHash(type);
       wxFile in(0);
-      const FileHasher::Outcome outcome = stdinHasher.Compute(*engine, in, !text, &value);
+      result = hasher.Compute(entry, in);
       in.Detach();
-      if (outcome != FileHasher::Outcome::Done) {
-        Err(path + ": " + FileHasher::ErrorText(outcome));
-        exitCode = Failed;
-        continue;
-      }
-      entry.size = stdinHasher.GetBytesRead();
-      entry.newHash[type] = wxString::FromUTF8(value);
     } else {
       entry.SetFileName(path, cwd);
-      const EntryHasher::Result result = hasher.Compute(entry);
-      if (result != EntryHasher::Result::Computed) {
-        // A file whose status can't be read can't be opened either.
-        Err(path + ": " + (result == EntryHasher::Result::StatusError
-                               ? FileHasher::ErrorText(FileHasher::Outcome::CantOpen)
-                               : entry.errorText));
-        exitCode = Failed;
-        continue;
-      }
-      if (toFile) {
-        written.AddEntry(entry, true);
-        continue;
-      }
+      result = hasher.Compute(entry);
+    }
+    if (result != EntryHasher::Result::Computed) {
+      // A file whose status can't be read can't be opened either.
+      Err(path + ": " +
+          (result == EntryHasher::Result::StatusError ? FileHasher::ErrorText(FileHasher::Outcome::CantOpen)
+                                                      : entry.errorText));
+      exitCode = Failed;
+      continue;
+    }
+    if (toFile) {
+      written.AddEntry(entry, true);
+      continue;
     }
     // The line ends with the name in both line forms: it is printed as
     // given, untouched, or for a walk relative to here.

@@ -1,7 +1,7 @@
 #include "cli/StringCommand.h"
 
+#include "checksum/ChecksumIO.h"
 #include "cli/CliArgs.h"
-#include "cli/CliOptions.h"
 #include "qol/qolCharCode.h"
 #include "tools/StringDigest.h"
 
@@ -12,25 +12,17 @@ wxString StringCommand::Usage() const {
 }
 
 int StringCommand::Run(CliArgs& args) {
-  int type = 24;  // MD5
+  int type = kDefaultHashType;
   if (!TakeHashType(args, &type)) return BadCall;
   int code = qolCharCode::Get().GetDefaultCode();
-  wxString codeName;
-  bool missing = false;
-  if (args.TakeValue("", "charcode", &codeName, &missing)) {
-    // Auto Detect names no code to convert to.
-    if (!CliOptions::ParseCharCode(codeName, false, &code)) {
-      return CallError("unknown or unusable character code '" + codeName + "'");
-    }
-  } else if (missing) {
-    return CallError("--charcode needs a character code name");
-  }
+  // Auto Detect names no code to convert to.
+  if (!TakeCharCode(args, false, &code)) return BadCall;
   if (!NoUnknownOption(args)) return BadCall;
   const std::vector<wxString> operands = args.Operands();
   if (operands.size() != 1) return CallError("string takes exactly one TEXT");
 
   const StringDigest digest(operands[0], code, type);
-  if (!digest.IsConverted()) Err("There was a character which was not able to do the code conversion");
+  if (!digest.IsConverted()) Err(ChecksumIO::GetConversionErrorMessage());
   Out("String Length: " + digest.GetLengthText());
   Out("Hexadecimal Dump: " + digest.GetDump());
   Out("Hash Value: " + digest.GetValue());

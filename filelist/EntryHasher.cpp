@@ -66,12 +66,21 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* pro
       return Result::FileError;
     }
   }
+  return Hash(entry, file, status.sizeEndsData ? status.size : FileHasher::kUnknownSize, progress);
+}
+
+EntryHasher::Result EntryHasher::Compute(FileEntry& entry, wxFile& file, FileHashProgress* progress) {
+  const Result result = Hash(entry, file, FileHasher::kUnknownSize, progress);
+  entry.size = hasher.GetBytesRead();
+  return result;
+}
+
+EntryHasher::Result EntryHasher::Hash(FileEntry& entry, wxFile& file, uint64_t knownSize,
+                                      FileHashProgress* progress) {
   if (!engine) return Result::Stopped;
   const bool binary = entry.binaryMode || (!entryModeDecides && MainConfig::Get().alwaysComputeBinary);
   std::string value;
-  const FileHasher::Outcome outcome =
-      hasher.Compute(*engine, file, binary, &value, progress,
-                     status.sizeEndsData ? status.size : FileHasher::kUnknownSize);
+  const FileHasher::Outcome outcome = hasher.Compute(*engine, file, binary, &value, progress, knownSize);
   switch (outcome) {
     case FileHasher::Outcome::Done:
       // As the engine gave it: it has applied the letter case already.

@@ -6,6 +6,7 @@
 
 class FileEntry;
 class HashBase;
+class wxFile;
 
 /**
  * Computes the value of one type for file entries, one entry at a time: the
@@ -36,12 +37,19 @@ class EntryHasher {
   unsigned GetBlockSize() const;
 
   Result Compute(FileEntry& entry, FileHashProgress* progress = nullptr);
+  /** The same for what an open file gives until its end (standard input,
+   *  say), whatever the entry's name: no status is read, the entry's size
+   *  becomes the number of bytes read. */
+  Result Compute(FileEntry& entry, wxFile& file, FileHashProgress* progress = nullptr);
 
   /** Makes the entry's own mode decide, whatever "AlwaysComputeBinary" says
    *  (a text mode asked for by name). */
   void SetEntryModeDecides(bool decides) { entryModeDecides = decides; }
 
  private:
+  /** Hashes the open file into the entry's value or error text. */
+  Result Hash(FileEntry& entry, wxFile& file, uint64_t knownSize, FileHashProgress* progress);
+
   int hashType;
   std::unique_ptr<HashBase> engine;
   FileHasher hasher;

@@ -283,10 +283,11 @@ bool FileCollector::BuildEntries() {
   int lastShown = -1;
   for (size_t i = 0; i < n; ++i) {
     if (!Step(i, n, text, lastShown)) return false;
-    FileEntry entry;
+    // Built where it stays: a FileEntry moves only by copying its texts.
+    newEntries.emplace_back();
+    FileEntry& entry = newEntries.back();
     entry.SetFileName(newNames[i], wxString());
     if (!entry.RefreshFileStatus()) ++errors;
-    newEntries.push_back(std::move(entry));
   }
   return true;
 }

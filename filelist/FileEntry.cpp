@@ -12,7 +12,13 @@
 #include "settings/MainConfig.h"
 
 namespace {
-bool IsRealType(int t) { return t >= 0 && t < HashTypeCount; }
+// The value the hash value column and a checksum line show: the computed
+// one, else the expected one; empty for other than a real type.
+const wxString& ShownHash(const FileEntry& entry, int t) {
+  static const wxString none;
+  if (!HashMgr::IsValid(t, true)) return none;
+  return entry.newHash[t].empty() ? entry.preHash[t] : entry.newHash[t];
+}
 
 wxString InSettingsCase(int t, const wxString& value) {
   const bool upper = MainConfig::Get().IsCapitalLetterHash(t);
@@ -38,9 +44,7 @@ wxString FormatModifiedTime(time_t time) {
   return lastText;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
-
-int CompareNoCase(const wxString& a, const wxString& b) { return Sign(a.CmpNoCase(b)); }
+int CompareNoCase(const wxString& a, const wxString& b) { return FileNameOrder::Sign(a.CmpNoCase(b)); }
 
 // The quoting of delimited text output: the text delimiter doubled inside
 // and around a non-empty text, else the item delimiter escaped.
@@ -86,14 +90,15 @@ void FileEntry::Reset() {
   errorText.clear();
 }
 
-void FileEntry::SetFileName(const wxString& name, const wxString& baseDir) {
+bool FileEntry::SetFileName(const wxString& name, const wxString& baseDir) {
   qolFileName file(name);
-  file.MakeAbsolute(baseDir);
+  const bool resolved = file.MakeAbsolute(baseDir);
   fullName = file.GetFullPath();
   path = file.GetPath();
   baseFileName = file.GetFullName();
   fileName = file.GetName();
   ext = file.GetExt();
+  return resolved;
 }
 
 void FileEntry::ClearFileStatus() {
@@ -141,14 +146,12 @@ wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath
     case ColumnSizeKb:
       text = forText ? FormatHelpers::FormatPlainNumber((size + 1023) / 1024) : sizeKbText;
       break;
-    case ColumnHashValue:
-      if (IsRealType(t)) text = newHash[t].empty() ? preHash[t] : newHash[t];
-      break;
+    case ColumnHashValue: text = ShownHash(*this, t); break;
     case ColumnNewHashValue:
-      if (IsRealType(t)) text = InSettingsCase(t, newHash[t]);
+      if (HashMgr::IsValid(t, true)) text = InSettingsCase(t, newHash[t]);
       break;
     case ColumnPreHashValue:
-      if (IsRealType(t)) text = InSettingsCase(t, preHash[t]);
+      if (HashMgr::IsValid(t, true)) text = InSettingsCase(t, preHash[t]);
       break;
     case ColumnStatus: text = GetStatusText(t); break;
     case ColumnMode: text = binaryMode ? "*" : " "; break;
@@ -172,7 +175,7 @@ int FileEntry::GetColumnWidth(int column, int t, bool forText) const {
 }
 
 bool FileEntry::IsHashDifferent(int t) const {
-  if (!IsRealType(t) || newHash[t].empty() || preHash[t].empty()) return false;
+  if (!HashMgr::IsValid(t, true) || newHash[t].empty() || preHash[t].empty()) return false;
   return !newHash[t].IsSameAs(preHash[t], false);
 }
 
@@ -180,7 +183,7 @@ wxString FileEntry::GetStatusText(int t) const { return GetStatusText(t, preHash
 
 wxString FileEntry::GetStatusText(int t, const wxString& expected) const {
   if (!errorText.empty()) return errorText;
-  if (IsRealType(t) && !newHash[t].empty() && !expected.empty()) {
+  if (HashMgr::IsValid(t, true) && !newHash[t].empty() && !expected.empty()) {
     return newHash[t].IsSameAs(expected, false) ? _("OK") : _("NG: hash value is different");
   }
   return wxString();
@@ -194,15 +197,16 @@ EntryState FileEntry::GetState(int t) const {
 }
 
 void FileEntry::SetNewHash(int t, const wxString& value) {
-  if (IsRealType(t)) newHash[t] = InSettingsCase(t, value);
+  if (HashMgr::IsValid(t, true)) newHash[t] = InSettingsCase(t, value);
 }
 
 void FileEntry::SetPreHash(int t, const wxString& value) {
-  if (IsRealType(t)) preHash[t] = InSettingsCase(t, value);
+  if (HashMgr::IsValid(t, true)) preHash[t] = InSettingsCase(t, value);
 }
 
 int FileEntry::Compare(const FileEntry& other, int column, int t) const {
   using FileNameOrder::CompareFileNames;
+  using FileNameOrder::Sign;
   auto then = [](int first, auto next) { return first != 0 ? first : next(); };
   auto byFullName = [&] { return CompareFileNames(fullName, other.fullName); };
   switch (column) {
@@ -224,13 +228,11 @@ int FileEntry::Compare(const FileEntry& other, int column, int t) const {
     case ColumnSizeKb:
       return then(size == other.size ? 0 : (size < other.size ? -1 : 1), byFullName);
     case ColumnHashValue:
-      return then(CompareNoCase(GetColumnText(ColumnHashValue, t, false, false),
-                                other.GetColumnText(ColumnHashValue, t, false, false)),
-                  byFullName);
+      return then(CompareNoCase(ShownHash(*this, t), ShownHash(other, t)), byFullName);
     case ColumnNewHashValue:
-      return then(IsRealType(t) ? CompareNoCase(newHash[t], other.newHash[t]) : 0, byFullName);
+      return then(HashMgr::IsValid(t, true) ? CompareNoCase(newHash[t], other.newHash[t]) : 0, byFullName);
     case ColumnPreHashValue:
-      return then(IsRealType(t) ? CompareNoCase(preHash[t], other.preHash[t]) : 0, byFullName);
+      return then(HashMgr::IsValid(t, true) ? CompareNoCase(preHash[t], other.preHash[t]) : 0, byFullName);
     case ColumnStatus:
       return then(Sign(GetStatusText(t).compare(other.GetStatusText(t))), byFullName);
     case ColumnMode:
@@ -249,8 +251,8 @@ wxString FileEntry::MakeRelativeName(const wxString& fullName, const wxString& b
 }
 
 wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const {
-  if (!IsRealType(t)) return wxString();
-  const wxString value = newHash[t].empty() ? preHash[t] : newHash[t];
+  if (!HashMgr::IsValid(t, true)) return wxString();
+  const wxString& value = ShownHash(*this, t);
   wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
   if (unixPath) {
     name = qolFileName::ConvertSeparators(name, '/');

@@ -25,8 +25,10 @@ class FileEntry {
   /** Binary mode, `pending` from "AutoStartCompute", everything else empty. */
   void Reset();
   /** Makes the name absolute against `baseDir` (empty: the current
-   *  directory) and fills the name parts; letter case unchanged. */
-  void SetFileName(const wxString& name, const wxString& baseDir);
+   *  directory) and fills the name parts; letter case unchanged. False when
+   *  the name can't be resolved (".." above the root): it is kept as given,
+   *  as qolFileName::MakeAbsolute keeps it. */
+  bool SetFileName(const wxString& name, const wxString& baseDir);
   /** Empties the time, size and error texts and sets the size to 0. */
   void ClearFileStatus();
   /** Reads size and time from the file system; on failure the error text is

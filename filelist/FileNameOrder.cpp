@@ -9,8 +9,6 @@
 namespace FileNameOrder {
 
 namespace {
-int Sign(int v) { return (v > 0) - (v < 0); }
-
 // Unit by unit as unsigned numbers, a shorter prefix first.
 template <typename String>
 int CompareUnits(const String& a, const String& b) {

@@ -14,6 +14,9 @@
  */
 namespace FileNameOrder {
 
+/** The sign of a comparison result: -1, 0 or 1. */
+inline int Sign(int v) { return (v > 0) - (v < 0); }
+
 /** The plain order, with the exact tie-break. */
 int ComparePlain(const wxString& a, const wxString& b);
 /** The key of a name in the plain order, for sorting many names with each

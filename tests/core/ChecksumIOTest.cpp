@@ -376,6 +376,25 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
   }
 }
 
+// New entries follow "SortVague" unless the reader is told to take the
+// plain order.
+TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
+  MainConfig::Get().sortVague = true;
+  struct Case { bool plain; std::vector<std::string> order; };
+  const Case cases[] = {{false, {"b2", "b10"}}, {true, {"b10", "b2"}}};
+  for (const Case& c : cases) {
+    EntryList read;
+    ChecksumIO reader;
+    reader.SetPlainOrder(c.plain);
+    OpenData data = Record();
+    ASSERT_TRUE(testsupport::WriteFile(list, kMd5Value + " *b10\n" + kMd5Value + " *b2\n"));
+    ASSERT_TRUE(reader.Read(view, read, data, result));
+    ASSERT_EQ(read.GetEntryCount(true), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.GetEntry(i)->fullName, Full(c.order[i])) << c.plain;
+  }
+  EXPECT_TRUE(MainConfig::Get().sortVague);
+}
+
 // cksum files in the POSIX form give binary entries with the CRC in
 // decimal; with the setting off they are hash-list files of 8 digits.
 TEST_F(ChecksumIOTest, PosixCksumLines) {

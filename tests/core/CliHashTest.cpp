@@ -89,6 +89,46 @@ TEST_F(CliHashTest, WrongCallsExitWithTwoAndOneLine) {
   }
 }
 
+// The option errors, word for word, and which one is reported when a call
+// has several: check and string judge a value as they take it, hash takes
+// every option before it judges one.
+TEST_F(CliHashTest, OptionErrorsAndTheirOrder) {
+  struct Case { const char* args; const char* error; };
+  const Case cases[] = {
+      {"check --charcode", "--charcode needs a character code name"},
+      {"check --charcode NOPE x.md5", "unknown or unusable character code 'NOPE'"},
+      {"check --lf", "--lf needs auto, crlf, cr or lf"},
+      {"check --lf nope x.md5", "unknown line feed 'nope' (auto, crlf, cr or lf)"},
+      {"check --lf auto --charcode NOPE x.md5", "unknown or unusable character code 'NOPE'"},
+      {"check --charcode NOPE --lf nope x.md5", "unknown or unusable character code 'NOPE'"},
+      {"check --charcode NOPE --bogus x.md5", "unknown or unusable character code 'NOPE'"},
+      {"string --charcode", "--charcode needs a character code name"},
+      {"string --charcode 'Auto Detect' abc", "unknown or unusable character code 'Auto Detect'"},
+      {"string --charcode NOPE --bogus abc", "unknown or unusable character code 'NOPE'"},
+      {"hash --charcode", "--charcode needs a character code name"},
+      {"hash --lf", "--lf needs crlf, cr or lf"},
+      {"hash --charcode NOPE a.txt", "--charcode, --lf, --bom, --absolute and --backslash go with -o FILE"},
+      {"hash -o o.md5 --charcode NOPE a.txt", "unknown or unusable character code 'NOPE'"},
+      {"hash -o o.md5 --lf auto a.txt", "unknown line feed 'auto' (crlf, cr or lf)"},
+      {"hash -o o.md5 --charcode NOPE --bogus a.txt", "unknown option '--bogus' for hash"},
+  };
+  for (const Case& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(Run(c.args, &out, &err), 2) << c.args;
+    EXPECT_EQ(err, std::string("vellumix-cli: ") + c.error + " (see 'vellumix-cli --help')\n") << c.args;
+  }
+}
+
+TEST_F(CliHashTest, StringShowsBytesAndValue) {
+  std::string out, err;
+  ASSERT_EQ(Run("string abc", &out, &err), 0);
+  EXPECT_EQ(out, "String Length: 3\nHexadecimal Dump: 61 62 63\nHash Value: 900150983cd24fb0d6963f7d28e17f72\n");
+  EXPECT_EQ(err, "");
+  // A character the code can't hold: reported, and the exit code says so.
+  EXPECT_EQ(Run("string --charcode Shift_JIS -t SHA1 '\xc3\xa9'", &out, &err), 1);
+  EXPECT_EQ(err, "There was a character which was not able to do the code conversion\n");
+}
+
 TEST_F(CliHashTest, TypesVersionAndSelfTest) {
   std::string out;
   ASSERT_EQ(Run("types", &out), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <wx/file.h>
+
 #include "filelist/EntryHasher.h"
 #include "filelist/FileEntry.h"
 #include "hash/HashMgr.h"
@@ -40,4 +42,27 @@ TEST_F(EntryHasherTest, ValuesErrorsAndTheBinaryRule) {
   EXPECT_EQ(hasher.Compute(directory), EntryHasher::Result::FileError);
   EXPECT_EQ(directory.errorText, "NG: file read error");
   EXPECT_FALSE(EntryHasher(-2).IsValid());
+}
+
+// An open file (standard input, say) is hashed from where it stands to its
+// end; the entry's size is what was read, and no status is taken.
+TEST_F(EntryHasherTest, AnOpenFileGivesItsRestAndTheBytesRead) {
+  testsupport::WriteFile((dir + "/data.txt").utf8_string(), "xxa\r\nb");
+  wxFile file(dir + "/data.txt");
+  char skipped[2];
+  ASSERT_EQ(file.Read(skipped, 2), 2);
+  EntryHasher hasher(24);
+  hasher.SetEntryModeDecides(true);
+  FileEntry entry;
+  entry.binaryMode = false;
+  ASSERT_EQ(hasher.Compute(entry, file), EntryHasher::Result::Computed);
+  EXPECT_EQ(entry.newHash[24], wxString(ComputeHash(24, "a\nb", 3)));
+  EXPECT_EQ(entry.size, 4u);
+  EXPECT_EQ(entry.fullName, "");
+  EXPECT_EQ(entry.modifiedTimeText, "");
+
+  wxFile directory(dir);
+  ASSERT_TRUE(directory.IsOpened());
+  EXPECT_EQ(hasher.Compute(entry, directory), EntryHasher::Result::FileError);
+  EXPECT_EQ(entry.errorText, "NG: file read error");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <wx/log.h>
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +53,24 @@ TEST_F(FileEntryTest, NamePartsAndSizeTexts) {
   EXPECT_EQ(e.fileName, "report");
   EXPECT_EQ(e.ext, "txt");
   EXPECT_EQ(e.GetColumnText(ColumnSizeKb, 24, true, false), "1");
+}
+
+TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
+  struct Case { const char* name; const char* base; bool resolved; const char* fullName; };
+  const Case cases[] = {
+      {"a/./b/../c.txt", "/d", true, "/d/a/c.txt"},
+      {"/x//y", "/d", true, "/x/y"},
+      {"D:x", "/d", true, "D:x"},  // a drive-relative name is kept, and absolute
+      {"http://host/a/../b", "/d", true, "http://host/b"},
+      {"../a", "/", false, "../a"},  // ".." above the root: kept as given
+      {"../../../a", "/d", false, "../../../a"},
+  };
+  wxLogNull quiet;
+  for (const Case& c : cases) {
+    FileEntry e;
+    EXPECT_EQ(e.SetFileName(c.name, c.base), c.resolved) << c.name;
+    EXPECT_EQ(e.fullName, c.fullName) << c.name;
+  }
 }
 
 TEST_F(FileEntryTest, MissingFileKeepsAnErrorUntilTheNextRefresh) {
@@ -159,6 +178,15 @@ TEST_F(FileEntryTest, SortOrders) {
   EXPECT_EQ(byMode.back(), "file2");
   EXPECT_EQ(byMode[3], "a.txt");
   EXPECT_EQ(entries[0].Compare(entries[1], ColumnSpace, 24), 0);
+
+  // The hash value column sorts by the value it shows (computed, else
+  // expected) without letter case; equal values by full name.
+  entries[0].preHash[24] = "BB";
+  entries[1].newHash[24] = "aa";
+  entries[1].preHash[24] = "ff";
+  entries[2].newHash[24] = "Ab";
+  entries[4].preHash[24] = "aa";
+  EXPECT_EQ(sorted(entries, ColumnHashValue), (std::vector<wxString>{"a.txt", "A.TXT", "file2", "File1", "file10"}));
 }
 
 TEST(EntryListTest, OwnsCopiesUnderItsLock) {
