@@ -57,6 +57,7 @@ size_t ChecksumMerge::Add(std::unique_ptr<FileEntry> entry) {
 }
 
 void ChecksumMerge::Update(FileEntry& listed, const FileEntry& read) const {
+  listed.modifiedTime = read.modifiedTime;
   listed.modifiedTimeText = read.modifiedTimeText;
   listed.size = read.size;
   listed.sizeText = read.sizeText;

@@ -81,6 +81,7 @@ void FileEntry::Reset() {
   baseFileName.clear();
   fileName.clear();
   ext.clear();
+  modifiedTime = 0;
   modifiedTimeText.clear();
   size = 0;
   sizeText.clear();
@@ -102,6 +103,7 @@ bool FileEntry::SetFileName(const wxString& name, const wxString& baseDir) {
 }
 
 void FileEntry::ClearFileStatus() {
+  modifiedTime = 0;
   modifiedTimeText.clear();
   sizeText.clear();
   sizeKbText.clear();
@@ -130,6 +132,7 @@ void FileEntry::SetFileStatus(uint64_t fileSize, time_t modified) {
     sizeText = FormatHelpers::FormatNumber(size);
     sizeKbText = FormatHelpers::FormatNumber((size + 1023) / 1024) + " KB";
   }
+  modifiedTime = static_cast<int64_t>(modified);
   modifiedTimeText = FormatModifiedTime(modified);
 }
 
@@ -223,7 +226,9 @@ int FileEntry::Compare(const FileEntry& other, int column, int t) const {
         return then(CompareFileNames(fileName, other.fileName), [&] { return CompareFileNames(path, other.path); });
       });
     case ColumnModifiedTime:
-      return then(Sign(modifiedTimeText.compare(other.modifiedTimeText)), byFullName);
+      // By the time itself: the "%c" text starts with the weekday's name.
+      return then(modifiedTime == other.modifiedTime ? 0 : (modifiedTime < other.modifiedTime ? -1 : 1),
+                  byFullName);
     case ColumnSize:
     case ColumnSizeKb:
       return then(size == other.size ? 0 : (size < other.size ? -1 : 1), byFullName);

@@ -76,6 +76,9 @@ class FileEntry {
   wxString baseFileName;
   wxString fileName;
   wxString ext;
+  /** Modification time in seconds since the epoch; 0 without a status. The
+   *  list sorts by this value and shows `modifiedTimeText`. */
+  int64_t modifiedTime;
   wxString modifiedTimeText;
   uint64_t size;
   wxString sizeText;

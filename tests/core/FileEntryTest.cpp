@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <wx/datetime.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -187,6 +188,32 @@ TEST_F(FileEntryTest, SortOrders) {
   entries[2].newHash[24] = "Ab";
   entries[4].preHash[24] = "aa";
   EXPECT_EQ(sorted(entries, ColumnHashValue), (std::vector<wxString>{"a.txt", "A.TXT", "file2", "File1", "file10"}));
+}
+
+// Times sort by their value, across a year boundary and a weekday whose
+// name sorts first; equal times by full name. The shown text stays "%c".
+TEST_F(FileEntryTest, ModifiedTimeSortsByValue) {
+  struct Case {
+    const char* name;
+    time_t time;
+  };
+  const Case cases[] = {
+      {"/d/new-year.txt", 1767225600},  // Thu 2026-01-01 00:00 UTC
+      {"/d/old-year.txt", 1767139200},  // Wed 2025-12-31 00:00 UTC
+      {"/d/friday.txt", 1767312000},    // Fri 2026-01-02 00:00 UTC
+      {"/d/also-old.txt", 1767139200},
+  };
+  std::vector<FileEntry> entries;
+  for (const Case& c : cases) {
+    entries.emplace_back(c.name, "");
+    entries.back().SetFileStatus(1, c.time);
+  }
+  EXPECT_EQ(entries[2].GetColumnText(ColumnModifiedTime, 24, false, false), wxDateTime(time_t{1767312000}).Format("%c"));
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const FileEntry& a, const FileEntry& b) { return a.Compare(b, ColumnModifiedTime, 24) < 0; });
+  std::vector<wxString> names;
+  for (const auto& e : entries) names.push_back(e.baseFileName);
+  EXPECT_EQ(names, (std::vector<wxString>{"also-old.txt", "old-year.txt", "new-year.txt", "friday.txt"}));
 }
 
 TEST(EntryListTest, OwnsCopiesUnderItsLock) {
