@@ -1,6 +1,36 @@
 #include "cli/CliArgs.h"
 
-CliArgs::CliArgs(std::vector<wxString> arguments) : args(std::move(arguments)), operandsFrom(args.size()) {
+#include <cstring>
+
+namespace {
+// Splits every combined short option word before "--" into single options:
+// "-rt" gives "-r", "-t"; at a letter that takes a value the rest of the
+// word is that value ("-j4" gives "-j", "4").
+std::vector<wxString> SplitShortOptions(const std::vector<wxString>& words) {
+  std::vector<wxString> split;
+  split.reserve(words.size());
+  bool operands = false;
+  for (const wxString& word : words) {
+    if (word == "--") operands = true;
+    if (operands || word.length() <= 2 || word[0] != '-' || word[1] == '-') {
+      split.push_back(word);
+      continue;
+    }
+    for (size_t k = 1; k < word.length(); ++k) {
+      const wxUniChar letter = word[k];
+      split.push_back(wxString("-") + letter);
+      if (letter.IsAscii() && std::strchr(CliArgs::kValueShortOptions, static_cast<char>(letter)) != nullptr) {
+        if (k + 1 < word.length()) split.push_back(word.Mid(k + 1));
+        break;
+      }
+    }
+  }
+  return split;
+}
+}  // namespace
+
+CliArgs::CliArgs(std::vector<wxString> arguments)
+    : args(SplitShortOptions(arguments)), operandsFrom(args.size()) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--") {
       operandsFrom = i;

@@ -8,10 +8,17 @@
  * The arguments of one subcommand: options are taken out by name, what is
  * left are the operands. "-" alone is an operand (standard input), and
  * everything after "--" is an operand too.
+ *
+ * Short options combine as usual: "-rt MD5" is "-r -t MD5", and a short
+ * option that takes a value takes the rest of its word ("-j4", "-tMD5").
  */
 class CliArgs {
  public:
   explicit CliArgs(std::vector<wxString> args);
+
+  /** The short options that take a value, whichever command they belong
+   *  to: a combined word is split by them. */
+  static constexpr const char* kValueShortOptions = "ijot";
 
   /** Removes every occurrence of a switch; true when there was one. */
   bool TakeSwitch(const wxString& shortName, const wxString& longName);

@@ -1,6 +1,8 @@
 // vellumix-cli: the command-line companion. It shares the core with the
 // window program: the same engines, the same one-file computation.
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <langinfo.h>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "settings/MainConfig.h"
 #include "settings/SettingsSession.h"
 
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/stdpaths.h>
 
@@ -37,11 +40,13 @@ std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
   return commands;
 }
 
-void PrintHelp(const std::vector<std::unique_ptr<CliCommand>>& commands) {
-  CliCommand::Out("Usage: vellumix-cli [-i FILE] COMMAND [OPTIONS] [OPERANDS]\n");
-  CliCommand::Out("Commands:");
-  for (const auto& command : commands) CliCommand::Out(command->Usage());
-  CliCommand::Out(
+// The help, to standard output when asked for, to standard error after a
+// call without a command.
+void PrintHelp(const std::vector<std::unique_ptr<CliCommand>>& commands, void (*print)(const wxString&)) {
+  print("Usage: vellumix-cli [-i FILE] COMMAND [OPTIONS] [OPERANDS]\n");
+  print("Commands:");
+  for (const auto& command : commands) print(command->Usage());
+  print(
       "\nOptions:\n"
       "  -i, --initial FILE   read the settings from FILE (letter case, cksum form,\n"
       "                       walk and recognition rules); without it the built-in\n"
@@ -66,8 +71,15 @@ bool LoadSettings(std::vector<wxString>& args, const char* exePath) {
   qolSystemConfig::Get().Init("vellumix", wxString(exePath));
   MainConfig::Get().SetDefaults();
   if (!named) return true;
-  if (!wxFileExists(file)) {
+  if (!wxFileExists(file) && !wxDirExists(file)) {
     CliCommand::CallError("settings file '" + file + "' not found");
+    return false;
+  }
+  // A file that is there but can't be read would leave the defaults in
+  // force without a word.
+  wxLogNull quiet;
+  if (wxDirExists(file) || !wxFile(file).IsOpened()) {
+    CliCommand::CallError("settings file '" + file + "' can't be read");
     return false;
   }
   // What the window would show in a box goes to standard error.
@@ -86,9 +98,9 @@ void UseUtf8Locale() {
     if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "en_US.UTF-8");
   }
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+// Runs the command line; the exit code before the output is flushed.
+int Run(int argc, char** argv) {
   UseUtf8Locale();
   wxInitializer initializer(argc, argv);
   if (!initializer.IsOk()) {
@@ -104,11 +116,11 @@ int main(int argc, char** argv) {
   const auto commands = MakeCommands();
   if (!LoadSettings(args, argv[0])) return CliCommand::BadCall;
   if (args.empty()) {
-    PrintHelp(commands);
+    PrintHelp(commands, CliCommand::Err);
     return CliCommand::BadCall;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    PrintHelp(commands);
+    PrintHelp(commands, CliCommand::Out);
     return CliCommand::Ok;
   }
   if (args[0] == "--version") {
@@ -128,4 +140,20 @@ int main(int argc, char** argv) {
   }
   if (name.StartsWith("-")) return CliCommand::CallError("unknown option '" + name + "'");
   return CliCommand::CallError("unknown command '" + name + "'");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int code = Run(argc, argv);
+  // Output that never arrived (a full disk, a closed pipe) is a failure,
+  // whatever the command found.
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (!flushed || std::ferror(stdout)) {
+    std::fprintf(stderr, "vellumix-cli: can't write to standard output%s%s\n", error != 0 ? ": " : "",
+                 error != 0 ? std::strerror(error) : "");
+    return code == CliCommand::Ok ? CliCommand::Failed : code;
+  }
+  return code;
 }

@@ -2,6 +2,8 @@
 // exit code are checked, against coreutils where the line forms are shared.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 
@@ -167,4 +169,52 @@ TEST_F(CliHashTest, SettingsFileGivesLetterCaseAndCksumForm) {
   std::string err;
   EXPECT_EQ(Run("-i missing.ini hash a.txt", &out, &err), 2);
   EXPECT_NE(err.find("missing.ini"), std::string::npos);
+  // A settings "file" that can't be read is a wrong call too, not a silent
+  // fall back to the defaults.
+  testsupport::RunCommand("mkdir '" + dir + "/folder.ini'", nullptr);
+  EXPECT_EQ(Run("-i folder.ini hash a.txt", &out, &err), 2);
+  EXPECT_EQ(err, "vellumix-cli: settings file 'folder.ini' can't be read (see 'vellumix-cli --help')\n");
+  EXPECT_EQ(out, "");
+}
+
+// A file only root could read: the command runs as an unprivileged user
+// where the machine lets the test switch to one.
+TEST_F(CliHashTest, UnreadableSettingsFileIsAWrongCall) {
+  if (geteuid() != 0 || testsupport::RunCommand("command -v setpriv >/dev/null", nullptr) != 0) {
+    GTEST_SKIP() << "needs root and setpriv to run the command as another user";
+  }
+  const std::string settings = dir + "/secret.ini";
+  ASSERT_TRUE(testsupport::WriteFile(settings, "[x]\n"));
+  ASSERT_EQ(testsupport::RunCommand("chmod 000 '" + settings + "' && chmod 755 '" + dir + "'", nullptr), 0);
+  std::string out, err;
+  const int code = testsupport::RunCommand("cd '" + dir + "' && setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                                               Cli("-i secret.ini hash a.txt"),
+                                           &out, &err);
+  if (code == 2 && err.find("can't be read") == std::string::npos) GTEST_SKIP() << "the other user can't run the program: " << err;
+  EXPECT_EQ(code, 2) << err;
+  EXPECT_EQ(err, "vellumix-cli: settings file 'secret.ini' can't be read (see 'vellumix-cli --help')\n");
+}
+
+// The usage after a call without a command goes where errors go; short
+// options combine; output that can't be written fails the run.
+TEST_F(CliHashTest, UsageCombinedOptionsAndOutputErrors) {
+  std::string out, err;
+  EXPECT_EQ(Run("", &out, &err), 2);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err.rfind("Usage: vellumix-cli", 0), 0u) << err;
+
+  std::string separate;
+  ASSERT_EQ(Run("hash -r -t SHA1 a.txt", &separate), 0);
+  for (const char* combined : {"hash -rt SHA1 a.txt", "hash -rtSHA1 a.txt", "hash -tSHA1 -r a.txt"}) {
+    EXPECT_EQ(Run(combined, &out, &err), 0) << combined << err;
+    EXPECT_EQ(out, separate) << combined;
+  }
+  EXPECT_EQ(Run("hash -rz a.txt", &out, &err), 2);
+  EXPECT_NE(err.find("unknown option '-z'"), std::string::npos) << err;
+
+  // A device that takes nothing: every write fails for lack of space.
+  ASSERT_EQ(testsupport::RunCommand("mknod '" + dir + "/full' c 1 7", nullptr), 0);
+  EXPECT_EQ(Run("types > full", &out, &err), 1);
+  EXPECT_EQ(err.rfind("vellumix-cli: can't write to standard output", 0), 0u) << err;
+  EXPECT_EQ(Run("hash a.txt > full", &out, &err), 1);
 }
