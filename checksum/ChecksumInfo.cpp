@@ -6,7 +6,7 @@
 #include "hash/HashShortNames.h"
 #include "qol/qolConfig.h"
 #include "qol/qolSameFileName.h"
-#include "settings/TypedSettings.h"
+#include "qol/qolTypedSettings.h"
 
 bool ChecksumInfo::operator==(const ChecksumInfo& o) const {
   return hashType == o.hashType && qolIsSameFileName(fileName, o.fileName) && defaultHashType == o.defaultHashType;

@@ -4,7 +4,7 @@
 #include "qol/qolConfig.h"
 #include "qol/qolLineFeed.h"
 #include "qol/qolSameFileName.h"
-#include "settings/TypedSettings.h"
+#include "qol/qolTypedSettings.h"
 
 namespace {
 const int kDefaultHashType = 24;  // MD5

@@ -14,7 +14,7 @@
 #include "hash/HashSettings.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
-#include "settings/TypedSettings.h"
+#include "qol/qolTypedSettings.h"
 
 namespace mainconfigkeys {
 

@@ -5,7 +5,7 @@
 #include "hash/HashMgr.h"
 #include "qol/qolSameFileName.h"
 #include "qol/qolWindowInfo.h"
-#include "settings/TypedSettings.h"
+#include "qol/qolTypedSettings.h"
 
 using namespace mainconfigkeys;
 

@@ -2,7 +2,7 @@
 
 #include "hash/HashMgr.h"
 #include "qol/qolWindowInfo.h"
-#include "settings/TypedSettings.h"
+#include "qol/qolTypedSettings.h"
 
 using namespace mainconfigkeys;
 

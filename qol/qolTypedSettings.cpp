@@ -1,4 +1,4 @@
-#include "settings/TypedSettings.h"
+#include "qol/qolTypedSettings.h"
 
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
