@@ -135,8 +135,7 @@ class ChecksumIO {
 
   /** Finds the first line of `text` (entry lines beginning at `starts`)
    *  that can't be encoded in `id` and keeps the full name of its entry. */
-  void FindUnencodable(EntryList& entries, const wxString& text, const std::vector<size_t>& starts,
-                       int id);
+  void FindUnencodable(EntryList& entries, const wxString& text, const std::vector<size_t>& starts, int id);
 
   int missingCount = 0;
   size_t parsedCount = 0;

@@ -67,7 +67,9 @@ bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key, std::error_code& ec
 #endif
 
 // The system's words for a failure.
-wxString Reason(const std::error_code& ec) { return wxString(ec.message()); }
+wxString Reason(const std::error_code& ec) {
+  return wxString(ec.message());
+}
 
 // A name that is gone, or a link that leads nowhere: not a fault of a walk.
 bool IsNotFound(const std::error_code& ec) {
@@ -204,8 +206,9 @@ bool FileCollector::Collect(const std::vector<wxString>& names) {
       std::error_code ec;
       const fs::file_status status = fs::status(path, ec);
       problems.push_back({name, ec ? Reason(ec)
-                                   : fs::exists(status) ? _("not a regular file or directory")
-                                                        : Reason(std::make_error_code(std::errc::no_such_file_or_directory))});
+                                : fs::exists(status)
+                                    ? _("not a regular file or directory")
+                                    : Reason(std::make_error_code(std::errc::no_such_file_or_directory))});
       go = CheckProgress(false);
     }
     if (!go) return false;

@@ -41,7 +41,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 bool WritePieces(int fd, std::initializer_list<std::string_view> pieces) {
-  return std::all_of(pieces.begin(), pieces.end(), [fd](std::string_view piece) { return WriteAll(fd, piece); });
+  return std::all_of(pieces.begin(), pieces.end(),
+                     [fd](std::string_view piece) { return WriteAll(fd, piece); });
 }
 
 std::string DirectoryOf(const std::string& path) {

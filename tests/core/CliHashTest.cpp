@@ -1,7 +1,7 @@
 // vellumix-cli as scripts use it: the binary is run and its output and
 // exit code are checked, against coreutils where the line forms are shared.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -271,8 +271,10 @@ TEST_F(CliHashTest, OutputLeftAloneWhenItCantBeRight) {
     const char* err;
   };
   const Case cases[] = {
-      {"hash -o list.md5 missing.bin", "missing.bin: NG: can't open\nlist.md5: not written: no file was hashed\n"},
-      {"hash -r -o list.md5 nodir", "nodir: No such file or directory\nlist.md5: not written: no file was hashed\n"},
+      {"hash -o list.md5 missing.bin",
+       "missing.bin: NG: can't open\nlist.md5: not written: no file was hashed\n"},
+      {"hash -r -o list.md5 nodir",
+       "nodir: No such file or directory\nlist.md5: not written: no file was hashed\n"},
       {"hash -o list.md5 --charcode Shift_JIS a.txt caf\xc3\xa9.txt",
        "caf\xc3\xa9.txt: the name can't be written in Japanese (SHIFT_JIS)\n"
        "list.md5: not written: There was a character which was not able to do the code conversion\n"},
@@ -318,9 +320,17 @@ TEST_F(CliHashTest, WalkErrorsAreNamed) {
 // and prints them as it would itself. The last name is made to look like a
 // second line naming another file: it must stay one name.
 TEST_F(CliHashTest, AwkwardNamesAsCoreutilsWritesThem) {
-  const std::string names[] = {"back\\slash.txt", "new\nline.txt", "cr\rname.txt", " lead.txt", "trail.txt ",
-                               "\xe6\x97\xa5\xe6\x9c\xac.txt", "*star.txt", "-dash.txt", "co:lon.txt",
-                               "~tilde.txt", "x\nd41d8cd98f00b204e9800998ecf8427e *victim"};
+  const std::string names[] = {"back\\slash.txt",
+                               "new\nline.txt",
+                               "cr\rname.txt",
+                               " lead.txt",
+                               "trail.txt ",
+                               "\xe6\x97\xa5\xe6\x9c\xac.txt",
+                               "*star.txt",
+                               "-dash.txt",
+                               "co:lon.txt",
+                               "~tilde.txt",
+                               "x\nd41d8cd98f00b204e9800998ecf8427e *victim"};
   ASSERT_EQ(mkdir((dir + "/names").c_str(), 0755), 0);
   for (const std::string& name : names) ASSERT_TRUE(testsupport::WriteFile(dir + "/names/" + name, name));
 

@@ -2,8 +2,8 @@
 // subdirectory and ignore rules on a real tree (links and a loop included),
 // the check against the names already listed, the order of the new names,
 // the entries, and the progress and cancel checks.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,9 +227,9 @@ TEST(FileCollectorProblems, NamesThatCantBeTakenAreKept) {
   close(fd);
 
   FileCollector collector(MakeSettings(true, true, true));
-  ASSERT_TRUE(collector.Collect({wxString::FromUTF8(base + "/missing"), wxString::FromUTF8(base + "/dangling"),
-                                 wxString::FromUTF8(base + "/fifo"), wxString::FromUTF8(base + "/deep"),
-                                 wxString::FromUTF8(base + "/a.txt")}));
+  ASSERT_TRUE(collector.Collect({wxString::FromUTF8(base + "/missing"),
+                                 wxString::FromUTF8(base + "/dangling"), wxString::FromUTF8(base + "/fifo"),
+                                 wxString::FromUTF8(base + "/deep"), wxString::FromUTF8(base + "/a.txt")}));
   std::vector<std::pair<std::string, std::string>> problems;
   for (const FileCollector::Problem& p : collector.GetProblems()) {
     problems.emplace_back(p.name.utf8_string(), p.reason.utf8_string());

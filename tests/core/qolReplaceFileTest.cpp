@@ -3,8 +3,8 @@
 // take a file, and a hard-linked file that a full disk leaves whole. The
 // everyday kinds (a device, a FIFO, a link, hard links, the owner, a long
 // name) are saved through vellumix-cli in CliHashTest.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
