@@ -305,16 +305,21 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
 
 bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
   conversionError = false;
+  unencodableName.clear();
   const wxString baseDir = GetBaseDirectory(data.fileName);
   wxString lineFeed = GetLineFeedText(data.lfCode);
   // A record that still asks to detect the line feed has none to write, yet
   // every line needs one.
   if (lineFeed.empty()) lineFeed = GetDefaultLineFeedText();
   wxString text;
+  // Where each entry's line begins, to find a line the code can't hold.
+  std::vector<size_t> starts;
   {
     wxCriticalSectionLocker locker(entries.GetLock());
     const size_t count = entries.GetEntryCount(false);
+    starts.reserve(count);
     for (size_t i = 0; i < count; ++i) {
+      starts.push_back(text.length());
       text += entries.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
                                                    baseDir);
       text += lineFeed;
@@ -323,7 +328,24 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
   const CharCodeId id = WriteCode(data.charCode);
   const std::string mark = data.writeBom ? qolCharCode::GetBom(id) : std::string();
   std::string bytes;
-  if (!qolCharCode::Encode(text, id, bytes)) conversionError = true;
+  if (!qolCharCode::Encode(text, id, bytes)) {
+    conversionError = true;
+    FindUnencodable(entries, text, starts, id);
+    if (refuseUnencodable) return false;
+  }
   wxString().swap(text);
   return qolReplaceFile(data.fileName, {mark, bytes});
+}
+
+void ChecksumIO::FindUnencodable(EntryList& entries, const wxString& text, const std::vector<size_t>& starts,
+                                 int id) {
+  // Only a failed write comes here: each line is encoded again on its own.
+  std::string bytes;
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.length();
+    if (qolCharCode::Encode(text.substr(starts[i], end - starts[i]), id, bytes)) continue;
+    wxCriticalSectionLocker locker(entries.GetLock());
+    if (i < entries.GetEntryCount(false)) unencodableName = entries.GetEntry(i)->fullName;
+    return;
+  }
 }

@@ -80,13 +80,19 @@ class ChecksumIO {
    */
   bool Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result);
 
+  /** Whether Write refuses a text with characters the code can't hold
+   *  (off by default: the window writes such a list and warns). When on,
+   *  such a Write writes nothing, returns false and tells HadConversionError
+   *  and GetUnencodableName. */
+  void SetRefuseUnencodable(bool refuse) { refuseUnencodable = refuse; }
+
   /**
    * Writes every entry of `entries` as a line for `data.hashType` to the
    * file `data.fileName`, in the record's character code (with its byte
    * order mark when asked for and the code has one), line feed and path
    * style. False when the file could not be written completely; the file
    * that was there stays as it was. Characters the code can't hold don't
-   * fail the write: see HadConversionError.
+   * fail the write unless refused: see HadConversionError.
    */
   bool Write(EntryList& entries, const OpenData& data);
 
@@ -97,6 +103,9 @@ class ChecksumIO {
   /** Whether the last Read met bytes it could not decode, or the last
    *  Write characters it could not encode. */
   bool HadConversionError() const { return conversionError; }
+  /** The full name of the first entry whose line the last Write could not
+   *  encode; empty when every line could be. */
+  const wxString& GetUnencodableName() const { return unencodableName; }
   /** The lines of the last read, when kept. */
   const std::vector<Line>& GetLines() const { return lines; }
 
@@ -124,12 +133,18 @@ class ChecksumIO {
   static void TakeLine(const Parsing& parsing, Piece& piece, const wxChar* begin, const wxChar* end,
                        size_t number);
 
+  /** Finds the first line of `text` (entry lines beginning at `starts`)
+   *  that can't be encoded in `id` and keeps the full name of its entry. */
+  void FindUnencodable(EntryList& entries, const wxString& text, const std::vector<size_t>& starts, int id);
+
   int missingCount = 0;
   size_t parsedCount = 0;
   bool conversionError = false;
   bool keepLines = false;
   bool readFileStatus = true;
   bool plainOrder = false;
+  bool refuseUnencodable = false;
+  wxString unencodableName;
   std::vector<Line> lines;
   /** Per kept line: the index of its new entry in the merge, or npos. */
   std::vector<size_t> lineEntries;

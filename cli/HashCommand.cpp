@@ -75,6 +75,12 @@ int HashCommand::Run(CliArgs& args) {
   // The names relative names are printed against.
   const wxString cwd = wxGetCwd();
   bool printRelative = true;
+  // A walked name as printed: relative to here unless every operand was
+  // absolute.
+  auto shown = [&](const wxString& fullName) {
+    return printRelative ? FileEntry::MakeRelativeName(fullName, cwd) : fullName;
+  };
+  int exitCode = Ok;
   if (recursive) {
     for (const wxString& path : paths) {
       if (path == "-") return CallError("-r walks files and directories, not standard input");
@@ -82,6 +88,10 @@ int HashCommand::Run(CliArgs& args) {
     printRelative = !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
     FileCollector collector(FileCollector::Settings::FromConfig(MainConfig::Get()));
     collector.Collect(paths);
+    for (const FileCollector::Problem& problem : collector.GetProblems()) {
+      Err(shown(problem.name) + ": " + problem.reason);
+      exitCode = Failed;
+    }
     collector.RemoveListed(std::vector<wxString>());
     collector.SortNewNames();
     paths = collector.GetNewNames();
@@ -94,7 +104,6 @@ int HashCommand::Run(CliArgs& args) {
   if (!hasher.IsValid()) return CallError("no engine for this type");
   hasher.SetEntryModeDecides(true);
   EntryList written;
-  int exitCode = Ok;
   for (const wxString& path : paths) {
     FileEntry entry;
     entry.binaryMode = !text;
@@ -119,13 +128,16 @@ int HashCommand::Run(CliArgs& args) {
       written.AddEntry(entry, true);
       continue;
     }
-    // The line ends with the name in both line forms: it is printed as
-    // given, untouched, or for a walk relative to here.
-    const wxString name = !recursive ? path : printRelative ? FileEntry::MakeRelativeName(entry.fullName, cwd) : entry.fullName;
-    entry.fullName.clear();
-    Out(entry.GetChecksumLine(type, true, true, wxString()) + name);
+    // The name is printed as given, or for a walk as shown above.
+    Out(entry.GetChecksumLineFor(type, recursive ? shown(entry.fullName) : path));
   }
 
+  // A list of nothing because nothing could be hashed would only destroy
+  // the file that is there.
+  if (toFile && written.GetEntryCount(true) == 0 && exitCode != Ok) {
+    Err(output.file + ": not written: no file was hashed");
+    return Failed;
+  }
   if (toFile) {
     OpenData data;
     data.hashType = type;
@@ -136,13 +148,20 @@ int HashCommand::Run(CliArgs& args) {
     data.writeBom = output.bom;
     data.lfCode = output.lfCode;
     ChecksumIO io;
+    // A list with a name the code can't hold would name another file, or
+    // none: it is not written at all.
+    io.SetRefuseUnencodable(true);
     if (!io.Write(written, data)) {
-      Err(output.file + ": File write error");
+      if (io.HadConversionError()) {
+        if (!io.GetUnencodableName().empty()) {
+          Err(shown(io.GetUnencodableName()) + ": the name can't be written in " +
+              qolCharCode::Get().GetDisplayName(output.charCode));
+        }
+        Err(output.file + ": not written: " + ChecksumIO::GetConversionErrorMessage());
+      } else {
+        Err(output.file + ": File write error");
+      }
       return Failed;
-    }
-    if (io.HadConversionError()) {
-      Err(output.file + ": " + ChecksumIO::GetConversionErrorMessage());
-      exitCode = Failed;
     }
   }
   return exitCode;

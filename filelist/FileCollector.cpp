@@ -42,10 +42,11 @@ wxString FromPath(const fs::path::string_type& native) {
 
 // What identifies a directory, whatever name it is reached by: device and
 // inode, or on Windows the path with links resolved.
+// False when `dir` is not a directory (any more), with `ec` set when its
+// status could not be read.
 #ifdef __WINDOWS__
 using DirectoryKey = fs::path::string_type;
-bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key) {
-  std::error_code ec;
+bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key, std::error_code& ec) {
   const fs::path resolved = fs::canonical(dir, ec);
   if (ec || !fs::is_directory(resolved, ec)) return false;
   key = resolved.native();
@@ -53,13 +54,27 @@ bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key) {
 }
 #else
 using DirectoryKey = std::pair<dev_t, ino_t>;
-bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key) {
+bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key, std::error_code& ec) {
   struct stat st;
-  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (::stat(dir.c_str(), &st) != 0) {
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) return false;
   key = {st.st_dev, st.st_ino};
   return true;
 }
 #endif
+
+// The system's words for a failure.
+wxString Reason(const std::error_code& ec) {
+  return wxString(ec.message());
+}
+
+// A name that is gone, or a link that leads nowhere: not a fault of a walk.
+bool IsNotFound(const std::error_code& ec) {
+  return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
 
 int64_t NowMilliseconds() {
   using namespace std::chrono;
@@ -90,35 +105,45 @@ struct FileCollector::Walker {
     bool isFile;
   };
 
-  // The entries of a directory in the order the file system gives them;
-  // nothing when it can't be read. Read whole before anything is entered,
-  // so that a deep tree holds no open directories.
-  std::vector<Item> List(const fs::path& dir) const {
+  // The entries of a directory in the order the file system gives them.
+  // Read whole before anything is entered, so that a deep tree holds no
+  // open directories. A directory that can't be read, or whose reading
+  // breaks off, is a problem of the collection; so is an entry whose kind
+  // can't be told (a link whose target lies beyond the system's path
+  // length), unless it is a link leading nowhere.
+  std::vector<Item> List(const fs::path& dirPath, const wxString& dir, const wxString& prefix) const {
     std::vector<Item> items;
     std::error_code ec;
-    for (fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(dirPath, ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code typeError;
       const bool isFile = it->is_regular_file(typeError);
       const bool isDir = !isFile && collector.settings.addSubDir && it->is_directory(typeError);
-      if (!isFile && !isDir) continue;
       wxString name = FromPath(it->path().filename().native());
+      if (typeError && !IsNotFound(typeError) && !name.empty()) {
+        collector.problems.push_back({prefix + name, Reason(typeError)});
+      }
+      if (!isFile && !isDir) continue;
       // A name the file name conversion can't represent can't be opened
       // by its text either.
       if (!name.empty()) items.push_back({std::move(name), isFile});
     }
+    if (ec) collector.problems.push_back({dir, Reason(ec)});
     return items;
   }
 
   bool Walk(const wxString& dir) {
     const fs::path dirPath = ToPath(dir);
     DirectoryKey key;
-    // Gone meanwhile, or a directory this descent is already in.
-    if (!GetDirectoryKey(dirPath, key) || std::find(descent.begin(), descent.end(), key) != descent.end()) {
+    std::error_code ec;
+    if (!GetDirectoryKey(dirPath, key, ec)) {
+      // Not even its status: a path beyond the system's length, say.
+      if (ec) collector.problems.push_back({dir, Reason(ec)});
       return true;
     }
-    const std::vector<Item> items = List(dirPath);
+    // A directory this descent is already in.
+    if (std::find(descent.begin(), descent.end(), key) != descent.end()) return true;
     const wxString prefix = qolFileName::EnsureTrailingSeparator(dir);
+    const std::vector<Item> items = List(dirPath, dir, prefix);
     descent.push_back(key);
     for (const Item& item : items) {
       if (!collector.CheckProgress(false)) return false;
@@ -176,6 +201,14 @@ bool FileCollector::Collect(const std::vector<wxString>& names) {
       go = settings.ignoreHiddenDir && IsHiddenName(file.GetFullName()) ? CheckProgress(false)
                                                                         : Walker{*this, {}}.Walk(name);
     } else {
+      // Missing, a link leading nowhere, or neither a file nor a directory
+      // (a FIFO, a device): nothing to add, but the caller hears of it.
+      std::error_code ec;
+      const fs::file_status status = fs::status(path, ec);
+      problems.push_back({name, ec ? Reason(ec)
+                                : fs::exists(status)
+                                    ? _("not a regular file or directory")
+                                    : Reason(std::make_error_code(std::errc::no_such_file_or_directory))});
       go = CheckProgress(false);
     }
     if (!go) return false;

@@ -27,7 +27,9 @@ class MainConfig;
  * false was cancelled, and once cancelled every step returns false at once.
  *
  * Files are regular files (symbolic links to them included); other kinds of
- * entries (devices, pipes, sockets) are skipped. A name beginning with "."
+ * entries (devices, pipes, sockets) are skipped. Names that can't be taken
+ * (a given name that is missing or neither a file nor a directory, a
+ * directory that can't be read) are kept as problems for the caller. A name beginning with "."
  * is hidden. Symbolic links to directories are followed, except into a
  * directory that is already being walked, so that a link back up the tree
  * can't make the walk loop.
@@ -65,6 +67,15 @@ class FileCollector {
     static Settings FromConfig(const MainConfig& config);
   };
 
+  /** A name the collection could not take, and why. */
+  struct Problem {
+    /** The full name. */
+    wxString name;
+    /** The system's words ("No such file or directory"), or "not a regular
+     *  file or directory". */
+    wxString reason;
+  };
+
   /** `listener` may be null: nothing is shown and nothing cancels. */
   explicit FileCollector(const Settings& settings, Listener* listener = nullptr);
 
@@ -72,8 +83,9 @@ class FileCollector {
    * Collects the files of `names`, each made absolute against the current
    * directory: a file is taken unless hidden and "IgnoreHiddenFile" is on, a
    * directory is walked unless hidden and "IgnoreHiddenDir" is on, anything
-   * else is skipped. Ignored file names are left out. The same file named
-   * twice is found twice. False when cancelled.
+   * else is skipped and kept as a problem, as is a directory that can't be
+   * read. Ignored file names are left out. The same file named twice is
+   * found twice. False when cancelled.
    */
   bool Collect(const std::vector<wxString>& names);
 
@@ -115,6 +127,8 @@ class FileCollector {
   /** The files found by Collect, in walk order (until RemoveListed). */
   const std::vector<wxString>& GetFound() const { return found; }
   const std::vector<wxString>& GetNewNames() const { return newNames; }
+  /** What Collect could not take, in walk order. */
+  const std::vector<Problem>& GetProblems() const { return problems; }
   const std::vector<FileEntry>& GetNewEntries() const { return newEntries; }
   int GetErrorCount() const { return errors; }
   /** The entry count before AddEntries; -1 until then. */
@@ -140,6 +154,7 @@ class FileCollector {
   Listener* listener;
   std::vector<qolWildcard> ignorePatterns;
   std::vector<wxString> found;
+  std::vector<Problem> problems;
   std::vector<wxString> newNames;
   std::vector<FileEntry> newEntries;
   int errors = 0;

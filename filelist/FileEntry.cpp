@@ -9,6 +9,7 @@
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "qol/qolFileName.h"
+#include "qol/qolNameEscape.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -257,22 +258,42 @@ wxString FileEntry::MakeRelativeName(const wxString& fullName, const wxString& b
 
 wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const {
   if (!HashMgr::IsValid(t, true)) return wxString();
-  const wxString& value = ShownHash(*this, t);
   wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
-  if (unixPath) {
-    name = qolFileName::ConvertSeparators(name, '/');
-  } else if (qolFileName::GetSeparator() == wxT('/') && qolFileName::KindOf(name) != qolFileName::Url) {
+  // Where "/" is the only separator, a "\" is a character of the name: it
+  // is never turned into "/", and it asks for the escaped form, as a line
+  // feed or carriage return does.
+  const bool backslashIsChar = qolFileName::GetSeparator() == wxT('/');
+  const bool escaped = qolNameEscape::Needs(name, backslashIsChar);
+  if (escaped || unixPath) {
+    // Every "\" of an escaped line is a character, so it separates with "/".
+    if (!backslashIsChar) name = qolFileName::ConvertSeparators(name, '/');
+  } else if (backslashIsChar && qolFileName::KindOf(name) != qolFileName::Url) {
     // Where "/" is the native separator, a list without Unix paths is meant
     // for a reader that separates with "\\" (URLs keep their "/").
     name = qolFileName::ConvertSeparators(name, '\\');
   }
+  return FormatChecksumLine(t, name, escaped);
+}
+
+wxString FileEntry::GetChecksumLineFor(int t, const wxString& name) const {
+  if (!HashMgr::IsValid(t, true)) return wxString();
+  return FormatChecksumLine(t, name, qolNameEscape::Needs(name, qolFileName::GetSeparator() == wxT('/')));
+}
+
+wxString FileEntry::FormatChecksumLine(int t, const wxString& name, bool escaped) const {
+  // The escaped form: a leading "\" and the name with "\", line feed and
+  // carriage return escaped, so that no name can end the line early and
+  // pass for another line. The POSIX cksum form takes it as well.
+  const wxString start = escaped ? wxString(wxT('\\')) : wxString();
+  const wxString written = escaped ? qolNameEscape::Escape(name) : name;
+  const wxString& value = ShownHash(*this, t);
   if (t == 1 && MainConfig::Get().cksumConformPosix) {
-    return value + " " + FormatHelpers::FormatPlainNumber(size) + " " + name;
+    return start + value + " " + FormatHelpers::FormatPlainNumber(size) + " " + written;
   }
   wxString padded = value;
   const int length = HashMgr::Get().GetHexLength(t);
   if (static_cast<int>(padded.length()) < length) padded.Append(' ', length - padded.length());
-  return padded + (binaryMode ? " *" : "  ") + name;
+  return start + padded + (binaryMode ? " *" : "  ") + written;
 }
 
 wxString FileEntry::GetColumnName(int column) {

@@ -61,8 +61,15 @@ class FileEntry {
   void SetPreHash(int t, const wxString& value);
   /** The sort order of the list for a column; negative, 0 or positive. */
   int Compare(const FileEntry& other, int column, int t) const;
-  /** One line of a checksum file for type `t`, without a line feed. */
+  /** One line of a checksum file for type `t`, without a line feed. The
+   *  name is the full name (`absolute`) or the name relative to `baseDir`,
+   *  separated with "/" (`unixPath`) or "\". A name holding a line feed, a
+   *  carriage return or, where "/" is the only separator, a "\" is written
+   *  in the escaped form (see qolNameEscape), separated with "/". */
   wxString GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const;
+  /** The same line naming the file `name` as it stands (the name a user
+   *  gave), escaped by the same rule. */
+  wxString GetChecksumLineFor(int t, const wxString& name) const;
   /** The translated header text of a column; empty for unknown ids. */
   static wxString GetColumnName(int column);
 
@@ -88,4 +95,7 @@ class FileEntry {
   /** Expected value texts by hash type id 0..35. */
   HashTexts preHash;
   wxString errorText;
+
+ private:
+  wxString FormatChecksumLine(int t, const wxString& name, bool escaped) const;
 };

@@ -7,17 +7,28 @@
 #include <string_view>
 
 /**
- * Replaces the content of the file `path` by the pieces, one after the
- * other, without ever leaving a damaged file behind: the bytes go to a new
- * temporary file in the same directory, which takes the place of the file
- * only when every byte was written and flushed. On any failure the file is
- * as it was (or still absent), the temporary file is removed and the result
- * is false.
+ * Saves the pieces, one after the other, as the content of the file `path`
+ * without ever losing the file that was there. Every save of the program
+ * (checksum files, settings, text) goes through here.
  *
- * The replacement keeps the permissions of the file it replaces; a new file
- * gets `newFilePermissions` (wxPOSIX_* bits, the process's umask applied).
- * When `path` is a symbolic link, the file it points to is replaced and the
- * link stays.
+ * - A regular file is replaced in one step: the bytes go to a temporary
+ *   file with a short name in the same directory (so that a target name
+ *   near the system's limit still works), are flushed to disk, take the old
+ *   file's permissions, and its owner and group where the process may set
+ *   them, and the temporary file is then renamed over the target. A new
+ *   file is made the same way and gets `newFilePermissions` (wxPOSIX_*
+ *   bits, the process's umask applied).
+ * - A symbolic link is followed to its final target, which is saved by
+ *   these rules; the link stays a link.
+ * - A target that is not a regular file (a device, a FIFO) is never
+ *   replaced: it is opened and written in place. A FIFO that nobody reads
+ *   fails at once instead of waiting for a reader; a socket or a directory
+ *   fails.
+ * - A regular file with more than one hard link is overwritten in place
+ *   once the whole content is ready, so that every link sees it.
+ *
+ * False on failure; a replaced file is then as it was (or still absent)
+ * and no temporary file is left behind.
  */
 bool qolReplaceFile(const wxString& path, std::initializer_list<std::string_view> pieces,
                     int newFilePermissions = wxS_DEFAULT);

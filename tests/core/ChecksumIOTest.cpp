@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <map>
 #include <random>
 #include <set>
@@ -22,6 +20,7 @@
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 using namespace std::string_literals;
@@ -776,40 +775,6 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
   }
 }
 
-namespace {
-// Lowers the file size limit of the process while alive, so that writes
-// beyond it fail as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  rlimit saved{};
-  void (*handler)(int) = nullptr;
-};
-
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  std::string out;
-  testsupport::RunCommand("ls -A '" + dir + "'", &out);
-  for (size_t start = 0, end; start < out.size(); start = end + 1) {
-    end = out.find('\n', start);
-    names.push_back(out.substr(start, end - start));
-  }
-  return names;
-}
-}  // namespace
-
 // A write that fails, when the file can't be created or when the disk
 // fills up halfway, leaves the previous checksum file byte for byte and no
 // temporary file behind.
@@ -825,11 +790,11 @@ TEST_F(ChecksumIOTest, FailedWriteKeepsThePreviousFile) {
 
   data = Record();
   {
-    FileSizeLimit limit(4096);
+    testsupport::FileSizeLimit limit(4096);
     EXPECT_FALSE(io.Write(entries, data));
   }
   EXPECT_EQ(testsupport::ReadFile(list), previous);
-  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"list.md5", "plain"}));
+  EXPECT_EQ(testsupport::FilesIn(dir), (std::vector<std::string>{"list.md5", "plain"}));
 
   // With room to write, the file is replaced.
   ASSERT_TRUE(io.Write(entries, data));

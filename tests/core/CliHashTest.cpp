@@ -1,15 +1,23 @@
 // vellumix-cli as scripts use it: the binary is run and its output and
 // exit code are checked, against coreutils where the line forms are shared.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "hash/HashMgr.h"
 #include "settings/MainConfig.h"
 #include "settings/SettingsSession.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -28,6 +36,11 @@ class CliHashTest : public ::testing::Test {
   }
   int Run(const std::string& args, std::string* out, std::string* err = nullptr) {
     return testsupport::RunCommand("cd '" + dir + "' && " + Cli(args), out, err);
+  }
+  // The kind of a name itself (S_IFREG, S_IFLNK, ...); 0 when there is none.
+  mode_t KindOf(const std::string& name) const {
+    struct stat status {};
+    return lstat((dir + "/" + name).c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
   }
   std::string dir;
 };
@@ -217,4 +230,168 @@ TEST_F(CliHashTest, UsageCombinedOptionsAndOutputErrors) {
   EXPECT_EQ(Run("types > full", &out, &err), 1);
   EXPECT_EQ(err.rfind("vellumix-cli: can't write to standard output", 0), 0u) << err;
   EXPECT_EQ(Run("hash a.txt > full", &out, &err), 1);
+}
+
+namespace {
+// The line of a.txt in a checksum file written in its directory.
+const std::string kLineOfA = "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n";
+
+// What is left to read from a FIFO's reading end opened without waiting.
+std::string Drain(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<size_t>(n));
+  return bytes;
+}
+}  // namespace
+
+// hash -o writes into what is there without replacing it: links are
+// followed and stay links, hard links keep sharing the content, the owner
+// and mode stay, a name of 250 bytes is no harder than a short one, a FIFO
+// that is read and a device take the lines in place, and a FIFO that nobody
+// reads fails at once.
+TEST_F(CliHashTest, OutputKeepsWhatItWritesInto) {
+  std::string out, err;
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/target.md5", "old"));
+  ASSERT_EQ(symlink("target.md5", (dir + "/link.md5").c_str()), 0);
+  ASSERT_EQ(Run("hash -o link.md5 a.txt", &out, &err), 0) << err;
+  EXPECT_EQ(KindOf("link.md5"), S_IFLNK);
+  EXPECT_EQ(testsupport::ReadFile(dir + "/target.md5"), kLineOfA);
+
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/one.md5", "old"));
+  ASSERT_EQ(link((dir + "/one.md5").c_str(), (dir + "/two.md5").c_str()), 0);
+  ASSERT_EQ(Run("hash -o one.md5 a.txt", &out, &err), 0) << err;
+  EXPECT_EQ(testsupport::ReadFile(dir + "/two.md5"), kLineOfA);
+
+  if (geteuid() == 0) {
+    const std::string owned = dir + "/owned.md5";
+    ASSERT_TRUE(testsupport::WriteFile(owned, "old"));
+    ASSERT_EQ(chown(owned.c_str(), 1234, 5678), 0);
+    ASSERT_EQ(chmod(owned.c_str(), 0640), 0);
+    ASSERT_EQ(Run("hash -o owned.md5 a.txt", &out, &err), 0) << err;
+    struct stat status {};
+    ASSERT_EQ(stat(owned.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 1234u);
+    EXPECT_EQ(status.st_gid, 5678u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(testsupport::ReadFile(owned), kLineOfA);
+  }
+
+  const std::string longName = std::string(246, 'n') + ".md5";
+  for (int pass = 0; pass < 2; ++pass) {  // made, then replaced
+    ASSERT_EQ(Run("hash -o " + longName + " a.txt", &out, &err), 0) << err;
+    EXPECT_EQ(testsupport::ReadFile(dir + "/" + longName), kLineOfA);
+  }
+
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  const int reader = open((dir + "/fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(Run("hash -o fifo a.txt", &out, &err), 0) << err;
+  EXPECT_EQ(Drain(reader), kLineOfA);
+  close(reader);
+  EXPECT_EQ(KindOf("fifo"), S_IFIFO);
+  const std::string noReader = "cd '" + dir + "' && timeout 20 " + Cli("hash -o fifo a.txt");
+  EXPECT_EQ(testsupport::RunCommand(noReader, &out, &err), 1);
+  EXPECT_EQ(err, "fifo: File write error\n");
+  EXPECT_EQ(KindOf("fifo"), S_IFIFO);
+
+  if (mknod((dir + "/nulldev").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+  }
+  ASSERT_EQ(symlink("nulldev", (dir + "/devlink").c_str()), 0);
+  for (const char* name : {"nulldev", "devlink"}) {
+    ASSERT_EQ(Run(std::string("hash -o ") + name + " a.txt", &out, &err), 0) << name << err;
+  }
+  EXPECT_EQ(KindOf("devlink"), S_IFLNK);
+  struct stat status {};
+  ASSERT_EQ(lstat((dir + "/nulldev").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+  EXPECT_EQ(status.st_rdev, makedev(1, 3));
+  // No temporary file is left behind anywhere.
+  for (const std::string& name : testsupport::FilesIn(dir)) EXPECT_NE(name.substr(0, 3), ".vx") << name;
+}
+
+// A run that has nothing to write because every file failed, or a name the
+// chosen code can't hold, leaves the old list byte for byte; a run where
+// some files were hashed writes those and still fails.
+TEST_F(CliHashTest, OutputLeftAloneWhenItCantBeRight) {
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/caf\xc3\xa9.txt", "e"));
+  struct Case {
+    const char* args;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"hash -o list.md5 missing.bin",
+       "missing.bin: NG: can't open\nlist.md5: not written: no file was hashed\n"},
+      {"hash -r -o list.md5 nodir",
+       "nodir: No such file or directory\nlist.md5: not written: no file was hashed\n"},
+      {"hash -o list.md5 --charcode Shift_JIS a.txt caf\xc3\xa9.txt",
+       "caf\xc3\xa9.txt: the name can't be written in Japanese (SHIFT_JIS)\n"
+       "list.md5: not written: There was a character which was not able to do the code conversion\n"},
+  };
+  const std::string previous = "previous list\r\n";
+  for (const Case& c : cases) {
+    ASSERT_TRUE(testsupport::WriteFile(dir + "/list.md5", previous));
+    std::string out, err;
+    EXPECT_EQ(Run(c.args, &out, &err), 1) << c.args;
+    EXPECT_EQ(err, c.err) << c.args;
+    EXPECT_EQ(testsupport::ReadFile(dir + "/list.md5"), previous) << c.args;
+  }
+  std::string out, err;
+  EXPECT_EQ(Run("hash -o list.md5 missing.bin a.txt", &out, &err), 1);
+  EXPECT_EQ(err, "missing.bin: NG: can't open\n");
+  EXPECT_EQ(testsupport::ReadFile(dir + "/list.md5"), kLineOfA);
+}
+
+// Every operand a walk can't take is named and fails the run; the rest is
+// still hashed.
+TEST_F(CliHashTest, WalkErrorsAreNamed) {
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("nowhere", (dir + "/dangling").c_str()), 0);
+  struct Case {
+    const char* operand;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"missing", "missing: No such file or directory\n"},
+      {"dangling", "dangling: No such file or directory\n"},
+      {"fifo", "fifo: not a regular file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(Run(std::string("hash -r ") + c.operand + " a.txt", &out, &err), 1) << c.operand;
+    EXPECT_EQ(err, c.err);
+    EXPECT_EQ(out, "900150983cd24fb0d6963f7d28e17f72 *a.txt\n") << c.operand;
+  }
+}
+
+// Names that a plain line can't carry, or carries in a way a reader could
+// take for something else, are written so that coreutils reads them back
+// and prints them as it would itself. The last name is made to look like a
+// second line naming another file: it must stay one name.
+TEST_F(CliHashTest, AwkwardNamesAsCoreutilsWritesThem) {
+  const std::string names[] = {"back\\slash.txt",
+                               "new\nline.txt",
+                               "cr\rname.txt",
+                               " lead.txt",
+                               "trail.txt ",
+                               "\xe6\x97\xa5\xe6\x9c\xac.txt",
+                               "*star.txt",
+                               "-dash.txt",
+                               "co:lon.txt",
+                               "~tilde.txt",
+                               "x\nd41d8cd98f00b204e9800998ecf8427e *victim"};
+  ASSERT_EQ(mkdir((dir + "/names").c_str(), 0755), 0);
+  for (const std::string& name : names) ASSERT_TRUE(testsupport::WriteFile(dir + "/names/" + name, name));
+
+  std::string out, err;
+  ASSERT_EQ(Run("hash -r -o list.md5 names", &out, &err), 0) << err;
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && md5sum -c list.md5", &out, &err), 0) << out << err;
+  EXPECT_EQ(static_cast<size_t>(std::count(out.begin(), out.end(), '\n')), std::size(names)) << out;
+  EXPECT_EQ(out.find("\nvictim"), std::string::npos) << out;
+
+  std::string theirs;
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "/names' && md5sum -b ./*", &theirs), 0);
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "/names' && " + Cli("hash ./*"), &out, &err), 0) << err;
+  EXPECT_EQ(out, theirs);
 }

@@ -2,7 +2,9 @@
 // subdirectory and ignore rules on a real tree (links and a loop included),
 // the check against the names already listed, the order of the new names,
 // the entries, and the progress and cancel checks.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filefn.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filelist/EntryList.h"
@@ -189,6 +192,58 @@ TEST_F(FileCollectorTest, RelativeNames) {
   wxSetWorkingDirectory(before);
   ASSERT_TRUE(collected);
   EXPECT_EQ(Rel(collector.GetFound()), (Names{"sub/deeper/f.txt", "sub/d.txt", "sub/deeper/f.txt"}));
+}
+
+// What can't be taken is kept with the system's reason, and the walk goes
+// on: a missing name, a link leading nowhere, a FIFO named directly, and a
+// directory whose path is longer than the system allows (found by a walk
+// that reaches it one level at a time).
+TEST(FileCollectorProblems, NamesThatCantBeTakenAreKept) {
+  const std::string base = testsupport::MakeTempDir("problems");
+  ASSERT_TRUE(testsupport::WriteFile(base + "/a.txt", "a"));
+  ASSERT_EQ(mkfifo((base + "/fifo").c_str(), 0600), 0);
+  fs::create_symlink("nowhere", base + "/dangling");
+  ASSERT_EQ(mkdir((base + "/deep").c_str(), 0755), 0);
+  ASSERT_TRUE(testsupport::WriteFile(base + "/deep/top.txt", "t"));
+  // Levels of 250-byte names made relative to the level above, until the
+  // path is past the limit; the first level past it is the one named.
+  const std::string level(250, 'd');
+  std::string path = base + "/deep";
+  std::string tooLong;
+  int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  while (tooLong.empty() || path.size() < tooLong.size() + 600) {
+    ASSERT_EQ(mkdirat(fd, level.c_str(), 0755), 0);
+    const int next = openat(fd, level.c_str(), O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+    ASSERT_GE(fd, 0);
+    path += "/" + level;
+    if (tooLong.empty() && path.size() >= PATH_MAX) tooLong = path;
+  }
+  const int file = openat(fd, "bottom.txt", O_WRONLY | O_CREAT, 0644);
+  EXPECT_GE(file, 0);
+  close(file);
+  close(fd);
+
+  FileCollector collector(MakeSettings(true, true, true));
+  ASSERT_TRUE(collector.Collect({wxString::FromUTF8(base + "/missing"),
+                                 wxString::FromUTF8(base + "/dangling"), wxString::FromUTF8(base + "/fifo"),
+                                 wxString::FromUTF8(base + "/deep"), wxString::FromUTF8(base + "/a.txt")}));
+  std::vector<std::pair<std::string, std::string>> problems;
+  for (const FileCollector::Problem& p : collector.GetProblems()) {
+    problems.emplace_back(p.name.utf8_string(), p.reason.utf8_string());
+  }
+  EXPECT_EQ(problems, (std::vector<std::pair<std::string, std::string>>{
+                          {base + "/missing", "No such file or directory"},
+                          {base + "/dangling", "No such file or directory"},
+                          {base + "/fifo", "not a regular file or directory"},
+                          {tooLong, "File name too long"}}));
+  std::vector<std::string> found;
+  for (const wxString& name : collector.GetFound()) found.push_back(name.utf8_string());
+  EXPECT_EQ(found, (std::vector<std::string>{base + "/deep/top.txt", base + "/a.txt"}));
+  // The tree is too deep for a removal by full names.
+  EXPECT_EQ(testsupport::RunCommand("rm -rf '" + base + "/deep'", nullptr), 0);
 }
 
 TEST_F(FileCollectorTest, ListedNamesAreDropped) {

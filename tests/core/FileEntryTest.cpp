@@ -136,6 +136,43 @@ TEST_F(FileEntryTest, ChecksumLines) {
             "900150983cd24fb0d6963f7d28e17f72  ../sub/f.bin");
 }
 
+// A name that holds a "\" (a character here, where only "/" separates), a
+// line feed or a carriage return is written in the escaped form: a leading
+// "\", and in the name "\\", "\n" and "\r". Its separators stay "/" even
+// when "\" is asked for, since every "\" of such a line is a character.
+// Other names are written as before, "/" turned into "\" on request.
+TEST_F(FileEntryTest, ChecksumLinesOfAwkwardNames) {
+  const std::string v = "900150983cd24fb0d6963f7d28e17f72";
+  struct Case {
+    std::string name;
+    bool unixPath;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"sub/back\\slash.txt", true, "\\" + v + " *sub/back\\\\slash.txt"},
+      {"sub/back\\slash.txt", false, "\\" + v + " *sub/back\\\\slash.txt"},
+      {"sub/new\nline.txt", false, "\\" + v + " *sub/new\\nline.txt"},
+      {"cr\rname.txt", true, "\\" + v + " *cr\\rname.txt"},
+      {"x\n" + v + " *victim", true, "\\" + v + " *x\\n" + v + " *victim"},
+      {"sub/ lead and trail ", false, v + " *sub\\ lead and trail "},
+      {"sub/*-~:日本.txt", true, v + " *sub/*-~:日本.txt"},
+  };
+  for (const Case& c : cases) {
+    FileEntry e(wxString::FromUTF8(dir + "/" + c.name), "");
+    e.newHash[24] = v;
+    EXPECT_EQ(e.GetChecksumLine(24, c.unixPath, false, wxString::FromUTF8(dir)).utf8_string(), c.line)
+        << c.name << c.unixPath;
+  }
+
+  // The POSIX cksum form escapes by the same rule; a name as given, too.
+  FileEntry e(wxString::FromUTF8(dir + "/a\\b"), "");
+  e.size = 3;
+  e.preHash[1] = "12345";
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir)), "\\12345 3 a\\\\b");
+  EXPECT_EQ(e.GetChecksumLineFor(1, "../x\ny"), "\\12345 3 ../x\\ny");
+  EXPECT_EQ(e.GetChecksumLineFor(1, "-"), "12345 3 -");
+}
+
 TEST_F(FileEntryTest, TextOutputQuoting) {
   FileEntry e(wxString::FromUTF8(dir + "/a\"b,c.txt"), "");
   MainConfig& config = MainConfig::Get();

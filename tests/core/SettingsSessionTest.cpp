@@ -13,6 +13,7 @@
 #include "qol/qolSystemConfig.h"
 #include "qol/qolWindowInfo.h"
 #include "settings/SettingsSession.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -104,12 +105,15 @@ TEST_F(SettingsSessionTest, AFailedSaveKeepsThePreviousFileAndNamesIt) {
   EXPECT_EQ(blocked.GetFilePath(), dir + "/plain/settings.ini");
   EXPECT_EQ(SettingsSession::GetSaveErrorMessage(), "vellumix: The setting cannot be saved");
 
-  // A file that exists but can't be replaced: the temporary file's name
-  // would be too long (permissions can't stop a test running as root).
-  const std::string path = dir + "/" + std::string(251, 'n') + ".ini";
+  // A file that exists but can't be replaced: the disk is full
+  // (permissions can't stop a test running as root).
+  const std::string path = dir + "/settings.ini";
   ASSERT_TRUE(testsupport::WriteFile(path, "HashType=SHA-1\n"));
   config.hashType = 0;
-  EXPECT_FALSE(SettingsSession(path, false).Save(config, toolbar));
+  {
+    testsupport::FileSizeLimit limit(4096);
+    EXPECT_FALSE(SettingsSession(path, false).Save(config, toolbar));
+  }
   EXPECT_EQ(testsupport::ReadFile(path), "HashType=SHA-1\n");
 }
 

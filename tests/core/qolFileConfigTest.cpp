@@ -10,6 +10,7 @@
 
 #include "qol/qolConfig.h"
 #include "qol/qolFileConfig.h"
+#include "support/TestFiles.h"
 #include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -162,14 +163,22 @@ TEST_F(qolFileConfigWrite, TheReplacementKeepsThePermissions) {
 }
 
 TEST_F(qolFileConfigWrite, AFailedWriteLeavesThePreviousFileIntact) {
-  // With the longest name a directory allows, the temporary file's name is
-  // too long to be created (permissions can't stop a test running as root).
+  // The longest name a directory allows, which leaves no room for a
+  // temporary name made from it.
   path = dir + "/" + std::string(251, 'n') + ".ini";
   ASSERT_TRUE(testsupport::WriteFile(path, "A=old\n"));
   auto store = qolFileConfig::Open(path, false);
   ASSERT_TRUE(WriteString(*store, "A", "new"));
-  EXPECT_FALSE(store->Flush());
+  {
+    // A full disk (permissions can't stop a test running as root).
+    testsupport::FileSizeLimit limit(2);
+    EXPECT_FALSE(store->Flush());
+  }
   EXPECT_EQ(testsupport::ReadFile(path), "A=old\n");
+  EXPECT_EQ(FileCount(), 1u);
+  // With room, the same name is saved.
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(testsupport::ReadFile(path), "A=new\n");
   EXPECT_EQ(FileCount(), 1u);
 }
 

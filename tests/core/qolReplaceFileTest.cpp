@@ -1,0 +1,116 @@
+// The save routine's rules where a command can't easily show them: links
+// followed through a chain or to a file yet to be made, targets that can't
+// take a file, and a hard-linked file that a full disk leaves whole. The
+// everyday kinds (a device, a FIFO, a link, hard links, the owner, a long
+// name) are saved through vellumix-cli in CliHashTest.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qol/qolReplaceFile.h"
+#include "support/TestFiles.h"
+#include "support/TestPaths.h"
+
+namespace {
+class qolReplaceFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = testsupport::MakeTempDir("replace"); }
+
+  bool Save(const std::string& name, const std::string& bytes) {
+    return qolReplaceFile(wxString::FromUTF8(dir + "/" + name), {bytes});
+  }
+  // The kind of a name itself (S_IFREG, S_IFLNK, ...); 0 when there is none.
+  mode_t KindOf(const std::string& name) const {
+    struct stat status {};
+    return lstat((dir + "/" + name).c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+  }
+  std::string Read(const std::string& name) const { return testsupport::ReadFile(dir + "/" + name); }
+
+  std::string dir;
+};
+}  // namespace
+
+// A chain of relative links ends at the file that is replaced; every link
+// stays. A link to a file yet to be made makes it. A loop of links fails
+// and makes nothing.
+TEST_F(qolReplaceFileTest, LinksAreFollowedToTheirEnd) {
+  ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/sub/target", "old"));
+  ASSERT_EQ(symlink("target", (dir + "/sub/inner").c_str()), 0);
+  ASSERT_EQ(symlink("sub/inner", (dir + "/outer").c_str()), 0);
+  ASSERT_TRUE(Save("outer", "new"));
+  EXPECT_EQ(KindOf("outer"), S_IFLNK);
+  EXPECT_EQ(KindOf("sub/inner"), S_IFLNK);
+  EXPECT_EQ(Read("sub/target"), "new");
+
+  ASSERT_EQ(symlink("sub/made", (dir + "/dangling").c_str()), 0);
+  ASSERT_TRUE(Save("dangling", "made"));
+  EXPECT_EQ(KindOf("dangling"), S_IFLNK);
+  EXPECT_EQ(KindOf("sub/made"), S_IFREG);
+  EXPECT_EQ(Read("sub/made"), "made");
+
+  ASSERT_EQ(symlink("loop2", (dir + "/loop1").c_str()), 0);
+  ASSERT_EQ(symlink("loop1", (dir + "/loop2").c_str()), 0);
+  EXPECT_FALSE(Save("loop1", "x"));
+  EXPECT_EQ(KindOf("loop1"), S_IFLNK);
+  EXPECT_EQ(KindOf("loop2"), S_IFLNK);
+  EXPECT_EQ(testsupport::FilesIn(dir),
+            (std::vector<std::string>{"dangling", "loop1", "loop2", "outer", "sub"}));
+}
+
+// What can't take a file is never replaced: a socket and a directory fail,
+// and so does a device that refuses the bytes (one that is always full).
+TEST_F(qolReplaceFileTest, TargetsThatTakeNoFileStay) {
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string sockPath = dir + "/sock";
+  ASSERT_LT(sockPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, sockPath.c_str());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_FALSE(Save("sock", "x"));
+  EXPECT_EQ(KindOf("sock"), S_IFSOCK);
+  close(sock);
+
+  ASSERT_EQ(mkdir((dir + "/dir").c_str(), 0755), 0);
+  EXPECT_FALSE(Save("dir", "x"));
+  EXPECT_EQ(KindOf("dir"), S_IFDIR);
+
+  if (mknod((dir + "/fulldev").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+  }
+  EXPECT_FALSE(Save("fulldev", "x"));
+  EXPECT_EQ(KindOf("fulldev"), S_IFCHR);
+  EXPECT_EQ(testsupport::FilesIn(dir), (std::vector<std::string>{"dir", "fulldev", "sock"}));
+}
+
+// A hard-linked file is written in place; the room for longer content is
+// claimed before a byte changes, so a full disk leaves it whole.
+TEST_F(qolReplaceFileTest, HardLinkedFileOnAFullDisk) {
+  const std::string old(3000, 'o');
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/a", old));
+  ASSERT_EQ(link((dir + "/a").c_str(), (dir + "/b").c_str()), 0);
+  {
+    testsupport::FileSizeLimit limit(4096);
+    EXPECT_FALSE(Save("a", std::string(8000, 'n')));
+  }
+  EXPECT_EQ(Read("a"), old);
+  EXPECT_EQ(Read("b"), old);
+
+  // Shorter content cuts the file to its length.
+  ASSERT_TRUE(Save("b", "short"));
+  EXPECT_EQ(Read("a"), "short");
+  struct stat status {};
+  ASSERT_EQ(stat((dir + "/a").c_str(), &status), 0);
+  EXPECT_EQ(status.st_nlink, 2u);
+  EXPECT_EQ(testsupport::FilesIn(dir), (std::vector<std::string>{"a", "b"}));
+}
