@@ -22,4 +22,3 @@ void qolByteSink::Flush() {
   m_out.append(reinterpret_cast<const char*>(m_buffer), count);
   m_p = m_buffer;
 }
-

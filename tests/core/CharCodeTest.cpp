@@ -220,16 +220,18 @@ TEST(CharCode, DetectInEitherLocale) {
       // Lists a Unix checksum tool made of UTF-8 names and Latin-1 ones
       // (bytes the UTF-8 decoder keeps): UTF-8 where the Latin-1 letters
       // stand alone among ASCII, or where no Japanese code reads the bytes.
-      {kLine + "caf" + Bytes("E9") + ".txt\n" + kLine + Bytes("E6 97 A5 E6 9C AC E8 AA 9E") + ".txt\n", 7, 7, 7},
+      {kLine + "caf" + Bytes("E9") + ".txt\n" + kLine + Bytes("E6 97 A5 E6 9C AC E8 AA 9E") + ".txt\n", 7, 7,
+       7},
       // Shift_JIS reads this too ("r" and a kanji for each "é"); the Japanese
       // locale prefers it, as it does for plain UTF-8.
-      {kLine + "r" + Bytes("E9") + "sum" + Bytes("E9") + "s\n" + kLine + Bytes("E5 86 99 E7 9C 9F") + "\n", 7, 7, 2},
+      {kLine + "r" + Bytes("E9") + "sum" + Bytes("E9") + "s\n" + kLine + Bytes("E5 86 99 E7 9C 9F") + "\n", 7,
+       7, 2},
       {kLine + "a" + Bytes("DF E8") + ".txt\n" + kLine + Bytes("E6 97 A5 E6 9C AC") + "\n", 7, 7, 7},
       {kLine + "caf" + Bytes("E9") + ".txt\n", 0, 7, 2},  // no UTF-8 sequence: the default code
       // Shift_JIS and EUC-JP lists whose bytes form a UTF-8 sequence or two
       // by chance stay what they are.
       {kLine + Bytes("83 65 83 58 83 67") + ".txt\n", 2, 2, 2},
-      {kLine + Bytes("C3 BD C4") + ".txt\n", 2, 2, 2},  // half-width katakana, C3 BD a UTF-8 pair
+      {kLine + Bytes("C3 BD C4") + ".txt\n", 2, 2, 2},   // half-width katakana, C3 BD a UTF-8 pair
       {kLine + Bytes("82 EB 82 BA") + " 2\n", 2, 2, 2},  // EB 82 BA a UTF-8 sequence
       {kLine + Bytes("C6 FC CB DC B8 EC") + ".txt\n", 1, 1, 1},
       // A zero byte alone is no UTF-16; UTF-16 text has them in nearly every

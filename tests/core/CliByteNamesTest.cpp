@@ -8,10 +8,10 @@
 #include "support/TestPaths.h"
 
 namespace {
-const std::string kLatin1 = "caf\xe9.txt";                 // café.txt in Latin-1
+const std::string kLatin1 = "caf\xe9.txt";                     // café.txt in Latin-1
 const std::string kJapanese = "\xe6\x97\xa5\xe6\x9c\xac.txt";  // 日本.txt in UTF-8
-const std::string kLatin1Dir = "d\xefr";                    // dïr
-const std::string kLatin1Sub = "f\xfc.txt";                 // fü.txt
+const std::string kLatin1Dir = "d\xefr";                       // dïr
+const std::string kLatin1Sub = "f\xfc.txt";                    // fü.txt
 
 class CliByteNamesTest : public ::testing::Test {
  protected:
@@ -49,7 +49,8 @@ TEST_F(CliByteNamesTest, HashPrintsTheNameAsItsBytes) {
 TEST_F(CliByteNamesTest, WalkListsLatin1FilesAndDirectories) {
   std::string ours, theirs, err;
   ASSERT_EQ(Run("hash -r .", &ours, &err), 0) << err;
-  ASSERT_EQ(Shell("md5sum -b '" + kLatin1 + "' '" + kLatin1Dir + "/" + kLatin1Sub + "' '" + kJapanese + "'", &theirs),
+  ASSERT_EQ(Shell("md5sum -b '" + kLatin1 + "' '" + kLatin1Dir + "/" + kLatin1Sub + "' '" + kJapanese + "'",
+                  &theirs),
             0);
   // The walk's order is its own: compare line by line.
   for (size_t start = 0, end; (end = theirs.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -61,7 +62,8 @@ TEST_F(CliByteNamesTest, WalkListsLatin1FilesAndDirectories) {
 
 TEST_F(CliByteNamesTest, WrittenListHoldsTheBytesAndVerifies) {
   std::string out, err;
-  ASSERT_EQ(Run("hash -r --lf lf -o list.md5 '" + kLatin1 + "' '" + kJapanese + "' '" + kLatin1Dir + "'", &out, &err),
+  ASSERT_EQ(Run("hash -r --lf lf -o list.md5 '" + kLatin1 + "' '" + kJapanese + "' '" + kLatin1Dir + "'",
+                &out, &err),
             0)
       << err;
   EXPECT_EQ(err, "");

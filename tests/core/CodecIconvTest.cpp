@@ -231,8 +231,7 @@ TEST(CodecIconv, EucJpEncodesEveryCharacterAsGlibc) {
     // glibc passes the C1 controls through as single bytes; here they are in
     // no set: "?" is written, as an error.
     if (IsC1Control(c)) {
-      if (ourOk || ours != "?")
-        differences.Add(Describe({c}) + ": " + Hex(ours));
+      if (ourOk || ours != "?") differences.Add(Describe({c}) + ": " + Hex(ours));
       continue;
     }
     if (!ourOk && ours != "?") differences.Add(Describe({c}) + ": " + Hex(ours) + " for no code");

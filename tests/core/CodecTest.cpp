@@ -32,8 +32,8 @@ const DecodeCase kDecodeCases[] = {
     {CharCode::Utf8, "63 61 66 E9 2E 74", {0x63, 0x61, 0x66, 0x1000E9, 0x2E, 0x74}, true},  // Latin-1
     {CharCode::Utf8, "E3 81", {0x1000E3, 0x100081}, true},
     {CharCode::Utf8, "80 BF FE FF", {0x100080, 0x1000BF, 0x1000FE, 0x1000FF}, true},
-    {CharCode::Utf8, "C1 81", {0x1000C1, 0x100081}, true},                 // overlong
-    {CharCode::Utf8, "E0 81 81", {0x1000E0, 0x100081, 0x100081}, true},    // overlong
+    {CharCode::Utf8, "C1 81", {0x1000C1, 0x100081}, true},               // overlong
+    {CharCode::Utf8, "E0 81 81", {0x1000E0, 0x100081, 0x100081}, true},  // overlong
     {CharCode::Utf8, "F0 80 81 81", {0x1000F0, 0x100080, 0x100081, 0x100081}, true},
     {CharCode::Utf8, "C0 80 41", {0x1000C0, 0x100080, 0x41}, true},
     {CharCode::Utf8, "ED A0 80", {0x1000ED, 0x1000A0, 0x100080}, true},  // surrogate

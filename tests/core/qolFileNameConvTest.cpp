@@ -2,7 +2,6 @@
 // checksum files keep a name's bytes that aren't UTF-8 alike, so a name
 // read from a directory or from a list opens its file.
 #include <gtest/gtest.h>
-
 #include <wx/file.h>
 #include <wx/filefn.h>
 
