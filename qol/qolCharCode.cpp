@@ -3,8 +3,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "qol/qolCharCodeDetector.h"
 #include "qol/qolCodeAscii.h"
 #include "qol/qolCodeEucJp.h"
 #include "qol/qolCodeJis.h"
@@ -69,68 +69,6 @@ wxString MatchForm(const wxString& name) {
   for (wxUniChar c : name)
     if (c != '-' && c != '_') form += c;
   return form.Upper();
-}
-
-// The UTF-16 code that the zero bytes of the scanned bytes point to, or
-// None. UTF-16 text of mostly ASCII characters has a zero byte in nearly
-// every unit, all at one parity (odd offsets little-endian, even ones
-// big-endian); one stray zero byte in other text says nothing. So it takes
-// two zero bytes at the same parity, and one for every eight units scanned.
-CharCodeId ZeroByteCode(const uint8_t* s, size_t n) {
-  const void* first = std::memchr(s, 0, n);
-  if (first == nullptr) return CharCode::None;
-  size_t even = 0, odd = 0;
-  size_t i = 0;
-  for (; i + 1 < n; i += 2) {
-    even += s[i] == 0;
-    odd += s[i + 1] == 0;
-  }
-  if (i < n) even += s[i] == 0;
-  const bool firstOdd = (static_cast<const uint8_t*>(first) - s) & 1;
-  const bool little = odd > even || (odd == even && firstOdd);
-  const size_t zeros = little ? odd : even;
-  if (zeros < 2 || zeros * 8 < n / 2) return CharCode::None;
-  return little ? CharCode::Utf16LE : CharCode::Utf16BE;
-}
-
-// What the UTF-8 reading of the scanned bytes finds: its multi-byte
-// sequences, and the 8-bit bytes that belong to none (kept as they are when
-// such text is decoded). A sequence may reach beyond the scan limit, not
-// beyond the buffer.
-struct Utf8Scan {
-  size_t sequences = 0;
-  size_t strays = 0;
-  size_t lone = 0;  // strays that look like Latin-1 letters among ASCII
-  bool high = false;
-
-  // UTF-8 with some bytes of no sequence, as in a list a Unix checksum tool
-  // made of UTF-8 names and Latin-1 ones: each such byte is a letter
-  // 0xA0 to 0xFF between 7-bit bytes. Text in a Japanese code forms UTF-8
-  // sequences by chance too, but the bytes it leaves outside them are lead
-  // bytes next to their 8-bit trail bytes, or runs of katakana.
-  bool Utf8WithForeignBytes() const { return sequences > 0 && strays == lone; }
-};
-
-Utf8Scan ScanUtf8(const char* bytes, size_t length, size_t n) {
-  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  const qolCodeUtf8 utf8;
-  Utf8Scan scan;
-  for (size_t i = 0; i < n; ++i) {
-    const uint8_t b = s[i];
-    if (b < 0x80) continue;
-    scan.high = true;
-    const int k = utf8.ProbeChar(bytes + i, length - i);
-    if (k > 0) {
-      ++scan.sequences;
-      i += static_cast<size_t>(k) - 1;
-      continue;
-    }
-    ++scan.strays;
-    const bool asciiBefore = i == 0 || s[i - 1] < 0x80;
-    const bool asciiAfter = i + 1 == length || s[i + 1] < 0x80;
-    scan.lone += b >= 0xA0 && asciiBefore && asciiAfter;
-  }
-  return scan;
 }
 
 }  // namespace
@@ -294,63 +232,29 @@ std::string qolCharCode::GetBom(CharCodeId id) {
 }
 
 CharCodeId qolCharCode::DetectPlain(const char* bytes, size_t length) {
-  const size_t n = std::min(length, scanLimit);
-  const CharCodeId wide = ZeroByteCode(reinterpret_cast<const uint8_t*>(bytes), n);
-  if (wide != CharCode::None) return wide;
-  const Utf8Scan utf8 = ScanUtf8(bytes, length, n);
-  if (!utf8.high) return CharCode::Ascii;
-  return utf8.strays == 0 || utf8.Utf8WithForeignBytes() ? CharCode::Utf8 : CharCode::None;
+  return qolCharCodeDetector(bytes, length, scanLimit).Plain();
 }
 
 CharCodeId qolCharCode::DetectJapanese(const char* bytes, size_t length) {
-  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  const size_t n = std::min(length, scanLimit);
-  const CharCodeId wide = ZeroByteCode(s, n);
-  if (wide != CharCode::None) return wide;
-  const qolCodeShiftJis sjis;
-  const qolCodeEucJp euc;
-  const qolCodeBase* codecs[2] = {&sjis, &euc};
-  bool possible[2] = {true, true};
-  size_t next[2] = {0, 0};
-  for (size_t i = 0; i < n; ++i) {
-    const uint8_t b = s[i];
-    if (b == 0x1B) {
-      qolCodeJis::Set set;
-      if (qolCodeJis::MatchEscape(bytes + i, length - i, &set)) return CharCode::Jis;
-    }
-    if (b < 0x80) continue;
-    for (int k = 0; k < 2; ++k) {
-      if (!possible[k] || i < next[k]) continue;
-      const int len = codecs[k]->ProbeChar(bytes + i, length - i);
-      possible[k] = len > 0;
-      next[k] = i + static_cast<size_t>(len);
-    }
-  }
-  const Utf8Scan utf8 = ScanUtf8(bytes, length, n);
-  if (!utf8.high) return CharCode::Ascii;
-  if (possible[0]) return CharCode::ShiftJis;
-  if (utf8.strays == 0) return CharCode::Utf8;
-  if (possible[1]) return CharCode::EucJp;
-  // Bytes no code reads whole: UTF-8 keeps the ones outside its sequences.
-  if (utf8.sequences > 0) return CharCode::Utf8;
-  return CharCode::None;
+  return qolCharCodeDetector(bytes, length, scanLimit).Japanese();
 }
 
 CharCodeId qolCharCode::Detect(const char* bytes, size_t length) const {
   if (length == 0) return m_defaultCode;
   const CharCodeId bom = DetectBom(bytes, length);
   if (bom != CharCode::None && IsEnabled(bom)) return bom;
+  qolCharCodeDetector detector(bytes, length, scanLimit);
   if (m_japanese) {
     // ASCII is no answer here: such text takes the default code.
-    const CharCodeId id = DetectJapanese(bytes, length);
+    const CharCodeId id = detector.Japanese();
     return id > CharCode::Ascii && IsEnabled(id) ? id : m_defaultCode;
   }
-  const CharCodeId plain = DetectPlain(bytes, length);
+  const CharCodeId plain = detector.Plain();
   if (plain == CharCode::Ascii || plain == CharCode::None) {
     // Checksum files made on Japanese systems read right in any locale:
     // 7-bit text with JIS escapes, or 8-bit text that isn't UTF-8. What no
     // Japanese code reads either may still be UTF-8 with foreign bytes.
-    const CharCodeId japanese = DetectJapanese(bytes, length);
+    const CharCodeId japanese = detector.Japanese();
     if (japanese == CharCode::Jis || japanese == CharCode::ShiftJis || japanese == CharCode::EucJp ||
         japanese == CharCode::Utf8)
       return japanese;
