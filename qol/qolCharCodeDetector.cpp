@@ -68,6 +68,9 @@ void qolCharCodeDetector::ScanUtf8() {
     const bool asciiBefore = i == 0 || s[i - 1] < 0x80;
     const bool asciiAfter = i + 1 == m_length || s[i + 1] < 0x80;
     m_lone += b >= 0xA0 && asciiBefore && asciiAfter;
+    // A sequence and a stray that is no Latin-1 letter: what is left can
+    // change no answer.
+    if (m_sequences > 0 && m_strays != m_lone) break;
   }
 }
 
@@ -90,6 +93,7 @@ void qolCharCodeDetector::ScanJapanese() {
       }
     }
     if (b < 0x80) continue;
+    m_high = true;
     for (int k = 0; k < 2; ++k) {
       if (!*possible[k] || i < next[k]) continue;
       const int len = codecs[k]->ProbeChar(m_bytes + i, m_length - i);
@@ -116,9 +120,9 @@ CharCodeId qolCharCodeDetector::Japanese() {
   if (m_wide != CharCode::None) return m_wide;
   ScanJapanese();
   if (m_jis) return CharCode::Jis;
-  ScanUtf8();
   if (!m_high) return CharCode::Ascii;
   if (m_shiftJis) return CharCode::ShiftJis;
+  ScanUtf8();
   if (m_strays == 0) return CharCode::Utf8;
   if (m_eucJp) return CharCode::EucJp;
   // Bytes no code reads whole: UTF-8 keeps the ones outside its sequences.

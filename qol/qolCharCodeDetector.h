@@ -38,7 +38,7 @@ class qolCharCodeDetector {
   CharCodeId m_wide;
 
   bool m_utf8Scanned = false;
-  bool m_high = false;
+  bool m_high = false;     // an 8-bit byte seen (by either scan)
   size_t m_sequences = 0;  // UTF-8 sequences of two bytes or more
   size_t m_strays = 0;     // 8-bit bytes in none
   size_t m_lone = 0;       // strays that look like Latin-1 letters among ASCII

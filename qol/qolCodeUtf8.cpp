@@ -87,28 +87,29 @@ bool qolCodeUtf8::Encode(const wxString& text, std::string& bytes) const {
       o[1] = static_cast<uint8_t>(0x80 | (c & 0x3F));
       return o + 2;
     }
-    if (IsByteChar(c)) {
-      *o++ = static_cast<uint8_t>(c);
-      return o;
+    if (c - 0x10000u < 0x100000u) {
+      // A character that stands for a byte of no sequence is the byte.
+      if (IsByteChar(c)) {
+        *o++ = static_cast<uint8_t>(c);
+        return o;
+      }
+      o[0] = static_cast<uint8_t>(0xF0 | (c >> 18));
+      o[1] = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
+      o[2] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+      o[3] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+      return o + 4;
     }
     if (c > 0x10FFFF) {
       // No code point: U+FFFD stands in for it.
       ok = false;
       c = 0xFFFD;
     }
-    if (c < 0x10000) {
-      // A lone surrogate keeps its 3-byte form, as an error.
-      if (IsSurrogate(c)) ok = false;
-      o[0] = static_cast<uint8_t>(0xE0 | (c >> 12));
-      o[1] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
-      o[2] = static_cast<uint8_t>(0x80 | (c & 0x3F));
-      return o + 3;
-    }
-    o[0] = static_cast<uint8_t>(0xF0 | (c >> 18));
-    o[1] = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
-    o[2] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
-    o[3] = static_cast<uint8_t>(0x80 | (c & 0x3F));
-    return o + 4;
+    // A lone surrogate keeps its 3-byte form, as an error.
+    if (IsSurrogate(c)) ok = false;
+    o[0] = static_cast<uint8_t>(0xE0 | (c >> 12));
+    o[1] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+    o[2] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+    return o + 3;
   });
   out.Flush();
   return ok;
