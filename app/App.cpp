@@ -13,6 +13,7 @@
 #include "app/MainFrame.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolFileNameConv.h"
 #include "qol/qolSystemConfig.h"
 #include "qol/ui/qolLogDialog.h"
 #include "settings/SettingsSession.h"
@@ -71,6 +72,10 @@ wxArrayString App::CollectNames(const wxArrayString& parameters) {
 }
 
 bool App::OnInit() {
+  // Names are bytes: one that isn't UTF-8 still names its file. Set here,
+  // after the toolkit chose its own converter while it started.
+  qolFileNameConv::Install();
+
   // Translation catalogues beside the program, then in the current directory.
   const wxString programDir = GetProgramDirectory();
   if (!programDir.empty()) wxLocale::AddCatalogLookupPathPrefix(wxString::Format("%s%clocale", programDir, wxFILE_SEP_PATH));

@@ -5,17 +5,18 @@
 #include "cli/CliArgs.h"
 #include "cli/CliOptions.h"
 #include "hash/HashMgr.h"
+#include "qol/qolFileNameConv.h"
 
 void CliCommand::Out(const wxString& line) {
-  const wxScopedCharBuffer utf8 = line.utf8_str();
-  std::fwrite(utf8.data(), 1, utf8.length(), stdout);
+  const std::string bytes = qolFileNameConv::ToBytes(line);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fputc('\n', stdout);
 }
 
 void CliCommand::Err(const wxString& line) {
   std::fflush(stdout);
-  const wxScopedCharBuffer utf8 = line.utf8_str();
-  std::fwrite(utf8.data(), 1, utf8.length(), stderr);
+  const std::string bytes = qolFileNameConv::ToBytes(line);
+  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
   std::fputc('\n', stderr);
 }
 

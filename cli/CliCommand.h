@@ -18,7 +18,8 @@ class CliCommand {
   /** The type hash and string compute without -t: MD5. */
   static constexpr int kDefaultHashType = 24;
 
-  /** Text to standard output / standard error, UTF-8. */
+  /** Text to standard output / standard error, UTF-8; a name's bytes that
+   *  aren't UTF-8 come out as they are. */
   static void Out(const wxString& line);
   static void Err(const wxString& line);
   /** Reports a wrong call in one line with a pointer to the help; returns

@@ -19,6 +19,7 @@
 #include "cli/StringCommand.h"
 #include "cli/TypesCommand.h"
 #include "hash/HashMgr.h"
+#include "qol/qolFileNameConv.h"
 #include "qol/qolSystemConfig.h"
 #include "settings/MainConfig.h"
 #include "settings/SettingsSession.h"
@@ -102,17 +103,23 @@ void UseUtf8Locale() {
 // Runs the command line; the exit code before the output is flushed.
 int Run(int argc, char** argv) {
   UseUtf8Locale();
-  wxInitializer initializer(argc, argv);
+  // The toolkit gets the program name only: it would refuse (with a
+  // warning) an argument that isn't valid in the locale's code, and the
+  // arguments are converted below as names are.
+  int toolkitArgc = 1;
+  wxInitializer initializer(toolkitArgc, argv);
   if (!initializer.IsOk()) {
     std::fprintf(stderr, "vellumix-cli: can't initialise the toolkit's base library\n");
     return CliCommand::Failed;
   }
   // The core reports problems by status; the command line words them itself.
   wxLog::EnableLogging(false);
+  // Names are bytes: one that isn't UTF-8 still names its file.
+  qolFileNameConv::Install();
   HashMgr::Get().Build();
 
   std::vector<wxString> args;
-  for (int i = 1; i < argc; ++i) args.push_back(wxString(argv[i]));
+  for (int i = 1; i < argc; ++i) args.push_back(qolFileNameConv::FromBytes(argv[i]));
   const auto commands = MakeCommands();
   if (!LoadSettings(args, argv[0])) return CliCommand::BadCall;
   if (args.empty()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "qol/qolCharCodeDetector.h"
 #include "qol/qolCodeAscii.h"
 #include "qol/qolCodeEucJp.h"
 #include "qol/qolCodeJis.h"
@@ -68,10 +69,6 @@ wxString MatchForm(const wxString& name) {
   for (wxUniChar c : name)
     if (c != '-' && c != '_') form += c;
   return form.Upper();
-}
-
-CharCodeId ZeroByteCode(size_t offset) {
-  return (offset & 1) ? CharCode::Utf16LE : CharCode::Utf16BE;
 }
 
 }  // namespace
@@ -235,76 +232,31 @@ std::string qolCharCode::GetBom(CharCodeId id) {
 }
 
 CharCodeId qolCharCode::DetectPlain(const char* bytes, size_t length) {
-  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  const size_t n = std::min(length, scanLimit);
-  const qolCodeUtf8 utf8;
-  bool high = false;
-  bool utf8Possible = true;
-  size_t utf8Next = 0;  // the first byte after the last UTF-8 character
-  for (size_t i = 0; i < n; ++i) {
-    const uint8_t b = s[i];
-    if (b == 0) return ZeroByteCode(i);
-    if (b < 0x80) continue;
-    high = true;
-    if (utf8Possible && i >= utf8Next) {
-      // The character may reach beyond the scan limit, not beyond the buffer.
-      const int k = utf8.ProbeChar(bytes + i, length - i);
-      utf8Possible = k > 0;
-      utf8Next = i + static_cast<size_t>(k);
-    }
-  }
-  if (!high) return CharCode::Ascii;
-  return utf8Possible ? CharCode::Utf8 : CharCode::None;
+  return qolCharCodeDetector(bytes, length, scanLimit).Plain();
 }
 
 CharCodeId qolCharCode::DetectJapanese(const char* bytes, size_t length) {
-  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
-  const size_t n = std::min(length, scanLimit);
-  const qolCodeUtf8 utf8;
-  const qolCodeShiftJis sjis;
-  const qolCodeEucJp euc;
-  const qolCodeBase* codecs[3] = {&utf8, &sjis, &euc};
-  bool possible[3] = {true, true, true};
-  size_t next[3] = {0, 0, 0};
-  bool high = false;
-  for (size_t i = 0; i < n; ++i) {
-    const uint8_t b = s[i];
-    if (b == 0) return ZeroByteCode(i);
-    if (b == 0x1B) {
-      qolCodeJis::Set set;
-      if (qolCodeJis::MatchEscape(bytes + i, length - i, &set)) return CharCode::Jis;
-    }
-    if (b < 0x80) continue;
-    high = true;
-    for (int k = 0; k < 3; ++k) {
-      if (!possible[k] || i < next[k]) continue;
-      const int len = codecs[k]->ProbeChar(bytes + i, length - i);
-      possible[k] = len > 0;
-      next[k] = i + static_cast<size_t>(len);
-    }
-  }
-  if (!high) return CharCode::Ascii;
-  if (possible[1]) return CharCode::ShiftJis;
-  if (possible[0]) return CharCode::Utf8;
-  if (possible[2]) return CharCode::EucJp;
-  return CharCode::None;
+  return qolCharCodeDetector(bytes, length, scanLimit).Japanese();
 }
 
 CharCodeId qolCharCode::Detect(const char* bytes, size_t length) const {
   if (length == 0) return m_defaultCode;
   const CharCodeId bom = DetectBom(bytes, length);
   if (bom != CharCode::None && IsEnabled(bom)) return bom;
+  qolCharCodeDetector detector(bytes, length, scanLimit);
   if (m_japanese) {
     // ASCII is no answer here: such text takes the default code.
-    const CharCodeId id = DetectJapanese(bytes, length);
+    const CharCodeId id = detector.Japanese();
     return id > CharCode::Ascii && IsEnabled(id) ? id : m_defaultCode;
   }
-  const CharCodeId plain = DetectPlain(bytes, length);
+  const CharCodeId plain = detector.Plain();
   if (plain == CharCode::Ascii || plain == CharCode::None) {
     // Checksum files made on Japanese systems read right in any locale:
-    // 7-bit text with JIS escapes, or 8-bit text that isn't UTF-8.
-    const CharCodeId japanese = DetectJapanese(bytes, length);
-    if (japanese == CharCode::Jis || japanese == CharCode::ShiftJis || japanese == CharCode::EucJp)
+    // 7-bit text with JIS escapes, or 8-bit text that isn't UTF-8. What no
+    // Japanese code reads either may still be UTF-8 with foreign bytes.
+    const CharCodeId japanese = detector.Japanese();
+    if (japanese == CharCode::Jis || japanese == CharCode::ShiftJis || japanese == CharCode::EucJp ||
+        japanese == CharCode::Utf8)
       return japanese;
   }
   return plain != CharCode::None && IsEnabled(plain) ? plain : m_defaultCode;

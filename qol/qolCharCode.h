@@ -93,11 +93,14 @@ class qolCharCode {
    *  locale, else the default code. */
   CharCodeId Detect(const char* bytes, size_t length) const;
   /** The detection of the first scanLimit bytes without regard to marks or
-   *  locale: 16 or 15 at a zero byte (odd or even offset), 0 for 7-bit
-   *  bytes, 7 when UTF-8 stays possible, else -1. */
+   *  locale: 16 or 15 when zero bytes are frequent enough for UTF-16 (at
+   *  odd or even offsets; a stray zero byte is no UTF-16), 0 for 7-bit
+   *  bytes, 7 when the 8-bit bytes are UTF-8 (all, or all but a few that
+   *  the UTF-8 decoder keeps as they are), else -1. */
   static CharCodeId DetectPlain(const char* bytes, size_t length);
-  /** The same with Shift_JIS and EUC-JP tried beside UTF-8, JIS escape
-   *  sequences recognised, and Shift_JIS preferred. */
+  /** The same with JIS escape sequences recognised and Shift_JIS and EUC-JP
+   *  tried beside UTF-8: Shift_JIS first, then UTF-8 without foreign bytes,
+   *  then EUC-JP, then UTF-8 with foreign bytes when it has any sequence. */
   static CharCodeId DetectJapanese(const char* bytes, size_t length);
 
   /** Replaces `text` with the bytes decoded in code `id` (20 is not detected

@@ -23,16 +23,16 @@ bool qolCodeAscii::Encode(const wxString& text, std::string& bytes) const {
   const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 1);
   bool ok = true;
-  out.Run(begin, end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  out.Run(begin, end, 1, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     const uint32_t c = NextChar(p, end);
     const int b = FromUnicode(c);
     if (b >= 0) {
       *o++ = static_cast<uint8_t>(b);
       return o;
     }
-    // Not ASCII: the low byte, or the bytes of the UTF-16 units.
     ok = false;
-    return qolByteSink::PutOwnValue(o, c);
+    *o++ = qolByteSink::kUnencodable;
+    return o;
   });
   out.Flush();
   return ok;

@@ -5,7 +5,8 @@
 /**
  * 7-bit ASCII, also the codec of unknown ids. Decoding keeps every byte as
  * the character of the same value and flags zero and 8-bit bytes; encoding
- * writes U+00A5 as 0x5C and U+203E as 0x7E.
+ * writes U+00A5 as 0x5C and U+203E as 0x7E, and "?" for a character ASCII
+ * doesn't hold (an error).
  */
 class qolCodeAscii : public qolCodeBase {
  public:

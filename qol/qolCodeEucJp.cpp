@@ -81,7 +81,7 @@ bool qolCodeEucJp::Encode(const wxString& text, std::string& bytes) const {
   const wchar_t* end = begin + text.length();
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
-  out.Run(begin, end, 4, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  out.Run(begin, end, 3, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     const uint32_t c = NextChar(p, end);
     const int ascii = qolCodeAscii::FromUnicode(c);
     if (ascii >= 0) {
@@ -102,7 +102,8 @@ bool qolCodeEucJp::Encode(const wxString& text, std::string& bytes) const {
       return o + 2;
     }
     ok = false;
-    return qolByteSink::PutOwnValue(o, c);
+    *o++ = qolByteSink::kUnencodable;
+    return o;
   });
   out.Flush();
   return ok;

@@ -6,7 +6,8 @@
  * EUC-JP: ASCII, half-width katakana after 0x8E, JIS X 0208 as two bytes
  * with the high bits set and JIS X 0212 after 0x8F. The seven JIS X 0208
  * codes that CP932 reads differently decode to the Microsoft forms, as in
- * Shift_JIS, and both forms encode to them.
+ * Shift_JIS, and both forms encode to them. A character the code doesn't
+ * hold is encoded as "?" (an error).
  */
 class qolCodeEucJp : public qolCodeBase {
  public:

@@ -173,8 +173,8 @@ bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
   qolByteSink out(bytes, text.length(), 2);
   bool ok = true;
   Set current = SetAscii;
-  // An escape sequence (at most 4 bytes) and a code, or 4 bytes of units.
-  out.Run(begin, end, 8, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
+  // An escape sequence (at most 4 bytes) and a code of at most 2.
+  out.Run(begin, end, 6, [&](const wchar_t*& p, const wchar_t*, uint8_t* o) {
     const uint32_t c = NextChar(p, end);
     Set set = SetAscii;
     unsigned code = 0;
@@ -202,9 +202,11 @@ bool qolCodeJis::Encode(const wxString& text, std::string& bytes) const {
       }
     }
     if (code == 0) {
-      // In no set: its own value in the current set.
+      // In no set: "?" in ASCII, since in a two-byte set or the katakana set
+      // the byte would read as part of another character.
       ok = false;
-      return qolByteSink::PutOwnValue(o, c);
+      set = SetAscii;
+      code = qolByteSink::kUnencodable;
     }
     if (set != current) {
       for (const char* e = EscapeFor(set); *e; ++e) *o++ = static_cast<uint8_t>(*e);

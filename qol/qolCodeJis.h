@@ -10,7 +10,8 @@
  * JIS X 0213 planes 1 and 2; the 2004 plane 1 sequence is recognised but its
  * codes are not decoded. Encoding takes for each character the first of
  * ASCII, JIS X 0201 katakana, JIS X 0208, JIS X 0212, JIS X 0213 plane 1 and
- * plane 2 that has it, and ends in ASCII.
+ * plane 2 that has it (a character none has is "?" in ASCII, an error), and
+ * ends in ASCII.
  */
 class qolCodeJis : public qolCodeBase {
  public:

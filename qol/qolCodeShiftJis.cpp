@@ -68,12 +68,8 @@ bool qolCodeShiftJis::Encode(const wxString& text, std::string& bytes) const {
       return o;
     }
     ok = false;
-    if (c < 0xFF) {
-      *o++ = static_cast<uint8_t>(c);
-      return o;
-    }
-    o[0] = o[1] = 0;
-    return o + 2;
+    *o++ = qolByteSink::kUnencodable;
+    return o;
   });
   out.Flush();
   return ok;

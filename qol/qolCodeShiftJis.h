@@ -7,7 +7,8 @@
  * special characters of row 13, the NEC-selected and IBM extensions (lead
  * bytes 0xED, 0xEE and 0xFA to 0xFC) and the Microsoft forms of the seven
  * codes 0x815F, 0x8160, 0x8161, 0x817C, 0x8191, 0x8192 and 0x81CA, which also
- * take the JIS forms of those characters when encoding.
+ * take the JIS forms of those characters when encoding. A character the code
+ * doesn't hold is encoded as "?" (an error).
  */
 class qolCodeShiftJis : public qolCodeBase {
  public:

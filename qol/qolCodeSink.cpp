@@ -22,20 +22,3 @@ void qolByteSink::Flush() {
   m_out.append(reinterpret_cast<const char*>(m_buffer), count);
   m_p = m_buffer;
 }
-
-uint8_t* qolByteSink::PutOwnValue(uint8_t* p, uint32_t c) {
-  if (c < 0x100) {
-    *p++ = static_cast<uint8_t>(c);
-    return p;
-  }
-  if (c > 0xFFFF && c <= 0x10FFFF) {
-    c -= 0x10000;
-    const uint32_t high = 0xD800 + (c >> 10);
-    *p++ = static_cast<uint8_t>(high >> 8);
-    *p++ = static_cast<uint8_t>(high);
-    c = 0xDC00 + (c & 0x3FF);
-  }
-  *p++ = static_cast<uint8_t>(c >> 8);
-  *p++ = static_cast<uint8_t>(c);
-  return p;
-}

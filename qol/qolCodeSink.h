@@ -137,10 +137,10 @@ class qolByteSink {
   /** Appends what is gathered to the output (also done on destruction). */
   void Flush();
 
-  /** Writes a character no set holds as its own value: its low byte below
-   *  U+0100, else its UTF-16 unit or units, high byte first. Returns the
-   *  position after it. */
-  static uint8_t* PutOwnValue(uint8_t* p, uint32_t c);
+  /** What an encoder writes for a character its code can't hold: never a
+   *  zero byte or a byte that would join the next one into another
+   *  character. */
+  static constexpr uint8_t kUnencodable = '?';
 
   /** The buffer size for a request: below 2048 bytes 2048, below half the
    *  limit one and a half times the request rounded up to 2048, else the

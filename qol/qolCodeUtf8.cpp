@@ -3,14 +3,16 @@
 #include "qol/qolCodeSink.h"
 
 int qolCodeUtf8::ReadSequence(const uint8_t* s, size_t length, uint32_t* value) {
+  // The least value of each length: a smaller one is an overlong form.
+  static const uint32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
   const int trail = TrailCount(s[0]);
-  if (trail == 0 || static_cast<size_t>(trail) >= length) return 0;
+  if (trail == 0 || trail > 3 || static_cast<size_t>(trail) >= length) return 0;
   uint32_t c = s[0] & (0x3Fu >> trail);
   for (int k = 1; k <= trail; ++k) {
     if ((s[k] & 0xC0) != 0x80) return 0;
     c = (c << 6) | (s[k] & 0x3Fu);
   }
-  if (!IsValidCodePoint(c)) return 0;
+  if (c < kLeast[trail] || !IsValidCodePoint(c)) return 0;
   *value = c;
   return trail + 1;
 }
@@ -43,22 +45,24 @@ bool qolCodeUtf8::Decode(const char* bytes, size_t length, wxString& text) const
         return o;
       }
     }
-    if (b - 0xC0u < 0x3Eu) {
+    if (b - 0xC2u < 0x33u) {
       uint32_t c;
       const int n = ReadSequence(s + i, length - i, &c);
       if (n > 0) {
         i += static_cast<size_t>(n);
         return qolTextSink::PutCodePoint(o, c);
       }
-      ok = false;
-    } else if (b == 0) {
-      ok = false;
     }
-    // A byte that starts nothing (0x80 to 0xBF, 0xFE, 0xFF) is taken as the
-    // character of its value without an error; so is a failed lead byte,
-    // with one.
-    *o++ = b;
     ++i;
+    if (b == 0) {
+      ok = false;
+      *o++ = 0;
+      return o;
+    }
+    // A byte of no sequence is kept as the character that stands for it.
+    // Where wchar_t has 16 bits names are no bytes: the byte's own value
+    // serves (one unit per byte, as the sink needs).
+    *o++ = static_cast<wchar_t>(sizeof(wchar_t) == 4 ? kByteBase + b : b);
     return o;
   });
   out.Flush();
@@ -83,24 +87,29 @@ bool qolCodeUtf8::Encode(const wxString& text, std::string& bytes) const {
       o[1] = static_cast<uint8_t>(0x80 | (c & 0x3F));
       return o + 2;
     }
+    if (c - 0x10000u < 0x100000u) {
+      // A character that stands for a byte of no sequence is the byte.
+      if (IsByteChar(c)) {
+        *o++ = static_cast<uint8_t>(c);
+        return o;
+      }
+      o[0] = static_cast<uint8_t>(0xF0 | (c >> 18));
+      o[1] = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
+      o[2] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+      o[3] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+      return o + 4;
+    }
     if (c > 0x10FFFF) {
       // No code point: U+FFFD stands in for it.
       ok = false;
       c = 0xFFFD;
     }
-    if (c < 0x10000) {
-      // A lone surrogate keeps its 3-byte form, as an error.
-      if (IsSurrogate(c)) ok = false;
-      o[0] = static_cast<uint8_t>(0xE0 | (c >> 12));
-      o[1] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
-      o[2] = static_cast<uint8_t>(0x80 | (c & 0x3F));
-      return o + 3;
-    }
-    o[0] = static_cast<uint8_t>(0xF0 | (c >> 18));
-    o[1] = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
-    o[2] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
-    o[3] = static_cast<uint8_t>(0x80 | (c & 0x3F));
-    return o + 4;
+    // A lone surrogate keeps its 3-byte form, as an error.
+    if (IsSurrogate(c)) ok = false;
+    o[0] = static_cast<uint8_t>(0xE0 | (c >> 12));
+    o[1] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+    o[2] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+    return o + 3;
   });
   out.Flush();
   return ok;

@@ -3,14 +3,25 @@
 #include "qol/qolCodeBase.h"
 
 /**
- * UTF-8. Decoding skips a leading mark and reads sequences of up to six bytes
- * by the original (RFC 2279) rule without rejecting overlong forms; a
- * sequence whose value is 0, above U+10FFFF or a surrogate, or that is broken
- * or cut off, gives its lead byte as a character. Encoding writes no mark.
+ * UTF-8. Decoding skips a leading mark and reads the sequences of standard
+ * UTF-8 (one to four bytes, no overlong form, no surrogate, nothing above
+ * U+10FFFF). Every other byte 0x80 to 0xFF is kept: it becomes the
+ * private-use character kByteBase + byte, as in the file-name converter of
+ * the toolkit (qolFileNameConv), and encoding writes such a character back
+ * as the byte. So a list that names files by bytes that aren't UTF-8 (made
+ * by a Unix checksum tool under a Latin-1 locale) reads and writes those
+ * names unchanged, and kept bytes are no conversion error. Encoding writes
+ * no mark.
  */
 class qolCodeUtf8 : public qolCodeBase {
  public:
   explicit qolCodeUtf8(CharCodeId id = CharCode::Utf8) : qolCodeBase(id) {}
+
+  /** The first of the characters that stand for single bytes; bytes 0x80 to
+   *  0xFF are kByteBase + 0x80 to kByteBase + 0xFF. */
+  static constexpr uint32_t kByteBase = 0x100000;
+  /** Whether `c` stands for a byte that was not part of valid UTF-8. */
+  static bool IsByteChar(uint32_t c) { return c - (kByteBase + 0x80) < 0x80u; }
 
   bool Decode(const char* bytes, size_t length, wxString& text) const override;
   bool Encode(const wxString& text, std::string& bytes) const override;
@@ -33,6 +44,7 @@ class qolCodeUtf8 : public qolCodeBase {
 
  private:
   /** Reads the sequence at s[0] (a lead byte); its length with the value in
-   *  *value, or 0 when it is broken, cut off or not a valid code point. */
+   *  *value, or 0 when it is broken, cut off, overlong or not a valid code
+   *  point. */
   static int ReadSequence(const uint8_t* s, size_t length, uint32_t* value);
 };

@@ -64,7 +64,7 @@ TEST(CharCode, NamesAndFlagsOfTheTable) {
 
 TEST(CharCode, NativeIdsAndCodecsOfEveryId) {
   // Each id's codec, told apart by what it makes of U+3042.
-  const std::string ascii = "30 42", utf16le = "42 30", utf32le = "42 30 00 00";
+  const std::string ascii = "3F", utf16le = "42 30", utf32le = "42 30 00 00";
   const struct {
     CharCodeId id;
     CharCodeId native;
@@ -184,6 +184,9 @@ std::string AfterAscii(size_t count, const std::string& hex) {
   return std::string(count, 'a') + Bytes(hex);
 }
 
+// The start of a line of a Unix checksum tool, before the name.
+const std::string kLine = "d41d8cd98f00b204e9800998ecf8427e  ";
+
 }  // namespace
 
 TEST(CharCode, DetectInEitherLocale) {
@@ -214,13 +217,35 @@ TEST(CharCode, DetectInEitherLocale) {
       {Bytes("1B 24 42"), 6, 6, 6},
       {Bytes("1B 24 42 24 22 1B 28 42"), 6, 6, 6},
       {Bytes("1B 24 5A"), 0, 0, 2},  // no JIS escape sequence
+      // Lists a Unix checksum tool made of UTF-8 names and Latin-1 ones
+      // (bytes the UTF-8 decoder keeps): UTF-8 where the Latin-1 letters
+      // stand alone among ASCII, or where no Japanese code reads the bytes.
+      {kLine + "caf" + Bytes("E9") + ".txt\n" + kLine + Bytes("E6 97 A5 E6 9C AC E8 AA 9E") + ".txt\n", 7, 7,
+       7},
+      // Shift_JIS reads this too ("r" and a kanji for each "é"); the Japanese
+      // locale prefers it, as it does for plain UTF-8.
+      {kLine + "r" + Bytes("E9") + "sum" + Bytes("E9") + "s\n" + kLine + Bytes("E5 86 99 E7 9C 9F") + "\n", 7,
+       7, 2},
+      {kLine + "a" + Bytes("DF E8") + ".txt\n" + kLine + Bytes("E6 97 A5 E6 9C AC") + "\n", 7, 7, 7},
+      {kLine + "caf" + Bytes("E9") + ".txt\n", 0, 7, 2},  // no UTF-8 sequence: the default code
+      // Shift_JIS and EUC-JP lists whose bytes form a UTF-8 sequence or two
+      // by chance stay what they are.
+      {kLine + Bytes("83 65 83 58 83 67") + ".txt\n", 2, 2, 2},
+      {kLine + Bytes("C3 BD C4") + ".txt\n", 2, 2, 2},   // half-width katakana, C3 BD a UTF-8 pair
+      {kLine + Bytes("82 EB 82 BA") + " 2\n", 2, 2, 2},  // EB 82 BA a UTF-8 sequence
+      {kLine + Bytes("C6 FC CB DC B8 EC") + ".txt\n", 1, 1, 1},
+      // A zero byte alone is no UTF-16; UTF-16 text has them in nearly every
+      // unit, also with Japanese names.
+      {"abc" + std::string(1, '\0') + "defghijklmnop", 0, 0, 2},
+      {Bytes("31 00 20 00 2A 00 E5 65 2C 67 0A 00"), 16, 16, 16},
+      {Bytes("00 31 00 20 00 2A 65 E5 67 2C 00 0A"), 15, 15, 15},
       // Only the first 32768 bytes are looked at, but a UTF-8 character may
       // end beyond them.
       {AfterAscii(32768, "E9"), 0, 0, 2},
       {AfterAscii(32768, "00"), 0, 0, 2},
       {AfterAscii(32767, "E3 81 82"), 7, 7, 2},
       {AfterAscii(32766, "1B 24 42"), 6, 6, 6},
-      {AfterAscii(32767, "00"), 16, 16, 16},
+      {AfterAscii(32767, "00"), 0, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(

@@ -468,8 +468,9 @@ TEST_F(ChecksumIOTest, CharacterCodeOfTheFile) {
 // Bytes the code can't decode are reported, and the lines are read all
 // the same.
 TEST_F(ChecksumIOTest, UndecodableBytesAreReported) {
-  OpenData data = Record(kMd5, "UTF-8");
-  ASSERT_TRUE(ReadBytes(kMd5Value + " *bad\xC3.txt\n" + kMd5Value + " *good.txt\n", data));
+  // A Shift_JIS lead byte without its trail byte (UTF-8 keeps any byte).
+  OpenData data = Record(kMd5, "SHIFT_JIS");
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *bad\x82.txt\n" + kMd5Value + " *good.txt\n", data));
   EXPECT_TRUE(io.HadConversionError());
   EXPECT_EQ(entries.GetEntryCount(true), 2u);
   EXPECT_NE(Find(Full("good.txt")), nullptr);

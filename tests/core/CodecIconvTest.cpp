@@ -172,6 +172,8 @@ TEST(CodecIconv, ShiftJisEncodesEveryCharacterAsCp932) {
       if (!ourOk || ours != kAsciiRule.at(c)) differences.Add(Describe({c}) + ": " + Hex(ours));
       continue;
     }
+    // A character without a code is "?".
+    if (!ourOk && ours != "?") differences.Add(Describe({c}) + ": " + Hex(ours) + " for no code");
     // The user-defined area (U+E000 to U+E757) has no code here.
     if (c >= 0xE000 && c <= 0xE757 && !ourOk) continue;
     if (ourOk != theirOk || (ourOk && ours != theirs))
@@ -227,12 +229,12 @@ TEST(CodecIconv, EucJpEncodesEveryCharacterAsGlibc) {
       continue;
     }
     // glibc passes the C1 controls through as single bytes; here they are in
-    // no set: the same byte is written, as an error.
+    // no set: "?" is written, as an error.
     if (IsC1Control(c)) {
-      if (ourOk || ours != std::string(1, static_cast<char>(c)))
-        differences.Add(Describe({c}) + ": " + Hex(ours));
+      if (ourOk || ours != "?") differences.Add(Describe({c}) + ": " + Hex(ours));
       continue;
     }
+    if (!ourOk && ours != "?") differences.Add(Describe({c}) + ": " + Hex(ours) + " for no code");
     if (ourOk != theirOk || (ourOk && ours != theirs))
       differences.Add(Describe({c}) + ": " + Hex(ours) + " / iconv " + (theirOk ? Hex(theirs) : "none"));
   }
@@ -312,7 +314,10 @@ TEST(CodecIconv, JisEncodesEveryCharacterThatGlibcHas) {
       differences.Add(Describe({c}) + (ourOk ? ": encoded, glibc has no code" : ": not encoded"));
       continue;
     }
-    if (!ourOk) continue;
+    if (!ourOk) {
+      if (ours != "?") differences.Add(Describe({c}) + ": " + Hex(ours) + " for no code");
+      continue;
+    }
     // What was written reads back as the character in glibc.
     const bool has0212 = ours.find(Bytes("1B 24 28 44")) != std::string::npos;
     CodePoints back;

@@ -23,20 +23,25 @@ const DecodeCase kDecodeCases[] = {
     // ASCII keeps every byte and flags zero and 8-bit bytes.
     {CharCode::Ascii, "41 42", {0x41, 0x42}, true},
     {CharCode::Ascii, "41 00 80 FF", {0x41, 0x00, 0x80, 0xFF}, false},
-    // UTF-8: mark skipped, 4-byte form, cut-off or invalid sequences give the
-    // lead byte (error), bytes that start nothing pass without error.
+    // UTF-8: mark skipped, 4-byte form; every 8-bit byte outside a valid
+    // sequence (cut off, broken, overlong, a surrogate, above U+10FFFF) is
+    // kept as U+100000 + byte, as file names keep it, and is no error.
     {CharCode::Utf8, "EF BB BF 41", {0x41}, true},
     {CharCode::Utf8, "F0 9F 98 80", {0x1F600}, true},
     {CharCode::Utf8, "C3 A9 E3 81 82", {0xE9, 0x3042}, true},
-    {CharCode::Utf8, "E3 81", {0xE3, 0x81}, false},
-    {CharCode::Utf8, "80 BF FE FF", {0x80, 0xBF, 0xFE, 0xFF}, true},
-    {CharCode::Utf8, "C1 81", {0x41}, true},                           // overlong, accepted
-    {CharCode::Utf8, "C0 80 41", {0xC0, 0x80, 0x41}, false},           // value 0
-    {CharCode::Utf8, "ED A0 80", {0xED, 0xA0, 0x80}, false},           // surrogate
-    {CharCode::Utf8, "F4 90 80 80", {0xF4, 0x90, 0x80, 0x80}, false},  // above U+10FFFF
-    {CharCode::Utf8, "F8 88 80 80 80", {0xF8, 0x88, 0x80, 0x80, 0x80}, false},
-    {CharCode::Utf8, "E3 41", {0xE3, 0x41}, false},
-    {CharCode::Utf8, "41 00", {0x41, 0x00}, false},
+    {CharCode::Utf8, "63 61 66 E9 2E 74", {0x63, 0x61, 0x66, 0x1000E9, 0x2E, 0x74}, true},  // Latin-1
+    {CharCode::Utf8, "E3 81", {0x1000E3, 0x100081}, true},
+    {CharCode::Utf8, "80 BF FE FF", {0x100080, 0x1000BF, 0x1000FE, 0x1000FF}, true},
+    {CharCode::Utf8, "C1 81", {0x1000C1, 0x100081}, true},               // overlong
+    {CharCode::Utf8, "E0 81 81", {0x1000E0, 0x100081, 0x100081}, true},  // overlong
+    {CharCode::Utf8, "F0 80 81 81", {0x1000F0, 0x100080, 0x100081, 0x100081}, true},
+    {CharCode::Utf8, "C0 80 41", {0x1000C0, 0x100080, 0x41}, true},
+    {CharCode::Utf8, "ED A0 80", {0x1000ED, 0x1000A0, 0x100080}, true},  // surrogate
+    {CharCode::Utf8, "F4 90 80 80", {0x1000F4, 0x100090, 0x100080, 0x100080}, true},
+    {CharCode::Utf8, "F8 88 80 80 80", {0x1000F8, 0x100088, 0x100080, 0x100080, 0x100080}, true},
+    {CharCode::Utf8, "E3 41 C3", {0x1000E3, 0x41, 0x1000C3}, true},
+    {CharCode::Utf8, "F4 8F BF BF", {0x10FFFF}, true},
+    {CharCode::Utf8, "41 00", {0x41, 0x00}, false},  // a zero byte is the one error
     // Long ASCII runs go eight bytes at a time: a zero or 8-bit byte inside one
     // must still be seen.
     {CharCode::Utf8,
@@ -121,14 +126,19 @@ struct EncodeCase {
 
 const EncodeCase kEncodeCases[] = {
     {CharCode::Ascii, {0x41, 0xA5, 0x203E}, "41 5C 7E", true},
-    {CharCode::Ascii, {0xE9}, "E9", false},
-    {CharCode::Ascii, {0x4E00, 0x41}, "4E 00 41", false},
-    {CharCode::Ascii, {0x00}, "00", false},
-    {CharCode::Ascii, {0x1F600}, "D8 3D DE 00", false},
+    // A character a code doesn't hold is "?", never a zero byte.
+    {CharCode::Ascii, {0xE9}, "3F", false},
+    {CharCode::Ascii, {0x4E00, 0x41}, "3F 41", false},
+    {CharCode::Ascii, {0x00}, "3F", false},
+    {CharCode::Ascii, {0x1F600}, "3F", false},
+    {CharCode::Ascii, {0xD83D, 0xDE00, 0x41}, "3F 41", false},  // a pair is one character
     {CharCode::Utf8, {0x1F600}, "F0 9F 98 80", true},
     {CharCode::Utf8, {0xD83D, 0xDE00}, "F0 9F 98 80", true},  // a pair is one code point
     {CharCode::Utf8, {0x41, 0xE9, 0x3042}, "41 C3 A9 E3 81 82", true},
     {CharCode::Utf8, {0xD800, 0x41}, "ED A0 80 41", false},
+    // The characters that stand for bytes of no UTF-8 sequence are the bytes.
+    {CharCode::Utf8, {0x63, 0x1000E9, 0x100080, 0x1000FF}, "63 E9 80 FF", true},
+    {CharCode::Utf8, {0x10007F, 0x100100}, "F4 80 81 BF F4 80 84 80", true},
     {CharCode::Utf16LE, {0x1F600, 0x41}, "3D D8 00 DE 41 00", true},
     {CharCode::Utf16LE, {0xD83D, 0xDE00}, "3D D8 00 DE", true},
     {CharCode::Utf16LE, {0xDC00}, "00 DC", false},
@@ -149,12 +159,12 @@ const EncodeCase kEncodeCases[] = {
      "81 91 81 91 81 92 81 92 81 CA 81 CA 81 5F",
      true},
     {CharCode::ShiftJis, {0x2460, 0x2170}, "87 40 FA 40", true},
-    {CharCode::ShiftJis, {0xFF, 0x41}, "00 00 41", false},
-    {CharCode::ShiftJis, {0xE9}, "E9", false},
-    {CharCode::ShiftJis, {0x1F600}, "00 00", false},
+    {CharCode::ShiftJis, {0xFF, 0x41}, "3F 41", false},
+    {CharCode::ShiftJis, {0xE9, 0x3042}, "3F 82 A0", false},  // E9 would take 82 as its trail byte
+    {CharCode::ShiftJis, {0x20AC, 0x1F600, 0x1000E9, 0x00}, "3F 3F 3F 3F", false},
     {CharCode::EucJp, {0x3042, 0xFF71, 0x4E02, 0x41}, "A4 A2 8E B1 8F B0 A1 41", true},
     {CharCode::EucJp, {0x301C, 0xFF5E, 0xAC, 0xFFE2}, "A1 C1 A1 C1 A2 CC A2 CC", true},
-    {CharCode::EucJp, {0x80, 0x5D0}, "80 05 D0", false},
+    {CharCode::EucJp, {0x80, 0x5D0, 0x3042}, "3F 3F A4 A2", false},
     {CharCode::EucJp, {0xE9}, "8F AB B1", true},  // JIS X 0212
     {CharCode::Jis, {0x61, 0x3042, 0x62}, "61 1B 24 42 24 22 1B 28 42 62", true},
     {CharCode::Jis, {0x3042}, "1B 24 42 24 22 1B 28 42", true},
@@ -164,7 +174,10 @@ const EncodeCase kEncodeCases[] = {
      true},
     {CharCode::Jis, {0x304B, 0x309A}, "1B 24 28 4F 24 77 1B 28 42", true},
     {CharCode::Jis, {0x304B, 0x41}, "1B 24 42 24 2B 1B 28 42 41", true},
-    {CharCode::Jis, {0x3042, 0x5D0, 0x80}, "1B 24 42 24 22 05 D0 80 1B 28 42", false},
+    // "?" goes in ASCII: in a two-byte or the katakana set it would read as
+    // part of another character.
+    {CharCode::Jis, {0x3042, 0x5D0, 0x80}, "1B 24 42 24 22 1B 28 42 3F 3F", false},
+    {CharCode::Jis, {0xFF71, 0x1F600, 0xFF71}, "1B 28 49 31 1B 28 42 3F 1B 28 49 31 1B 28 42", false},
 };
 
 }  // namespace
@@ -221,6 +234,7 @@ TEST(Codec, ProbeCharAndCharLength) {
   };
   const Case cases[] = {
       {CharCode::Utf8, "C0 80", 2, 1},  // probing accepts what decoding refuses
+      {CharCode::Utf8, "C1 81", 2, 1},
       {CharCode::Utf8, "E3 81 82", 3, 3},
       {CharCode::Utf8, "E3 81", 0, 1},
       {CharCode::Utf8, "FD BF BF BF BF BF", 6, 1},

@@ -5,6 +5,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "qol/qolFileNameConv.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -12,6 +13,7 @@ class WxBaseEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     ASSERT_TRUE(wxInitialize());
+    qolFileNameConv::Install();
     // Errors the code logs on purpose must not clutter the test output.
     wxLog::EnableLogging(false);
   }

@@ -6,6 +6,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "qol/qolFileNameConv.h"
 #include "support/TestPaths.h"
 
 // The GUI libraries (fontconfig, dbus, glib) keep allocations until exit
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   wxLog::EnableLogging(false);
+  qolFileNameConv::Install();
   wxTheApp->CallOnInit();
   const int result = RUN_ALL_TESTS();
   wxTheApp->OnExit();
