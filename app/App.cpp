@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include <wx/clipbrd.h>
@@ -75,6 +76,11 @@ bool App::OnInit() {
   // Names are bytes: one that isn't UTF-8 still names its file. Set here,
   // after the toolkit chose its own converter while it started.
   qolFileNameConv::Install();
+#ifdef __UNIX__
+  // A save written in place into a FIFO whose reader went away must fail
+  // like any short write, not end the program with the user's list.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
 
   // Translation catalogues beside the program, then in the current directory.
   const wxString programDir = GetProgramDirectory();
