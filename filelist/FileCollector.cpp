@@ -11,7 +11,14 @@
 #include <utility>
 
 #ifndef __WINDOWS__
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #endif
 
 #include "filelist/EntryList.h"
@@ -32,48 +39,13 @@ fs::path ToPath(const wxString& name) {
 #endif
 }
 
-wxString FromPath(const fs::path::string_type& native) {
-#ifdef __WINDOWS__
-  return wxString(native);
-#else
-  return wxString(native.c_str(), *wxConvFileName);
-#endif
-}
-
-// What identifies a directory, whatever name it is reached by: device and
-// inode, or on Windows the path with links resolved.
-// False when `dir` is not a directory (any more), with `ec` set when its
-// status could not be read.
-#ifdef __WINDOWS__
-using DirectoryKey = fs::path::string_type;
-bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key, std::error_code& ec) {
-  const fs::path resolved = fs::canonical(dir, ec);
-  if (ec || !fs::is_directory(resolved, ec)) return false;
-  key = resolved.native();
-  return true;
-}
-#else
-using DirectoryKey = std::pair<dev_t, ino_t>;
-bool GetDirectoryKey(const fs::path& dir, DirectoryKey& key, std::error_code& ec) {
-  struct stat st;
-  if (::stat(dir.c_str(), &st) != 0) {
-    ec.assign(errno, std::generic_category());
-    return false;
-  }
-  if (!S_ISDIR(st.st_mode)) return false;
-  key = {st.st_dev, st.st_ino};
-  return true;
-}
-#endif
-
 // The system's words for a failure.
 wxString Reason(const std::error_code& ec) {
   return wxString(ec.message());
 }
 
-// A name that is gone, or a link that leads nowhere: not a fault of a walk.
-bool IsNotFound(const std::error_code& ec) {
-  return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+wxString Reason(int error) {
+  return Reason(std::error_code(error, std::generic_category()));
 }
 
 int64_t NowMilliseconds() {
@@ -90,73 +62,257 @@ bool IsDirectory(const fs::path& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
 }
+
+// The name of an entry of the directory `dir`.
+wxString Join(const wxString& dir, const wxString& name) {
+  return qolFileName::EnsureTrailingSeparator(dir) + name;
+}
+
+// One listed entry of a directory: a regular file, or a directory when
+// subdirectories are walked. `bytes` is the name as the system gives it.
+struct Item {
+  wxString name;
+  std::string bytes;
+  bool isFile;
+};
 }  // namespace
 
-// The walk below one given directory. It keeps the directories of the
-// current descent, so that a link to one of them (a loop) is not entered.
+#ifdef __WINDOWS__
+wxString FromPath(const fs::path::string_type& native) { return wxString(native); }
+
+// A name that is gone, or a link that leads nowhere: not a fault of a walk.
+bool IsNotFound(const std::error_code& ec) {
+  return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
+
+// The walk below one given directory, by full names. It keeps the
+// directories of the current descent (by their names with links resolved),
+// so that a link to one of them (a loop) is not entered.
 struct FileCollector::Walker {
+  using Key = fs::path::string_type;
   FileCollector& collector;
-  std::vector<DirectoryKey> descent;
+  // The full name of the directory being walked.
+  wxString dir;
+  std::vector<Key> descent;
+  fs::path current;
 
-  // One listed entry: a regular file, or a directory when subdirectories
-  // are walked.
-  struct Item {
-    wxString name;
-    bool isFile;
-  };
+  Walker(FileCollector& collector, const wxString& rootName) : collector(collector), dir(rootName) {}
 
-  // The entries of a directory in the order the file system gives them.
-  // Read whole before anything is entered, so that a deep tree holds no
-  // open directories. A directory that can't be read, or whose reading
-  // breaks off, is a problem of the collection; so is an entry whose kind
-  // can't be told (a link whose target lies beyond the system's path
-  // length), unless it is a link leading nowhere.
-  std::vector<Item> List(const fs::path& dirPath, const wxString& dir, const wxString& prefix) const {
+  // Opens the directory `dir` at `depth` of the walk; false (with a problem
+  // kept when it is one) when it can't be walked.
+  bool Open(const wxString& dir, size_t, Key& key) {
+    current = ToPath(dir);
+    std::error_code ec;
+    const fs::path resolved = fs::canonical(current, ec);
+    if (ec || !fs::is_directory(resolved, ec)) {
+      if (ec && !IsNotFound(ec)) collector.problems.push_back({dir, Reason(ec)});
+      return false;
+    }
+    key = resolved.native();
+    return true;
+  }
+
+  std::vector<Item> List(const wxString& dir) {
     std::vector<Item> items;
     std::error_code ec;
-    for (fs::directory_iterator it(dirPath, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code typeError;
       const bool isFile = it->is_regular_file(typeError);
       const bool isDir = !isFile && collector.settings.addSubDir && it->is_directory(typeError);
       wxString name = FromPath(it->path().filename().native());
       if (typeError && !IsNotFound(typeError) && !name.empty()) {
-        collector.problems.push_back({prefix + name, Reason(typeError)});
+        collector.problems.push_back({Join(dir, name), Reason(typeError)});
       }
       if (!isFile && !isDir) continue;
-      // A name the file name conversion can't represent can't be opened
-      // by its text either.
-      if (!name.empty()) items.push_back({std::move(name), isFile});
+      if (!name.empty()) items.push_back({std::move(name), std::string(), isFile});
     }
     if (ec) collector.problems.push_back({dir, Reason(ec)});
     return items;
   }
 
-  bool Walk(const wxString& dir) {
-    const fs::path dirPath = ToPath(dir);
-    DirectoryKey key;
-    std::error_code ec;
-    if (!GetDirectoryKey(dirPath, key, ec)) {
-      // Not even its status: a path beyond the system's length, say.
-      if (ec) collector.problems.push_back({dir, Reason(ec)});
+  void Close(size_t) {}
+  void Enter(const Item&) {}
+  void Leave() {}
+
+#else
+// The walk below one given directory. Directories are opened relative to
+// an open ancestor at most kAnchorStep levels up, so a deep tree costs the
+// system a short lookup per directory rather than one of its whole name (a
+// tree 2,000 levels deep took seconds by full names). Every kAnchorStep-th
+// level of the descent stays open for the levels below it; a listing is
+// read whole before anything is entered, so no other directory stays open.
+// The walk keeps the directories of the current descent by device and
+// inode, so that a link to one of them (a loop) is not entered.
+struct FileCollector::Walker {
+  static constexpr size_t kAnchorStep = 8;
+  using Key = std::pair<dev_t, ino_t>;
+  FileCollector& collector;
+  // The full name of the directory being walked.
+  wxString dir;
+  std::vector<Key> descent;
+  // The name of the walk's root, and the names of the directories entered
+  // below it, as the system gives them.
+  std::string root;
+  std::vector<std::string> parts;
+  size_t partsLength = 0;
+  // anchors[k]: the directory at depth k * kAnchorStep, open.
+  std::vector<int> anchors;
+  int current = -1;
+
+  Walker(FileCollector& collector, const wxString& rootName) : collector(collector), dir(rootName) {
+    const wxCharBuffer bytes = rootName.fn_str();
+    if (bytes.data() != nullptr) root = bytes.data();
+  }
+  ~Walker() {
+    for (int fd : anchors) close(fd);
+  }
+
+  bool Open(const wxString& dir, size_t depth, Key& key) {
+    if (depth == 0) {
+      current = root.empty() ? -1 : open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } else {
+      // Names past the system's length can be walked this way, but the
+      // files in them could not be opened by their names afterwards.
+      if (root.size() + depth + partsLength >= PATH_MAX) {
+        collector.problems.push_back({dir, Reason(ENAMETOOLONG)});
+        return false;
+      }
+      const size_t anchorDepth = (depth - 1) / kAnchorStep * kAnchorStep;
+      std::string relative;
+      for (size_t k = anchorDepth; k < depth; ++k) {
+        if (!relative.empty()) relative += '/';
+        relative += parts[k];
+      }
+      current =
+          openat(anchors[anchorDepth / kAnchorStep], relative.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    struct stat st;
+    if (current < 0 || fstat(current, &st) != 0) {
+      const int error = errno;
+      if (current >= 0) close(current);
+      current = -1;
+      // Gone meanwhile, or no longer a directory: nothing to walk.
+      if (error != ENOENT && error != ENOTDIR) collector.problems.push_back({dir, Reason(error)});
+      return false;
+    }
+    key = {st.st_dev, st.st_ino};
+    return true;
+  }
+
+  std::vector<Item> List(const wxString& dir) {
+    std::vector<Item> items;
+    const int listing = dup(current);
+    DIR* stream = listing < 0 ? nullptr : fdopendir(listing);
+    if (stream == nullptr) {
+      collector.problems.push_back({dir, Reason(errno)});
+      if (listing >= 0) close(listing);
+      return items;
+    }
+    const bool subDirs = collector.settings.addSubDir;
+    for (;;) {
+      errno = 0;
+      const dirent* entry = readdir(stream);
+      if (entry == nullptr) {
+        if (errno != 0) collector.problems.push_back({dir, Reason(errno)});
+        break;
+      }
+      const char* bytes = entry->d_name;
+      if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0) continue;
+      bool isFile = entry->d_type == DT_REG;
+      bool isDir = entry->d_type == DT_DIR;
+      if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+        // A link is taken for what it leads to.
+        struct stat st;
+        if (fstatat(current, bytes, &st, 0) != 0) {
+          const int error = errno;
+          if (error != ENOENT && error != ENOTDIR) {
+            collector.problems.push_back({Join(dir, wxString(bytes, *wxConvFileName)), Reason(error)});
+          }
+          continue;
+        }
+        isFile = S_ISREG(st.st_mode);
+        isDir = S_ISDIR(st.st_mode);
+      }
+      if (!isFile && !(isDir && subDirs)) continue;
+      wxString name(bytes, *wxConvFileName);
+      // A name the file name conversion can't represent can't be opened
+      // by its text either.
+      if (!name.empty()) items.push_back({std::move(name), bytes, isFile});
+    }
+    closedir(stream);
+    return items;
+  }
+
+  // Done with the directory at `depth` listed last: it stays open as an
+  // anchor when the levels below need one.
+  void Keep(size_t depth) {
+    if (depth % kAnchorStep == 0) {
+      anchors.push_back(current);
+    } else {
+      close(current);
+    }
+    current = -1;
+  }
+  void Close(size_t depth) {
+    if (depth % kAnchorStep == 0) {
+      close(anchors.back());
+      anchors.pop_back();
+    }
+  }
+  void Enter(const Item& item) {
+    parts.push_back(item.bytes);
+    partsLength += item.bytes.size();
+  }
+  void Leave() {
+    partsLength -= parts.back().size();
+    parts.pop_back();
+  }
+#endif
+
+  // Walks the directory `dir` names, at `depth` below the walk's root. The
+  // name grows and shrinks in place as the walk descends: a copy per level
+  // would cost the square of the depth.
+  bool Walk(size_t depth) {
+    Key key;
+    if (!Open(dir, depth, key)) return true;
+    // A directory this descent is already in.
+    const bool loop = std::find(descent.begin(), descent.end(), key) != descent.end();
+    const std::vector<Item> items = loop ? std::vector<Item>() : List(dir);
+#ifndef __WINDOWS__
+    Keep(depth);
+#endif
+    if (loop) {
+      Close(depth);
       return true;
     }
-    // A directory this descent is already in.
-    if (std::find(descent.begin(), descent.end(), key) != descent.end()) return true;
-    const wxString prefix = qolFileName::EnsureTrailingSeparator(dir);
-    const std::vector<Item> items = List(dirPath, dir, prefix);
     descent.push_back(key);
+    const size_t dirLength = dir.length();
+    const bool separator = !dir.EndsWith(wxString(qolFileName::GetSeparator()));
+    bool go = true;
     for (const Item& item : items) {
-      if (!collector.CheckProgress(false)) return false;
+      if (!collector.CheckProgress(false)) {
+        go = false;
+        break;
+      }
       const FileCollector::Settings& s = collector.settings;
       if (item.isFile ? s.ignoreHiddenFile : s.ignoreHiddenDir) {
         if (IsHiddenName(item.name)) continue;
       }
-      const bool go =
-          item.isFile ? collector.AddFound(prefix + item.name, item.name) : Walk(prefix + item.name);
-      if (!go) return false;
+      if (separator) dir += qolFileName::GetSeparator();
+      dir += item.name;
+      if (item.isFile) {
+        go = collector.AddFound(dir, item.name);
+      } else {
+        Enter(item);
+        go = Walk(depth + 1);
+        Leave();
+      }
+      dir.Truncate(dirLength);
+      if (!go) break;
     }
     descent.pop_back();
-    return true;
+    Close(depth);
+    return go;
   }
 };
 
@@ -199,7 +355,7 @@ bool FileCollector::Collect(const std::vector<wxString>& names) {
     } else if (IsDirectory(path)) {
       // The root has no name and so is never hidden.
       go = settings.ignoreHiddenDir && IsHiddenName(file.GetFullName()) ? CheckProgress(false)
-                                                                        : Walker{*this, {}}.Walk(name);
+                                                                        : Walker(*this, name).Walk(0);
     } else {
       // Missing, a link leading nowhere, or neither a file nor a directory
       // (a FIFO, a device): nothing to add, but the caller hears of it.
