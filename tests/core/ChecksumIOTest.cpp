@@ -272,15 +272,15 @@ TEST_F(ChecksumIOTest, OneEntryPerFileWithExactNames) {
   EXPECT_EQ(result.count, 2u);
 
   const auto& lines = io.GetLines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rawName, "a.txt");
   EXPECT_EQ(lines[1].rawName, "A.TXT");
-  EXPECT_FALSE(lines[2].parsed);
-  EXPECT_EQ(lines[2].number, 3u);
-  EXPECT_EQ(lines[2].entry, nullptr);
-  EXPECT_EQ(lines[3].value, Text(other));
+  EXPECT_EQ(io.GetUnreadCount(), 1u);
+  EXPECT_EQ(io.GetUnreadLineNumbers(), std::vector<size_t>{3});
+  EXPECT_EQ(lines[2].number, 4u);
+  EXPECT_EQ(lines[2].value, Text(other));
   EXPECT_EQ(lines[0].entry, Find(Full("a.txt")));
-  EXPECT_EQ(lines[3].entry, lines[0].entry);
+  EXPECT_EQ(lines[2].entry, lines[0].entry);
   EXPECT_EQ(lines[1].entry, Find(Full("A.TXT")));
   // Exactly one of the two values survives.
   const wxString kept = lines[0].entry->preHash[kMd5];
@@ -531,7 +531,9 @@ TEST_F(ChecksumIOTest, PathStyleDetection) {
     bool unix;
   };
   const Case cases[] = {
-      {{"D:\\data\\a.txt", "\\\\server\\share\\b.txt"}, true, false},
+      // A Windows drive is no root here: D:\data\a.txt is relative.
+      {{"D:\\data\\a.txt", "\\\\server\\share\\b.txt"}, false, false},
+      {{"/srv/a.txt", "\\\\server\\share\\b.txt"}, true, false},
       {{"a.txt", "D:\\data\\b.txt"}, false, false},
       {{"sub/a.txt"}, false, true},
       {{"sub/a.txt", "D:\\data\\b.txt"}, false, false},
@@ -579,12 +581,23 @@ TEST_F(ChecksumIOTest, DamagedFiles) {
        "\0\0\n"s + good + "\n" + kMd5Value + " *a\0b\n\0"s + kMd5Value + " *z.txt",
        {"good.txt"}},
       {"a lone CR", "AUTO", good + "\r" + kMd5Value + " *c.txt", {"c.txt", "good.txt"}},
+      // No name is that long: lines of more than 64 KiB are not read.
       {"a long line",
        "AUTO",
        std::string(1 << 20, 'f') + "\n" + good + "\n" + kMd5Value + " *" + std::string(1 << 20, 'n'),
-       {"good.txt", std::string(1 << 20, 'n')}},
+       {"good.txt"}},
+      {"long lines of UTF-16",
+       "AUTO",
+       [&] {
+         std::string bytes("\xFF\xFE", 2);
+         for (char c : kMd5Value + " *" + std::string(40000, 'n') + "\n" + good)
+           bytes += std::string{c, '\0'};
+         return bytes;
+       }(),
+       {"good.txt"}},
       {"cut UTF-16", "AUTO", utf16, {"good.txt"}},
-      {"above the root", "AUTO", good + "\n" + kMd5Value + " *" + above + "x", {"good.txt"}},
+      // As the system takes it, "/.." is "/".
+      {"above the root", "AUTO", good + "\n" + kMd5Value + " *" + above + "x", {"good.txt", "x"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -614,7 +627,7 @@ std::string Backslashed(std::string text) {
 
 // The lines written for every path style: the computed value before the
 // expected one, blanks for none, the mode mark, names relative with ".."
-// steps or absolute, with "/" or "\"; a name on another drive is written
+// steps or absolute, with "/" or "\"; a name on another server is written
 // whole even when relative names are asked for.
 TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   const std::string computed = "fedcba9876543210fedcba9876543210";
@@ -626,11 +639,11 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   b.SetNewHash(kMd5, Text(computed));
   FileEntry up(Full("../up.txt"), wxString());
   up.SetPreHash(kMd5, Text(kMd5Value));
-  FileEntry drive("D:\\data\\x.txt", Full(""));
-  drive.SetPreHash(kMd5, Text(kMd5Value));
+  FileEntry server("//srv/share/x.txt", Full(""));
+  server.SetPreHash(kMd5, Text(kMd5Value));
   FileEntry none(Full("e.txt"), wxString());
   none.errorText = kMissing;
-  for (const FileEntry* e : {&a, &b, &up, &drive, &none}) entries.AddEntry(*e, true);
+  for (const FileEntry* e : {&a, &b, &up, &server, &none}) entries.AddEntry(*e, true);
   const std::string parent = dir.substr(0, dir.rfind('/'));
 
   struct Case {
@@ -642,20 +655,20 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
       {true,
        false,
        {kMd5Value + " *a.txt", computed + "  sub/b c.txt", kMd5Value + " *../up.txt",
-        kMd5Value + " *D:/data/x.txt", kBlank32 + " *e.txt"}},
+        kMd5Value + " *//srv/share/x.txt", kBlank32 + " *e.txt"}},
       {false,
        false,
        {kMd5Value + " *a.txt", computed + "  sub\\b c.txt", kMd5Value + " *..\\up.txt",
-        kMd5Value + " *D:\\data\\x.txt", kBlank32 + " *e.txt"}},
+        kMd5Value + " *\\\\srv\\share\\x.txt", kBlank32 + " *e.txt"}},
       {true,
        true,
        {kMd5Value + " *" + dir + "/a.txt", computed + "  " + dir + "/sub/b c.txt",
-        kMd5Value + " *" + parent + "/up.txt", kMd5Value + " *D:/data/x.txt",
+        kMd5Value + " *" + parent + "/up.txt", kMd5Value + " *//srv/share/x.txt",
         kBlank32 + " *" + dir + "/e.txt"}},
       {false,
        true,
        {kMd5Value + " *" + Backslashed(dir + "/a.txt"), computed + "  " + Backslashed(dir + "/sub/b c.txt"),
-        kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *D:\\data\\x.txt",
+        kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *\\\\srv\\share\\x.txt",
         kBlank32 + " *" + Backslashed(dir + "/e.txt")}},
   };
   for (const Case& c : cases) {
@@ -905,18 +918,22 @@ TEST_F(ChecksumIOTest, LargeFilesReadAsInOnePass) {
     ASSERT_TRUE(testsupport::WriteFile(list, text));
     ASSERT_TRUE(pieces.Read(view, fresh, data, result));
     const std::vector<ChecksumIO::Line>& lines = pieces.GetLines();
-    ASSERT_EQ(lines.size(), expected.size());
-    size_t parsed = 0;
-    for (size_t k = 0; k < lines.size(); ++k) {
-      ASSERT_EQ(lines[k].number, expected[k].number) << "line " << k;
-      ASSERT_EQ(lines[k].parsed, expected[k].parsed) << "line " << k;
-      if (!expected[k].parsed) continue;
-      ++parsed;
-      ASSERT_EQ(lines[k].rawName, Text(expected[k].name)) << "line " << k;
-      ASSERT_NE(lines[k].entry, nullptr);
-      ASSERT_EQ(lines[k].entry->baseFileName, Text(expected[k].name)) << "line " << k;
+    std::vector<Expected> parsed;
+    std::vector<size_t> unread;
+    for (const Expected& e : expected) {
+      if (e.parsed) parsed.push_back(e);
+      if (!e.parsed && unread.size() < ChecksumIO::kUnreadNumbersKept) unread.push_back(e.number);
     }
-    EXPECT_EQ(pieces.GetParsedCount(), parsed);
+    ASSERT_EQ(lines.size(), parsed.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+      ASSERT_EQ(lines[k].number, parsed[k].number) << "line " << k;
+      ASSERT_EQ(lines[k].rawName, Text(parsed[k].name)) << "line " << k;
+      ASSERT_NE(lines[k].entry, nullptr);
+      ASSERT_EQ(lines[k].entry->baseFileName, Text(parsed[k].name)) << "line " << k;
+    }
+    EXPECT_EQ(pieces.GetParsedCount(), parsed.size());
+    EXPECT_EQ(pieces.GetUnreadCount(), expected.size() - parsed.size());
+    EXPECT_EQ(pieces.GetUnreadLineNumbers(), unread);
     // Names repeat every 5000 lines: one entry per file.
     std::set<std::string> files;
     for (const Expected& e : expected) {
