@@ -12,8 +12,9 @@ const uint32_t kCr = 0x0D;
 const uint32_t kLf = 0x0A;
 }  // namespace
 
-ChecksumByteLines::ChecksumByteLines(const char* bytes, size_t length, CharCodeId id)
-    : bytes(bytes), length(length), id(id) {
+ChecksumByteLines::ChecksumByteLines(const char* bytes, size_t length, CharCodeId id, size_t runBytes,
+                                     size_t maxLineBytes)
+    : bytes(bytes), length(length), id(id), runBytes(runBytes), maxLineBytes(maxLineBytes) {
   switch (id) {
     case CharCode::Ucs2BE:
     case CharCode::Utf16BE:
@@ -149,7 +150,7 @@ size_t ChecksumByteLines::Walk(size_t from, size_t to, const RunFunction& onRun,
   for (size_t lineStart = from; lineStart < to;) {
     const size_t brk = FindBreak(lineStart, to);
     const size_t next = brk < to ? brk + BreakWidth(brk, to) : to;
-    if (brk - lineStart > kMaxLineBytes) {
+    if (brk - lineStart > maxLineBytes) {
       if (!flush(runStart, lineStart, runFirst)) return number - 1;
       follow(runStart, lineStart);
       onLongLine(number);
@@ -159,7 +160,7 @@ size_t ChecksumByteLines::Walk(size_t from, size_t to, const RunFunction& onRun,
     }
     if (brk < to) ++number;
     lineStart = next;
-    if (lineStart - runStart >= kRunBytes) {
+    if (lineStart - runStart >= runBytes) {
       if (!flush(runStart, lineStart, runFirst)) return number - 1;
       follow(runStart, lineStart);
       runStart = lineStart;

@@ -39,8 +39,10 @@ class ChecksumByteLines {
   using LongLineFunction = std::function<void(size_t number)>;
 
   /** The bytes [bytes, bytes + length), without a byte order mark, in code
-   *  `id`; they must outlive this object. */
-  ChecksumByteLines(const char* bytes, size_t length, CharCodeId id);
+   *  `id`; they must outlive this object. Runs and the longest line read
+   *  may be given other sizes (tests cut every run). */
+  ChecksumByteLines(const char* bytes, size_t length, CharCodeId id, size_t runBytes = kRunBytes,
+                    size_t maxLineBytes = kMaxLineBytes);
 
   size_t GetLength() const { return length; }
 
@@ -72,6 +74,8 @@ class ChecksumByteLines {
   const char* bytes;
   size_t length;
   CharCodeId id;
+  size_t runBytes;
+  size_t maxLineBytes;
   size_t unit = 1;
   bool bigEndian = false;
   bool stateful = false;

@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -151,8 +152,9 @@ int CheckCommand::Run(CliArgs& args) {
         const std::vector<size_t>& numbers = io.GetUnreadLineNumbers();
         for (size_t k = 0; k < numbers.size() && k < kUnreadLinesNamed; ++k)
           Err(file + ":" + std::to_string(numbers[k]) + ": not a checksum line");
-        if (io.GetUnreadCount() > kUnreadLinesNamed)
-          Err(file + ": " + Lines(io.GetUnreadCount() - kUnreadLinesNamed) + " more not read");
+        const size_t more = io.GetUnreadCount() - std::min(io.GetUnreadCount(), kUnreadLinesNamed);
+        if (more > 0) Err(file + ": " + FormatHelpers::FormatCount(static_cast<uint32_t>(more)) +
+                          (more == 1 ? " more line" : " more lines") + " not read");
       }
     }
     if (io.GetParsedCount() == 0) {
