@@ -49,7 +49,8 @@ ChecksumByteLines::ChecksumByteLines(const char* bytes, size_t length, CharCodeI
 uint32_t ChecksumByteLines::UnitAt(size_t i) const {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes) + i;
   uint32_t value = 0;
-  for (size_t k = 0; k < unit; ++k) value |= static_cast<uint32_t>(p[bigEndian ? unit - 1 - k : k]) << (8 * k);
+  for (size_t k = 0; k < unit; ++k)
+    value |= static_cast<uint32_t>(p[bigEndian ? unit - 1 - k : k]) << (8 * k);
   return value;
 }
 

@@ -13,7 +13,9 @@ const size_t kReadChunk = size_t{1} << 30;
 const size_t kFirstRoom = size_t{64} << 10;
 }  // namespace
 
-ChecksumFileBytes::~ChecksumFileBytes() { Clear(); }
+ChecksumFileBytes::~ChecksumFileBytes() {
+  Clear();
+}
 
 void ChecksumFileBytes::Clear() {
   std::free(data);

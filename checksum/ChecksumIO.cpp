@@ -96,7 +96,8 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   view.ShowStatus(_("Reading checksum file"));
 
   ChecksumFileBytes file;
-  bool ok = readStandardInput ? file.ReadStandardInput(maxFileBytes) : file.ReadFile(data.fileName, maxFileBytes);
+  bool ok =
+      readStandardInput ? file.ReadStandardInput(maxFileBytes) : file.ReadFile(data.fileName, maxFileBytes);
   if (ok && file.Size() != 0) {
     const OpenData before = data;
     try {
@@ -172,9 +173,10 @@ int ChecksumIO::FindFirstTagType(const ChecksumByteLines& text) {
       0, text.GetLength(),
       [&type](const wxString& run, size_t) {
         const wxChar* begin = run.wx_str();
-        ChecksumLineParser::ForEachLine(begin, begin + run.length(), [&type](const wxChar* b, const wxChar* e, size_t) {
-          if (type < 0) type = ChecksumLineParser::FindTagType(b, e);
-        });
+        ChecksumLineParser::ForEachLine(begin, begin + run.length(),
+                                        [&type](const wxChar* b, const wxChar* e, size_t) {
+                                          if (type < 0) type = ChecksumLineParser::FindTagType(b, e);
+                                        });
         return type < 0;
       },
       [](size_t) {}, conversion);
@@ -343,7 +345,8 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
   ++piece.parsedCount;
   if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;
-  if (fields.valueLength != 0) entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength));
+  if (fields.valueLength != 0)
+    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength));
   piece.entries.push_back(std::move(entry));
 }
 

@@ -109,8 +109,8 @@ bool ChecksumLineParser::Parse(const wxChar* begin, const wxChar* end, Fields& f
   if (sfvFirst && ParseSfv(begin, end, fields)) return true;
   const wxChar* rest = AfterEscapeMark(begin, end);
   fields.escaped = rest != begin;
-  const bool parsed = posix ? ParsePosix(rest, end, fields)
-                            : ParseHashList(rest, end, fields) || ParseTag(rest, end, fields);
+  const bool parsed =
+      posix ? ParsePosix(rest, end, fields) : ParseHashList(rest, end, fields) || ParseTag(rest, end, fields);
   if (parsed) return true;
   // An SFV name may begin with "\" (a name rooted on a Windows drive).
   fields = Fields();

@@ -48,7 +48,8 @@ int FindPublishedType(const wxString& path) {
   if (file.GetExt().IsSameAs(wxT("sfv"), false) && !file.GetName().empty()) return kCrc32Type;
   const wxString name = file.GetFullName().Upper();
   wxString shortName;
-  if (!name.EndsWith(wxT("SUMS"), &shortName) || shortName.empty() || !shortName.IsAscii()) return HashTypeNone;
+  if (!name.EndsWith(wxT("SUMS"), &shortName) || shortName.empty() || !shortName.IsAscii())
+    return HashTypeNone;
   return FindHashShortName(std::string(shortName.ToAscii()));
 }
 

@@ -1,11 +1,11 @@
 #include "cli/CheckCommand.h"
 
+#include <wx/datetime.h>
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <wx/datetime.h>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
@@ -153,8 +153,9 @@ int CheckCommand::Run(CliArgs& args) {
         for (size_t k = 0; k < numbers.size() && k < kUnreadLinesNamed; ++k)
           Err(file + ":" + std::to_string(numbers[k]) + ": not a checksum line");
         const size_t more = io.GetUnreadCount() - std::min(io.GetUnreadCount(), kUnreadLinesNamed);
-        if (more > 0) Err(file + ": " + FormatHelpers::FormatCount(static_cast<uint32_t>(more)) +
-                          (more == 1 ? " more line" : " more lines") + " not read");
+        if (more > 0)
+          Err(file + ": " + FormatHelpers::FormatCount(static_cast<uint32_t>(more)) +
+              (more == 1 ? " more line" : " more lines") + " not read");
       }
     }
     if (io.GetParsedCount() == 0) {
@@ -201,6 +202,7 @@ int CheckCommand::Run(CliArgs& args) {
   if (problems > 0) exitCode = Failed;
 
   const int64_t seconds = (wxDateTime::UNow() - start).GetSeconds().GetValue();
-  if (!status) Out(Summary(listed, problems, unread) + "  Time:" + FormatHelpers::FormatSeconds(seconds, false));
+  if (!status)
+    Out(Summary(listed, problems, unread) + "  Time:" + FormatHelpers::FormatSeconds(seconds, false));
   return badCall ? BadCall : exitCode;
 }

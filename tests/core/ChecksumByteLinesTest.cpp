@@ -21,8 +21,9 @@ NumberedLines Reference(const std::string& bytes, CharCodeId id) {
   wxString text;
   qolCharCode::Decode(id, bytes, text);
   NumberedLines lines;
-  ChecksumLineParser::ForEachLine(text.wx_str(), text.wx_str() + text.length(),
-                                  [&](const wxChar* b, const wxChar* e, size_t n) { lines.emplace_back(n, wxString(b, e)); });
+  ChecksumLineParser::ForEachLine(
+      text.wx_str(), text.wx_str() + text.length(),
+      [&](const wxChar* b, const wxChar* e, size_t n) { lines.emplace_back(n, wxString(b, e)); });
   return lines;
 }
 
@@ -44,10 +45,10 @@ Walked Walk(const std::string& bytes, CharCodeId id, size_t pieces, size_t runBy
     base += text.Walk(
         from, end,
         [&](const wxString& run, size_t numberBase) {
-          ChecksumLineParser::ForEachLine(run.wx_str(), run.wx_str() + run.length(),
-                                          [&](const wxChar* b, const wxChar* e, size_t n) {
-                                            walked.lines.emplace_back(n + numberBase + pieceBase, wxString(b, e));
-                                          });
+          ChecksumLineParser::ForEachLine(
+              run.wx_str(), run.wx_str() + run.length(), [&](const wxChar* b, const wxChar* e, size_t n) {
+                walked.lines.emplace_back(n + numberBase + pieceBase, wxString(b, e));
+              });
           return true;
         },
         [&](size_t n) { walked.longLines.push_back(n + pieceBase); }, walked.conversionError);
@@ -74,8 +75,8 @@ TEST(ChecksumByteLinesTest, RunsAndPiecesReadAsTheWholeText) {
     std::string bytes;
   };
   std::vector<Case> cases;
-  for (CharCodeId id : {CharCode::Utf8, CharCode::ShiftJis, CharCode::EucJp, CharCode::Utf16LE, CharCode::Utf16BE,
-                        CharCode::Utf32LE, CharCode::Utf32BE, CharCode::Jis}) {
+  for (CharCodeId id : {CharCode::Utf8, CharCode::ShiftJis, CharCode::EucJp, CharCode::Utf16LE,
+                        CharCode::Utf16BE, CharCode::Utf32LE, CharCode::Utf32BE, CharCode::Jis}) {
     // Characters a code can't hold are not the point here.
     const wxString fit = qolCharCode::IsUnicode(id) ? text : text.BeforeLast(wxT('c'));
     std::string bytes;
@@ -119,13 +120,21 @@ TEST(ChecksumByteLinesTest, LongLinesAreCountedNotDecoded) {
   std::string utf16;
   for (char c : "ab\n" + ten + "x\r\ncd"s) utf16 += std::string{c, '\0'};
   const Case cases[] = {
-      {"at the limit and past it", CharCode::Utf8, "ab\n" + ten + "\n" + ten + "x\r\n\ncd", 10,
-       {{1, "ab"}, {2, wxString(ten)}, {5, "cd"}}, {3}},
+      {"at the limit and past it",
+       CharCode::Utf8,
+       "ab\n" + ten + "\n" + ten + "x\r\n\ncd",
+       10,
+       {{1, "ab"}, {2, wxString(ten)}, {5, "cd"}},
+       {3}},
       {"the last line, without a break", CharCode::Utf8, "ab\n" + ten + "x", 10, {{1, "ab"}}, {2}},
       {"the first line", CharCode::Utf8, ten + "x\rab", 10, {{2, "ab"}}, {1}},
       {"UTF-16, by bytes", CharCode::Utf16LE, utf16, 20, {{1, "ab"}, {3, "cd"}}, {2}},
-      {"JIS, shifted inside", CharCode::Jis, "ab\n\x1B$B" + std::string(20, 'F') + "\nF|\n", 10,
-       {{1, "ab"}, {3, wxString::FromUTF8("日")}}, {2}},
+      {"JIS, shifted inside",
+       CharCode::Jis,
+       "ab\n\x1B$B" + std::string(20, 'F') + "\nF|\n",
+       10,
+       {{1, "ab"}, {3, wxString::FromUTF8("日")}},
+       {2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -195,8 +195,8 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
   };
   const Case cases[] = {
       // The escaped form: "\\", "\n" and "\r" in the name; nothing else.
-      {kMd5, false, "\\" + kMd5Value + "  back\\\\slash\\nline\\r.txt", true, kMd5Value, "back\\\\slash\\nline\\r.txt",
-       true, false},
+      {kMd5, false, "\\" + kMd5Value + "  back\\\\slash\\nline\\r.txt", true, kMd5Value,
+       "back\\\\slash\\nline\\r.txt", true, false},
       {kMd5, false, "\\" + kMd5Value + " *a\\tb", false, "", "", false, true},
       {kMd5, false, "\\" + kMd5Value + " *a\\", false, "", "", false, true},
       {kMd5, false, "\\\\" + kMd5Value + " *a", false, "", "", false, true},
@@ -250,20 +250,22 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
     std::string line;
     bool ignored;
   };
-  const Ignored ignored[] = {{kMd5, false, " \t ", true},      {kCrc32, false, "; comment", true},
-                             {kMd5, true, "; comment", true},  {kMd5, false, "; comment", false},
+  const Ignored ignored[] = {{kMd5, false, " \t ", true},     {kCrc32, false, "; comment", true},
+                             {kMd5, true, "; comment", true}, {kMd5, false, "; comment", false},
                              {kMd5, false, "garbage", false}, {kCrc32, true, "x", false}};
   for (const Ignored& c : ignored) {
     const wxString line = Text(c.line);
-    EXPECT_EQ(ChecksumLineParser(c.type, true, c.sfvFile).IsIgnored(line.wx_str(), line.wx_str() + line.length()),
-              c.ignored)
+    EXPECT_EQ(
+        ChecksumLineParser(c.type, true, c.sfvFile).IsIgnored(line.wx_str(), line.wx_str() + line.length()),
+        c.ignored)
         << c.line;
   }
 
   // The type a tag line names, for a reader that knows none yet.
   const std::pair<std::string, int> tags[] = {
-      {"MD5 (a) = " + kMd5Value, kMd5},     {"\\SHA1 (a\\nb) = " + sha1, kSha1}, {"SHA2-256(a)= " + sha256, kSha256},
-      {"\\SHA1 (a\\tb) = " + sha1, -1},     {"SHA1 (a) = " + kMd5Value, -1},    {kMd5Value + "  a", -1},
+      {"MD5 (a) = " + kMd5Value, kMd5},     {"\\SHA1 (a\\nb) = " + sha1, kSha1},
+      {"SHA2-256(a)= " + sha256, kSha256},  {"\\SHA1 (a\\tb) = " + sha1, -1},
+      {"SHA1 (a) = " + kMd5Value, -1},      {kMd5Value + "  a", -1},
       {"WHIRLPOOL (a) = " + kMd5Value, -1},
   };
   for (const auto& [line, type] : tags) {
@@ -666,7 +668,8 @@ TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
   for (const char* d : {"/elsewhere", "/elsewhere/inner", "/win", "/back"})
     ASSERT_EQ(mkdir((dir + d).c_str(), 0755), 0);
   ASSERT_EQ(symlink("elsewhere/inner", (dir + "/link").c_str()), 0);
-  for (const char* f : {"elsewhere/f.txt", "f.txt", "back\\slash.txt", "back/slash.txt", "win/sub.txt"}) Touch(f);
+  for (const char* f : {"elsewhere/f.txt", "f.txt", "back\\slash.txt", "back/slash.txt", "win/sub.txt"})
+    Touch(f);
   io.SetKeepLines(true);
   struct Case {
     std::string line;

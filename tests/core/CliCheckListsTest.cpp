@@ -27,8 +27,15 @@ const int kMd5 = 24;
 
 // The awkward names, each with its own content.
 const std::vector<std::string> kNames = {
-    "back\\slash.txt", "new\nline.txt", " lead.txt", "trail.txt ", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.txt",
-    "*star.txt",       "-dash.txt",     "co:lon.txt", "~/tilde.txt",
+    "back\\slash.txt",
+    "new\nline.txt",
+    " lead.txt",
+    "trail.txt ",
+    "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.txt",
+    "*star.txt",
+    "-dash.txt",
+    "co:lon.txt",
+    "~/tilde.txt",
 };
 
 std::string Quoted(const std::string& text) {
@@ -39,8 +46,8 @@ std::string Quoted(const std::string& text) {
 
 // A name as check prints it: escaped behind a "\" when the line was.
 std::string Printed(const std::string& name, bool escapedLines) {
-  const bool escape = name.find('\n') != std::string::npos ||
-                      (escapedLines && name.find('\\') != std::string::npos);
+  const bool escape =
+      name.find('\n') != std::string::npos || (escapedLines && name.find('\\') != std::string::npos);
   if (!escape) return name;
   std::string out = "\\";
   for (char c : name) out += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : std::string(1, c);
@@ -91,9 +98,9 @@ TEST_F(CliCheckListsTest, OtherToolsListsOfAwkwardNames) {
   struct Tool {
     const char* command;  // writes the list of the names that follow
     const char* list;
-    const char* check;    // the options of check
-    bool newlines;        // can write a name holding a line feed
-    bool escapes;         // writes escaped lines
+    const char* check;  // the options of check
+    bool newlines;      // can write a name holding a line feed
+    bool escapes;       // writes escaped lines
   };
   const Tool tools[] = {
       {"md5sum --", "MD5SUMS", "", true, true},
@@ -150,13 +157,15 @@ TEST_F(CliCheckListsTest, LinesNotReadAreNamed) {
   std::string out, err;
   EXPECT_EQ(Run("check MD5SUMS", &out, &err), 1);
   std::string named;
-  for (int line = 4; line < 14; ++line) named += "MD5SUMS:" + std::to_string(line) + ": not a checksum line\n";
+  for (int line = 4; line < 14; ++line)
+    named += "MD5SUMS:" + std::to_string(line) + ": not a checksum line\n";
   EXPECT_EQ(err, named + "MD5SUMS: 3 more lines not read\n");
   EXPECT_EQ(out.substr(0, out.find("Time:")),
             "a.txt: OK\nb.txt: NG: hash value is different\n2 (1 error, 13 lines not read)  ");
 
   EXPECT_EQ(Run("check --quiet MD5SUMS", &out, &err), 1);
-  EXPECT_EQ(out.substr(0, out.find("Time:")), "b.txt: NG: hash value is different\n2 (1 error, 13 lines not read)  ");
+  EXPECT_EQ(out.substr(0, out.find("Time:")),
+            "b.txt: NG: hash value is different\n2 (1 error, 13 lines not read)  ");
   EXPECT_EQ(Count(err, "not a checksum line"), 10u);
   EXPECT_EQ(Run("check --status MD5SUMS", &out, &err), 1);
   EXPECT_EQ(out + err, "");
@@ -243,8 +252,8 @@ TEST_F(CliCheckListsTest, EndlessListsAndHugeLinesEndWithAMessage) {
   ASSERT_EQ(mknod(zero.c_str(), S_IFCHR | 0644, makedev(1, 5)), 0);
   std::string out, err;
   const std::string limit = "ulimit -v 800000 && ";
-  EXPECT_EQ(testsupport::RunCommand("cd '" + dir + "' && " + limit + "'" + VELLUMIX_CLI_PATH + "' check -t MD5 zero",
-                                    &out, &err),
+  EXPECT_EQ(testsupport::RunCommand(
+                "cd '" + dir + "' && " + limit + "'" + VELLUMIX_CLI_PATH + "' check -t MD5 zero", &out, &err),
             2);
   EXPECT_EQ(err, "zero: File read error\n");
 
@@ -258,8 +267,8 @@ TEST_F(CliCheckListsTest, EndlessListsAndHugeLinesEndWithAMessage) {
     std::fclose(file);
   }
   Write("empty", "");
-  EXPECT_EQ(testsupport::RunCommand("cd '" + dir + "' && " + limit + "'" + VELLUMIX_CLI_PATH + "' check long.md5",
-                                    &out, &err),
+  EXPECT_EQ(testsupport::RunCommand(
+                "cd '" + dir + "' && " + limit + "'" + VELLUMIX_CLI_PATH + "' check long.md5", &out, &err),
             1);
   EXPECT_EQ(err, "long.md5:1: not a checksum line\n");
   EXPECT_EQ(out.substr(0, out.find("Time:")), "empty: OK\n1 (1 line not read)  ");

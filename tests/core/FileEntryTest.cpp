@@ -61,7 +61,7 @@ TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
       {"a/./b/../c.txt", "/d", true, "/d/a/c.txt"},
       {"/x//y", "/d", true, "/x/y"},
       {"D:x", "/d", true, "/d/D:x"},  // no drives here: an ordinary relative name
-      {"~/a", "/d", true, "/d/~/a"},   // nor a home directory
+      {"~/a", "/d", true, "/d/~/a"},  // nor a home directory
       {"http://host/a/../b", "/d", true, "http://host/b"},
       {"../a", "/", true, "/a"},  // "/.." is "/", as the system takes it
       {"../../../a", "/d", true, "/a"},

@@ -347,8 +347,10 @@ TEST(FileNameTest, ParentAboveRootFailsAndKeepsName) {
     const char* base;
   };
   const Case cases[] = {
-      {Dos, "D:\\..\\a.txt", "D:\\sums"},    {Dos, "..\\..\\a.txt", "D:\\sums"},
-      {Dos, "a.txt", "D:\\..\\sums"},        {Dos, "\\\\srv\\share\\..\\..\\a.txt", "D:\\"},
+      {Dos, "D:\\..\\a.txt", "D:\\sums"},
+      {Dos, "..\\..\\a.txt", "D:\\sums"},
+      {Dos, "a.txt", "D:\\..\\sums"},
+      {Dos, "\\\\srv\\share\\..\\..\\a.txt", "D:\\"},
       {Native, "//srv/share/../../a.txt", "/sums"},
   };
   for (const Case& c : cases) {
