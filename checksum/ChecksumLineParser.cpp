@@ -119,7 +119,9 @@ bool ChecksumLineParser::Parse(const wxChar* begin, const wxChar* end, Fields& f
 
 bool ChecksumLineParser::IsIgnored(const wxChar* begin, const wxChar* end) const {
   if (comments && begin != end && *begin == wxT(';')) return true;
-  return std::all_of(begin, end, [](wxChar c) { return c == wxT(' ') || c == wxT('\t'); });
+  // The end-of-file mark of DOS text files ends many an old list.
+  return std::all_of(begin, end,
+                     [](wxChar c) { return c == wxT(' ') || c == wxT('\t') || c == wxT('\x1A'); });
 }
 
 int ChecksumLineParser::FindTagType(const wxChar* begin, const wxChar* end) {

@@ -51,7 +51,8 @@ class ChecksumLineParser {
   bool Parse(const wxChar* begin, const wxChar* end, Fields& fields) const;
 
   /** Whether a line that doesn't parse is no checksum line by design: a
-   *  line of blanks and tabs, or an SFV comment. Every other line that
+   *  line of blanks, tabs and DOS end-of-file marks (0x1A), or an SFV
+   *  comment. Every other line that
    *  doesn't parse is one that was not read. */
   bool IsIgnored(const wxChar* begin, const wxChar* end) const;
 

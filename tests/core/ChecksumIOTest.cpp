@@ -113,6 +113,28 @@ class ChecksumIOTest : public ::testing::Test {
 wxString Text(const std::string& utf8) {
   return wxString::FromUTF8(utf8);
 }
+
+// What a parser is to make of a line: whether it parses, and its parts as
+// the line holds them.
+struct Parsed {
+  bool parses;
+  std::string value;
+  std::string name;
+  bool binary;
+  bool escaped;
+};
+
+void ExpectParsed(const ChecksumLineParser& parser, const std::string& text, const Parsed& want) {
+  const wxString line = Text(text);
+  ChecksumLineParser::Fields fields;
+  const bool parsed = parser.Parse(line.wx_str(), line.wx_str() + line.length(), fields);
+  ASSERT_EQ(parsed, want.parses) << text;
+  if (!parsed) return;
+  EXPECT_EQ(wxString(fields.value, fields.valueLength), Text(want.value)) << text;
+  EXPECT_EQ(wxString(fields.name, fields.nameLength), Text(want.name)) << text;
+  EXPECT_EQ(fields.binaryMode, want.binary) << text;
+  EXPECT_EQ(fields.escaped, want.escaped) << text;
+}
 }  // namespace
 
 // The two line forms, field by field: what parses, what the value, mode and
@@ -162,16 +184,8 @@ TEST(ChecksumLineParserTest, LineForms) {
       {-1, true, kMd5Value + " *a.txt", false, "", true, ""},
   };
   for (const Case& c : cases) {
-    const ChecksumLineParser parser(c.type, c.posix);
-    const wxString line = Text(c.line);
-    ChecksumLineParser::Fields fields;
-    const bool parsed = parser.Parse(line.wx_str(), line.wx_str() + line.length(), fields);
-    SCOPED_TRACE("type " + std::to_string(c.type) + " line '" + c.line + "'");
-    ASSERT_EQ(parsed, c.parses);
-    if (!parsed) continue;
-    EXPECT_EQ(wxString(fields.value, fields.valueLength), Text(c.value));
-    EXPECT_EQ(wxString(fields.name, fields.nameLength), Text(c.name));
-    EXPECT_EQ(fields.binaryMode, c.binary);
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    ExpectParsed(ChecksumLineParser(c.type, c.posix), c.line, {c.parses, c.value, c.name, c.binary, false});
   }
 }
 
@@ -230,17 +244,9 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
       {kMd5, true, "x.txt 0123ABCD", false, "", "", false, true},
   };
   for (const Case& c : cases) {
-    const ChecksumLineParser parser(c.type, true, c.sfvFile);
-    const wxString line = Text(c.line);
-    ChecksumLineParser::Fields fields;
-    const bool parsed = parser.Parse(line.wx_str(), line.wx_str() + line.length(), fields);
-    SCOPED_TRACE("type " + std::to_string(c.type) + " line '" + c.line + "'");
-    ASSERT_EQ(parsed, c.parses);
-    if (!parsed) continue;
-    EXPECT_EQ(wxString(fields.value, fields.valueLength), Text(c.value));
-    EXPECT_EQ(wxString(fields.name, fields.nameLength), Text(c.name));
-    EXPECT_EQ(fields.escaped, c.escaped);
-    EXPECT_EQ(fields.binaryMode, c.binary);
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    ExpectParsed(ChecksumLineParser(c.type, true, c.sfvFile), c.line,
+                 {c.parses, c.value, c.name, c.binary, c.escaped});
   }
 
   // Blank lines and SFV comments are no lines not read.
@@ -252,7 +258,8 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
   };
   const Ignored ignored[] = {{kMd5, false, " \t ", true},     {kCrc32, false, "; comment", true},
                              {kMd5, true, "; comment", true}, {kMd5, false, "; comment", false},
-                             {kMd5, false, "garbage", false}, {kCrc32, true, "x", false}};
+                             {kMd5, false, "garbage", false}, {kCrc32, true, "x", false},
+                             {kMd5, false, "\x1A", true}};
   for (const Ignored& c : ignored) {
     const wxString line = Text(c.line);
     EXPECT_EQ(
