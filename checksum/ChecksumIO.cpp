@@ -107,7 +107,6 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
     }
     if (!ok) {
       data = before;
-      result = ResultData();
       missingCount = 0;
       std::vector<Line>().swap(lines);
       std::vector<size_t>().swap(lineEntries);
