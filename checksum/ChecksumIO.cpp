@@ -1,16 +1,20 @@
 #include "checksum/ChecksumIO.h"
 
-#include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/thread.h>
 
 #include <algorithm>
 #include <ctime>
+#include <deque>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
+#include "checksum/ChecksumByteLines.h"
+#include "checksum/ChecksumFileBytes.h"
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumLineParser.h"
 #include "checksum/ChecksumMerge.h"
@@ -19,43 +23,21 @@
 #include "filelist/FormatHelpers.h"
 #include "filelist/OpenData.h"
 #include "filelist/ResultData.h"
+#include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "qol/qolFileName.h"
 #include "qol/qolLineFeed.h"
+#include "qol/qolNameEscape.h"
+#include "qol/qolPathResolver.h"
 #include "qol/qolReplaceFile.h"
 #include "settings/MainConfig.h"
 
 namespace {
-// Bytes asked of one read(2); it moves at most about 2 GB at a time.
-const size_t kReadChunk = size_t{1} << 30;
-
-// The whole file. A regular file must give as many bytes as its length;
-// anything else (a pipe) is read to its end. False when it can't be opened
-// or read.
-bool ReadWholeFile(const wxString& path, std::string& bytes) {
-  wxLogNull quiet;
-  wxFile file;
-  if (!file.Open(path, wxFile::read)) return false;
-  if (file.GetKind() == wxFILE_KIND_DISK) {
-    const wxFileOffset length = file.Length();
-    if (length < 0 || static_cast<unsigned long long>(length) >= bytes.max_size()) return false;
-    bytes.resize(static_cast<size_t>(length));
-    for (size_t done = 0; done < bytes.size();) {
-      const ssize_t n = file.Read(&bytes[done], std::min(bytes.size() - done, kReadChunk));
-      if (n <= 0) return false;
-      done += static_cast<size_t>(n);
-    }
-    return true;
-  }
-  // A directory opens as well, but reading it fails.
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = file.Read(buffer, sizeof buffer);
-    if (n < 0) return false;
-    if (n == 0) return true;
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-}
+// Below this many bytes a file is parsed on the calling thread alone.
+const size_t kBytesPerThread = 256 * 1024;
+// Bytes decoded to detect the line feed: the detection looks at the first
+// 32768 characters.
+const size_t kLineFeedHead = 256 * 1024;
 
 // The code a write uses: the one the record names; a record that asks for
 // detection, or names no known code, writes in the default code.
@@ -63,6 +45,30 @@ CharCodeId WriteCode(const wxString& name) {
   const qolCharCode& service = qolCharCode::Get();
   const CharCodeId id = service.FindId(name);
   return id == CharCode::Auto || id == CharCode::None ? service.GetDefaultCode() : id;
+}
+
+bool IsSfvFile(const wxString& fileName) {
+  return qolFileName(fileName).GetExt().IsSameAs(wxT("sfv"), false);
+}
+
+// The name a line means. In the escaped form every "\" is a character of
+// the name. Otherwise, where "/" is the only separator, a name holding "\"
+// is taken as it stands when a file of exactly that name exists, and
+// else its "\" separate, as in a list made on Windows; `separated` tells
+// which.
+wxString NameOfLine(const wxString& raw, bool escaped, const wxString& baseDir, bool& separated) {
+  separated = false;
+  if (escaped || !qolFileName::ContainsBackslash(raw)) return raw;
+  separated = true;
+  if (qolFileName::GetSeparator() != wxT('/')) return raw;
+  // The system resolves the name itself, ".." steps included.
+  const wxString literal = qolFileName::IsAbsolutePath(raw) ? raw : baseDir + wxT('/') + raw;
+  wxStructStat status;
+  if (wxLstat(literal, &status) == 0) {
+    separated = false;
+    return raw;
+  }
+  return qolFileName::ConvertSeparators(raw, wxT('/'));
 }
 }  // namespace
 
@@ -82,32 +88,28 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   const std::time_t start = std::time(nullptr);
   missingCount = 0;
   parsedCount = 0;
+  unreadCount = 0;
+  unreadNumbers.clear();
   conversionError = false;
   lines.clear();
   lineEntries.clear();
   view.ShowStatus(_("Reading checksum file"));
 
-  std::string bytes;
-  const bool ok = ReadWholeFile(data.fileName, bytes);
-  if (ok && !bytes.empty()) {
-    ChecksumMerge merge(data.hashType);
-    {
-      wxString text = Decode(bytes, data);
-      std::string().swap(bytes);
-      if (data.lfCode == LfCode::Auto) data.lfCode = DetectLineFeed(text);
-      Parse(text, GetBaseDirectory(data.fileName), data, merge);
+  ChecksumFileBytes file;
+  bool ok =
+      readStandardInput ? file.ReadStandardInput(maxFileBytes) : file.ReadFile(data.fileName, maxFileBytes);
+  if (ok && file.Size() != 0) {
+    const OpenData before = data;
+    try {
+      ok = ReadBytes(file, view, entries, data, result);
+    } catch (const std::bad_alloc&) {
+      ok = false;
     }
-    view.ShowStatus(wxString::Format(_("Found %d files"), static_cast<int>(parsedCount)));
-    view.ShowStatus(_("Now adding. Please wait..."));
-    view.BeginUpdate();
-    size_t first = 0;
-    const bool natural = !plainOrder && MainConfig::Get().sortVague;
-    const size_t added = merge.MergeInto(entries, view, first, natural);
-    view.EndUpdate();
-    result.count = static_cast<uint32_t>(added);
-    if (added != 0) result.result = static_cast<int32_t>(first);
-    for (size_t k = 0; k < lines.size(); ++k) {
-      if (lineEntries[k] != std::string::npos) lines[k].entry = merge.GetTarget(lineEntries[k]);
+    if (!ok) {
+      data = before;
+      missingCount = 0;
+      std::vector<Line>().swap(lines);
+      std::vector<size_t>().swap(lineEntries);
     }
   }
   result.errors = static_cast<uint32_t>(missingCount);
@@ -115,54 +117,70 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   return ok;
 }
 
-wxString ChecksumIO::Decode(const std::string& bytes, OpenData& data) {
-  const qolCharCode& service = qolCharCode::Get();
+bool ChecksumIO::ReadBytes(ChecksumFileBytes& file, ChecksumIOView& view, EntryList& entries, OpenData& data,
+                           ResultData& result) {
   size_t markLength = 0;
-  CharCodeId id = qolCharCode::DetectBom(bytes.data(), bytes.size(), &markLength);
+  const CharCodeId id = ChooseCode(file.Data(), file.Size(), data, markLength);
+  const ChecksumByteLines text(file.Data() + markLength, file.Size() - markLength, id);
+  if (data.lfCode == LfCode::Auto) data.lfCode = DetectLineFeed(text.DecodeHead(kLineFeedHead));
+  if (typeFromTag && !HashMgr::IsValid(data.hashType, true)) {
+    const int type = FindFirstTagType(text);
+    if (type >= 0) data.hashType = type;
+  }
+  ChecksumMerge merge(data.hashType);
+  if (!Parse(text, GetBaseDirectory(data.fileName), data, merge)) return false;
+  file.Clear();
+
+  view.ShowStatus(wxString::Format(_("Found %d files"), static_cast<int>(parsedCount)));
+  view.ShowStatus(_("Now adding. Please wait..."));
+  view.BeginUpdate();
+  size_t first = 0;
+  const bool natural = !plainOrder && MainConfig::Get().sortVague;
+  const size_t added = merge.MergeInto(entries, view, first, natural);
+  view.EndUpdate();
+  result.count = static_cast<uint32_t>(added);
+  if (added != 0) result.result = static_cast<int32_t>(first);
+  for (size_t k = 0; k < lines.size(); ++k) lines[k].entry = merge.GetTarget(lineEntries[k]);
+  return true;
+}
+
+CharCodeId ChecksumIO::ChooseCode(const char* bytes, size_t length, OpenData& data, size_t& markLength) {
+  const qolCharCode& service = qolCharCode::Get();
+  CharCodeId id = qolCharCode::DetectBom(bytes, length, &markLength);
   if (id != CharCode::None) {
     data.writeBom = true;
     data.charCode = service.GetDisplayName(id);
-  } else {
-    data.writeBom = false;
-    id = service.FindId(data.charCode);
-    if (id == CharCode::Auto) {
-      id = service.Detect(bytes.data(), bytes.size());
-      // Plain 7-bit text says nothing about its code: it takes the default.
-      if (id == CharCode::Ascii) id = service.GetDefaultCode();
-      data.charCode = service.GetDisplayName(id);
-    } else if (id == CharCode::None) {
-      id = service.GetDefaultCode();
-    }
+    return id;
   }
-  wxString text;
-  conversionError = !qolCharCode::Decode(id, bytes.data() + markLength, bytes.size() - markLength, text);
-  return text;
+  data.writeBom = false;
+  id = service.FindId(data.charCode);
+  if (id == CharCode::Auto) {
+    id = service.Detect(bytes, length);
+    // Plain 7-bit text says nothing about its code: it takes the default.
+    if (id == CharCode::Ascii) id = service.GetDefaultCode();
+    data.charCode = service.GetDisplayName(id);
+  } else if (id == CharCode::None) {
+    id = service.GetDefaultCode();
+  }
+  return id;
 }
 
-namespace {
-// Below this many characters a text is parsed on the calling thread alone.
-const size_t kCharsPerThread = 256 * 1024;
-
-// Cuts [0, length) into at most `count` pieces that end after a line
-// break, never between the CR and the LF of a pair; returns the piece ends.
-std::vector<size_t> SplitAtLineBreaks(const wxChar* text, size_t length, size_t count) {
-  std::vector<size_t> ends;
-  size_t pos = 0;
-  for (size_t k = 1; k < count; ++k) {
-    pos = std::max(pos, length / count * k);
-    while (pos < length) {
-      const wxChar before = text[pos - 1];
-      const bool afterBreak = before == wxT('\n') || before == wxT('\r');
-      if (afterBreak && !(before == wxT('\r') && text[pos] == wxT('\n'))) break;
-      ++pos;
-    }
-    if (pos >= length) break;
-    ends.push_back(pos);
-  }
-  ends.push_back(length);
-  return ends;
+int ChecksumIO::FindFirstTagType(const ChecksumByteLines& text) {
+  int type = -1;
+  bool conversion = false;
+  text.Walk(
+      0, text.GetLength(),
+      [&type](const wxString& run, size_t) {
+        const wxChar* begin = run.wx_str();
+        ChecksumLineParser::ForEachLine(begin, begin + run.length(),
+                                        [&type](const wxChar* b, const wxChar* e, size_t) {
+                                          if (type < 0) type = ChecksumLineParser::FindTagType(b, e);
+                                        });
+        return type < 0;
+      },
+      [](size_t) {}, conversion);
+  return type;
 }
-}  // namespace
 
 struct ChecksumIO::Parsing {
   ChecksumLineParser parser;
@@ -172,55 +190,74 @@ struct ChecksumIO::Parsing {
   bool readFileStatus;
 };
 
-// What one piece of the text gave, in the order of its lines.
+// What one piece of the file gave, in the order of its lines; line numbers
+// count from the piece's start.
 struct ChecksumIO::Piece {
-  std::vector<Line> lines;
-  /** Per kept line: the index of its entry in `entries`, or npos. */
+  /** A deque: a Line can't move without copying its texts. */
+  std::deque<Line> lines;
+  /** Per kept line: the index of its entry in `entries`. */
   std::vector<size_t> lineEntries;
   std::vector<std::unique_ptr<FileEntry>> entries;
+  std::vector<size_t> unreadNumbers;
+  size_t unreadCount = 0;
   size_t breaks = 0;
   size_t parsedCount = 0;
   int missingCount = 0;
   bool allAbsolute = true;
   bool anyBackslash = false;
+  bool conversionError = false;
+  bool outOfMemory = false;
+  qolPathResolver resolver;
+
+  void NoteUnread(size_t number) {
+    ++unreadCount;
+    if (unreadNumbers.size() < kUnreadNumbersKept) unreadNumbers.push_back(number);
+  }
 };
 
-void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge) {
-  const Parsing parsing{ChecksumLineParser(data.hashType, MainConfig::Get().cksumConformPosix), data.hashType,
-                        baseDir, keepLines, readFileStatus};
-  const wxChar* begin = text.wx_str();
-  const size_t length = text.length();
+bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, OpenData& data,
+                       ChecksumMerge& merge) {
+  const Parsing parsing{
+      ChecksumLineParser(data.hashType, MainConfig::Get().cksumConformPosix, IsSfvFile(data.fileName)),
+      data.hashType, baseDir, keepLines, readFileStatus};
 
   // A large file is cut into pieces parsed side by side: every line is
   // resolved and its file's status read on its own. The pieces are then
   // taken in order, so the result is the same as from one piece.
   const size_t hardware = std::max(1u, std::thread::hardware_concurrency());
-  const size_t wanted = std::min<size_t>({hardware, 8, length / kCharsPerThread + 1});
-  const std::vector<size_t> ends = SplitAtLineBreaks(begin, length, wanted);
+  const size_t wanted = std::min<size_t>({hardware, 8, text.GetLength() / kBytesPerThread + 1});
+  const std::vector<size_t> ends = text.Split(wanted);
   std::vector<Piece> pieces(ends.size());
   auto parsePiece = [&](size_t k) {
-    // A name climbing above the root is logged by the name resolution; here
-    // it is just a line that names no file.
+    // A name the directory can't resolve is logged by the name resolution;
+    // here it is just a line that names no file.
     wxLogNull quiet;
-    const size_t from = k == 0 ? 0 : ends[k - 1];
     Piece& piece = pieces[k];
-    if (parsing.keepLines) {
-      // Room for every line at once: a Line can't move without copying
-      // its texts, so growing the vector would copy them again and again.
-      const size_t room = 1 + static_cast<size_t>(std::count_if(
-                                  begin + from, begin + ends[k], [](wxChar c) { return c == '\n' || c == '\r'; }));
-      piece.lines.reserve(room);
-      piece.lineEntries.reserve(room);
+    try {
+      piece.breaks = text.Walk(
+          k == 0 ? 0 : ends[k - 1], ends[k],
+          [&](const wxString& run, size_t numberBase) {
+            const wxChar* begin = run.wx_str();
+            ChecksumLineParser::ForEachLine(begin, begin + run.length(),
+                                            [&](const wxChar* b, const wxChar* e, size_t number) {
+                                              TakeLine(parsing, piece, b, e, number + numberBase);
+                                            });
+            return true;
+          },
+          [&piece](size_t number) { piece.NoteUnread(number); }, piece.conversionError);
+    } catch (const std::bad_alloc&) {
+      // An exception may not leave a helper thread.
+      piece.outOfMemory = true;
     }
-    piece.breaks = ChecksumLineParser::ForEachLine(
-        begin + from, begin + ends[k],
-        [&](const wxChar* b, const wxChar* e, size_t number) { TakeLine(parsing, piece, b, e, number); });
   };
   {
     std::vector<std::thread> helpers;
     for (size_t k = 1; k < pieces.size(); ++k) helpers.emplace_back(parsePiece, k);
     parsePiece(0);
     for (std::thread& helper : helpers) helper.join();
+  }
+  for (const Piece& piece : pieces) {
+    if (piece.outOfMemory) return false;
   }
 
   size_t lineCount = 0;
@@ -233,6 +270,11 @@ void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& 
   for (Piece& piece : pieces) {
     parsedCount += piece.parsedCount;
     missingCount += piece.missingCount;
+    unreadCount += piece.unreadCount;
+    for (size_t number : piece.unreadNumbers) {
+      if (unreadNumbers.size() < kUnreadNumbersKept) unreadNumbers.push_back(number + numberBase);
+    }
+    conversionError = conversionError || piece.conversionError;
     allAbsolute = allAbsolute && piece.allAbsolute;
     anyBackslash = anyBackslash || piece.anyBackslash;
     std::vector<size_t> added(piece.entries.size());
@@ -243,58 +285,62 @@ void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& 
       lines.emplace_back();
       Line& to = lines.back();
       to.number = from.number + numberBase;
-      to.parsed = from.parsed;
       to.rawName.swap(from.rawName);
       to.value.swap(from.value);
       to.binaryMode = from.binaryMode;
-      const size_t local = piece.lineEntries[k];
-      lineEntries.push_back(local == std::string::npos ? std::string::npos : added[local]);
+      to.escaped = from.escaped;
+      lineEntries.push_back(added[piece.lineEntries[k]]);
     }
     numberBase += piece.breaks;
-    std::vector<Line>().swap(piece.lines);
+    std::deque<Line>().swap(piece.lines);
   }
   if (!data.written && parsedCount != 0) {
     data.writeAbsolutePath = allAbsolute;
     data.writeUnixPath = !anyBackslash;
   }
+  return true;
 }
 
 void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* begin, const wxChar* end,
                           size_t number) {
   ChecksumLineParser::Fields fields;
-  std::unique_ptr<FileEntry> entry;
+  if (!parsing.parser.Parse(begin, end, fields)) {
+    if (!parsing.parser.IsIgnored(begin, end)) piece.NoteUnread(number);
+    return;
+  }
   wxString rawName;
-  bool parsed = parsing.parser.Parse(begin, end, fields);
-  if (parsed) {
+  if (fields.escaped) {
+    qolNameEscape::Unescape(fields.name, fields.name + fields.nameLength, rawName);
+  } else {
     rawName.assign(fields.name, fields.nameLength);
-    const bool backslash = qolFileName::ContainsBackslash(rawName);
-    // Checksum files made on Windows separate with "\". Where "/" is the
-    // only separator it takes the place of every "\" before the name is
-    // resolved, so a file whose name holds a literal "\" can't be verified
-    // through a checksum file on such a system.
-    const bool convert = backslash && qolFileName::GetSeparator() == wxT('/');
-    const wxString name = convert ? qolFileName::ConvertSeparators(rawName, '/') : rawName;
-    entry = std::make_unique<FileEntry>();
-    // A name the directory can't resolve (".." above the root) names no file.
-    parsed = entry->SetFileName(name, parsing.baseDir);
-    if (parsed) {
-      piece.allAbsolute = piece.allAbsolute && qolFileName::IsAbsolutePath(name);
-      piece.anyBackslash = piece.anyBackslash || backslash;
-    }
   }
+  bool separated = false;
+  const wxString name = NameOfLine(rawName, fields.escaped, parsing.baseDir, separated);
+  auto entry = std::make_unique<FileEntry>();
+  // The entry names the file the system opens: a ".." after a symbolic link
+  // leads to the parent of the link's target.
+  wxString resolved;
+  const bool named = qolPathResolver::HasParentStep(name)
+                         ? piece.resolver.Resolve(name, parsing.baseDir, resolved) &&
+                               entry->SetFileName(resolved, wxString())
+                         : entry->SetFileName(name, parsing.baseDir);
+  if (!named) {
+    // A name that names no file (".." above the root of a drive or server).
+    piece.NoteUnread(number);
+    return;
+  }
+  piece.allAbsolute = piece.allAbsolute && qolFileName::IsAbsolutePath(name);
+  piece.anyBackslash = piece.anyBackslash || separated;
   if (parsing.keepLines) {
-    Line line;
+    piece.lines.emplace_back();
+    Line& line = piece.lines.back();
     line.number = number;
-    line.parsed = parsed;
-    if (parsed) {
-      line.rawName = std::move(rawName);
-      line.value.assign(fields.value, fields.valueLength);
-      line.binaryMode = fields.binaryMode;
-    }
-    piece.lines.push_back(std::move(line));
-    piece.lineEntries.push_back(parsed ? piece.entries.size() : std::string::npos);
+    line.rawName = std::move(rawName);
+    line.value.assign(fields.value, fields.valueLength);
+    line.binaryMode = fields.binaryMode;
+    line.escaped = fields.escaped;
+    piece.lineEntries.push_back(piece.entries.size());
   }
-  if (!parsed) return;
   ++piece.parsedCount;
   if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "qol/qolCodeBase.h"
+
+class ChecksumByteLines;
+class ChecksumFileBytes;
 class ChecksumIOView;
 class ChecksumMerge;
 class EntryList;
@@ -16,14 +20,23 @@ class ResultData;
 /**
  * Reads a checksum file into the entry list and writes the list as one.
  *
- * A read takes the whole file, finds its character code (a byte order mark,
- * the code the record names, or detection), decodes it once, parses every
- * line in the hash-list form or, for cksum while "CksumConformPosix" is on,
- * the POSIX cksum form, resolves the names against the checksum file's
- * directory, and merges the entries into the list: a file already listed is
- * updated, not added again. The record learns the code, the byte order mark,
- * the line feed and, unless the file was written by this program, the path
- * style of the names.
+ * A read takes the whole file (within a cap: a device or a pipe that never
+ * ends fails), finds its character code (a byte order mark, the code the
+ * record names, or detection) and decodes and parses it in runs of lines,
+ * side by side for a large file, never as one decoded text. It reads the
+ * lines the common tools write (ChecksumLineParser: the hash-list form, the
+ * POSIX cksum form, tag lines, SFV, and the escaped form of any of them),
+ * resolves the names against the checksum file's directory as the system
+ * opens them, and merges the entries into the list: a file already listed is
+ * updated, not added again. Every line that is neither a checksum line nor
+ * blank nor a comment is counted with its number. The record learns the
+ * code, the byte order mark, the line feed and, unless the file was written
+ * by this program, the path style of the names.
+ *
+ * A name holding "\" in a line that is not in the escaped form is taken as
+ * it stands when a file of exactly that name exists, and otherwise as a
+ * name whose "\" separate (a list made on Windows); only the latter makes
+ * the record write "\" separators.
  *
  * A write builds the whole text under the list's lock, encodes it and
  * replaces the file in one step, so a failed write never damages the file
@@ -35,18 +48,23 @@ class ResultData;
  */
 class ChecksumIO {
  public:
-  /** One non-empty line of the last read, in the order of the file, kept
+  /** The most bytes a read takes: more fails it. */
+  static constexpr size_t kMaxFileBytes = size_t{1} << 30;
+  /** How many numbers of lines not read are kept (all are counted). */
+  static constexpr size_t kUnreadNumbersKept = 1000;
+
+  /** One checksum line of the last read, in the order of the file, kept
    *  when asked for with SetKeepLines. */
   struct Line {
     /** The line's number in the file, from 1 (CR LF is one line break). */
     size_t number = 0;
-    /** Whether the line is a checksum line; the rest is empty when not. */
-    bool parsed = false;
-    /** The name as the line writes it. */
+    /** The name as the line writes it (unescaped when escaped). */
     wxString rawName;
     /** The expected value as the line writes it; empty when none. */
     wxString value;
     bool binaryMode = true;
+    /** The line is in the escaped form (its name's "\" are characters). */
+    bool escaped = false;
     /** The list entry that holds the line's file after the read. Lines
      *  naming the same file share it. Valid while that entry is listed. */
     FileEntry* entry = nullptr;
@@ -54,7 +72,7 @@ class ChecksumIO {
 
   ChecksumIO();
 
-  /** Whether Read keeps a Line record of every non-empty line (off by
+  /** Whether Read keeps a Line record of every checksum line (off by
    *  default; the command line's verifier wants them). */
   void SetKeepLines(bool keep) { keepLines = keep; }
   /** Whether Read reads the status (size, time) of every named file (on by
@@ -67,11 +85,24 @@ class ChecksumIO {
    *  for a list that shows nowhere, as the command line's verifier reads
    *  into: the plain order is the cheaper one. */
   void SetPlainOrder(bool plain) { plainOrder = plain; }
+  /** Whether Read takes the hash type from the first tag line of the file
+   *  (`MD5 (name) = ...`) when the record names no real type (off by
+   *  default). Without such a line the record's type stays as it was and
+   *  nothing parses. */
+  void SetTypeFromTag(bool fromTag) { typeFromTag = fromTag; }
+  /** Whether Read reads standard input instead of the file the record
+   *  names (off by default); names are then relative to the directory of
+   *  the record's file name, the current one for a bare name such as "-". */
+  void SetReadStandardInput(bool standardInput) { readStandardInput = standardInput; }
+  /** The most bytes a read takes (kMaxFileBytes by default). */
+  void SetMaxFileBytes(size_t bytes) { maxFileBytes = bytes; }
 
   /**
    * Reads the file `data.fileName` for `data.hashType` into `entries`,
    * showing progress in `view`. False only when the file could not be
-   * opened or read completely; then the list and `data` are unchanged.
+   * opened or read completely, holds more than the most bytes a read takes,
+   * or memory ran out; then `data` is unchanged and so is the list, unless
+   * memory ran out while it was merged into.
    * Otherwise `data` may take the detected character code, byte order mark
    * flag, line feed and path style. `result` gets the number of entries
    * added, the index of the first added one (only when there is one), the
@@ -100,6 +131,13 @@ class ChecksumIO {
   int GetMissingCount() const { return missingCount; }
   /** Lines of the last read that parsed ("Found %d files"). */
   size_t GetParsedCount() const { return parsedCount; }
+  /** Lines of the last read that were not read: neither checksum lines of
+   *  the type (a tag of another type included, and a line too long to be
+   *  one) nor blank lines nor comments. */
+  size_t GetUnreadCount() const { return unreadCount; }
+  /** The numbers of the first of them, at most kUnreadNumbersKept, in
+   *  ascending order. */
+  const std::vector<size_t>& GetUnreadLineNumbers() const { return unreadNumbers; }
   /** Whether the last Read met bytes it could not decode, or the last
    *  Write characters it could not encode. */
   bool HadConversionError() const { return conversionError; }
@@ -118,18 +156,27 @@ class ChecksumIO {
   static wxString GetBaseDirectory(const wxString& fileName);
 
  private:
-  /** Decodes the bytes in the code `data` names or the bytes show; updates
-   *  the code and byte order mark flag of `data`. */
-  wxString Decode(const std::string& bytes, OpenData& data);
-  /** Parses the text into `merge`'s new entries; updates the path style of
-   *  `data` unless it was written by this program. */
-  void Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge);
   /** What Parse hands every line. */
   struct Parsing;
-  /** What a piece of the text gives. */
+  /** What a piece of the file gives. */
   struct Piece;
-  /** Turns one non-empty line into a new entry of `piece` when it parses;
-   *  runs on several threads at once, one piece each. */
+
+  /** The read once the bytes are in; false when memory ran out. */
+  bool ReadBytes(ChecksumFileBytes& file, ChecksumIOView& view, EntryList& entries, OpenData& data,
+                 ResultData& result);
+  /** The code of the bytes: their byte order mark (its length goes to
+   *  `markLength`), the code `data` names, or detection; updates the code
+   *  and byte order mark flag of `data`. */
+  static CharCodeId ChooseCode(const char* bytes, size_t length, OpenData& data, size_t& markLength);
+  /** The type the first tag line of the text names, or -1. */
+  static int FindFirstTagType(const ChecksumByteLines& text);
+  /** Parses the text into `merge`'s new entries; updates the path style of
+   *  `data` unless it was written by this program. False when memory ran
+   *  out on a helper thread. */
+  bool Parse(const ChecksumByteLines& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge);
+  /** Turns one non-empty line into a new entry of `piece` when it parses,
+   *  or counts it as not read; runs on several threads at once, one piece
+   *  each. */
   static void TakeLine(const Parsing& parsing, Piece& piece, const wxChar* begin, const wxChar* end,
                        size_t number);
 
@@ -139,13 +186,18 @@ class ChecksumIO {
 
   int missingCount = 0;
   size_t parsedCount = 0;
+  size_t unreadCount = 0;
+  std::vector<size_t> unreadNumbers;
   bool conversionError = false;
   bool keepLines = false;
   bool readFileStatus = true;
   bool plainOrder = false;
   bool refuseUnencodable = false;
   wxString unencodableName;
+  bool typeFromTag = false;
+  bool readStandardInput = false;
+  size_t maxFileBytes = kMaxFileBytes;
   std::vector<Line> lines;
-  /** Per kept line: the index of its new entry in the merge, or npos. */
+  /** Per kept line: the index of its new entry in the merge. */
   std::vector<size_t> lineEntries;
 };

@@ -2,6 +2,7 @@
 
 #include "hash/HashBase.h"
 #include "hash/HashMgr.h"
+#include "hash/HashShortNames.h"
 #include "qol/qolFileName.h"
 #include "qol/qolWildcard.h"
 #include "settings/MainConfig.h"
@@ -9,6 +10,8 @@
 namespace ChecksumRecognizer {
 
 namespace {
+const int kCrc32Type = 4;
+
 // Index of the first record matching the file name part of `path`, or -1.
 int FindIndex(const wxString& path, const ChecksumInfoList& infos) {
   const wxString name = qolWildcard::Lower(qolFileName(path).GetFullName());
@@ -38,6 +41,16 @@ ChecksumInfo* FindChecksumInfo(const wxString& path, ChecksumInfoList& infos) {
 
 ChecksumInfo* FindChecksumInfo(const wxString& path) {
   return FindChecksumInfo(path, MainConfig::Get().checksumInfos);
+}
+
+int FindPublishedType(const wxString& path) {
+  const qolFileName file(path);
+  if (file.GetExt().IsSameAs(wxT("sfv"), false) && !file.GetName().empty()) return kCrc32Type;
+  const wxString name = file.GetFullName().Upper();
+  wxString shortName;
+  if (!name.EndsWith(wxT("SUMS"), &shortName) || shortName.empty() || !shortName.IsAscii())
+    return HashTypeNone;
+  return FindHashShortName(std::string(shortName.ToAscii()));
 }
 
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const MainConfig& config) {

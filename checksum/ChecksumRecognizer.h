@@ -37,6 +37,12 @@ ChecksumInfo* FindChecksumInfo(const wxString& path, ChecksumInfoList& infos);
 /** The same over the registered list of MainConfig::Get(). */
 ChecksumInfo* FindChecksumInfo(const wxString& path);
 
+/** The type of a checksum file by the names other tools publish, which the
+ *  registered names don't cover: "NSUMS" for a short name N of the type
+ *  (MD5SUMS, SHA1SUMS, SHA256SUMS, SHA512SUMS) and "*.sfv" for CRC32, in
+ *  any letter case; -1 for other names. */
+int FindPublishedType(const wxString& path);
+
 /**
  * The real hash type with which `path` is to be read as a checksum file, or
  * -1 when it is to be added as an ordinary file. Off when

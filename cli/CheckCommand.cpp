@@ -1,10 +1,11 @@
 #include "cli/CheckCommand.h"
 
+#include <wx/datetime.h>
+
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <wx/datetime.h>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
@@ -18,27 +19,66 @@
 #include "filelist/ResultData.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolNameEscape.h"
 #include "settings/MainConfig.h"
 
 wxString CheckCommand::Usage() const {
-  return "  vellumix-cli check [-t TYPE] [--charcode NAME] [--lf CODE] [-j N] CHECKSUMFILE...\n"
+  return "  vellumix-cli check [-t TYPE] [--charcode NAME] [--lf CODE] [-j N] [--quiet | --status]\n"
+         "                    CHECKSUMFILE...\n"
          "      computes every file a checksum file lists and prints NAME: OK or the\n"
-         "      problem, then a summary; the type comes from the checksum file's\n"
-         "      name (MD5SUM, *.sha1, ...) unless -t names it; the character code and\n"
-         "      line feed are detected unless given (CODE: auto, crlf, cr or lf);\n"
-         "      N files are read at a time (default: up to 4, by the processors)";
+         "      problem, then a summary; \"-\" reads a checksum file from standard input.\n"
+         "      Lines as md5sum, sha256sum (escaped too), cksum, --tag, OpenSSL and SFV\n"
+         "      write them are read; every other line is named on standard error\n"
+         "      (LIST:LINE: not a checksum line) and fails the check. The type comes\n"
+         "      from -t, else from the checksum file's name (MD5SUM, *.sha1,\n"
+         "      SHA256SUMS, *.sfv, ...), else from its first tag line; the character\n"
+         "      code and line feed are detected unless given (CODE: auto, crlf, cr or\n"
+         "      lf); N files are read at a time (default: up to 4, by the processors).\n"
+         "      --quiet prints only the problems and the summary, --status nothing.\n"
+         "      Exit status: 0 all OK; 1 a file failed or differs, or a line was not\n"
+         "      read; 2 a wrong call or a checksum file that can't be read";
 }
 
 namespace {
-// The type a checksum file's name tells through the registered names: a
-// real type, or the proposed type of a pattern that would ask; -1 when the
-// name tells none.
+// Lines not read that are named one by one; the rest are counted.
+const size_t kUnreadLinesNamed = 10;
+
+// The type a checksum file's name tells through the registered names (a
+// real type, or the proposed type of a pattern that would ask), else
+// through the names other tools publish; -1 when the name tells none.
 int TypeFromName(const wxString& fileName) {
   const ChecksumInfo* info = ChecksumRecognizer::FindChecksumInfo(fileName, MainConfig::Get().checksumInfos);
-  if (info == nullptr) return -1;
-  if (HashMgr::IsValid(info->hashType, true)) return info->hashType;
-  if (info->hashType == HashTypeConfirm && HashMgr::IsValid(info->defaultHashType, true)) return info->defaultHashType;
-  return -1;
+  if (info != nullptr) {
+    if (HashMgr::IsValid(info->hashType, true)) return info->hashType;
+    if (info->hashType == HashTypeConfirm && HashMgr::IsValid(info->defaultHashType, true))
+      return info->defaultHashType;
+  }
+  return ChecksumRecognizer::FindPublishedType(fileName);
+}
+
+// The name of a line as md5sum -c prints it: a name that was escaped, or
+// that holds a line break, escaped behind a leading "\", so that no name
+// can print as another line.
+wxString Printable(const ChecksumIO::Line& line) {
+  if (!line.escaped && !qolNameEscape::Needs(line.rawName, false)) return line.rawName;
+  return "\\" + qolNameEscape::Escape(line.rawName);
+}
+
+wxString Lines(size_t n) {
+  return n == 1 ? wxString("1 line") : FormatHelpers::FormatCount(static_cast<uint32_t>(n)) + " lines";
+}
+
+// "3 (All OK)", "3 (2 errors, 1 line not read)", "0 (4 lines not read)": the
+// summary never ends in ": OK", so a search for verified lines can't take it
+// for one.
+wxString Summary(uint32_t listed, uint32_t problems, size_t unread) {
+  wxString notes;
+  if (problems == 1) notes = "1 error";
+  if (problems > 1) notes = FormatHelpers::FormatCount(problems) + " errors";
+  if (unread > 0) notes += (notes.empty() ? "" : ", ") + Lines(unread) + " not read";
+  if (notes.empty() && listed > 0) notes = "All OK";
+  const wxString count = FormatHelpers::FormatCount(listed);
+  return notes.empty() ? count : count + " (" + notes + ")";
 }
 }  // namespace
 
@@ -59,32 +99,29 @@ int CheckCommand::Run(CliArgs& args) {
   } else if (missing) {
     return CallError("-j needs a number from 1 to 64");
   }
+  // As the coreutils verifiers have them: --quiet leaves out the files that
+  // are OK, --status prints nothing and leaves the answer to the exit status.
+  const bool status = args.TakeSwitch("", "status");
+  const bool quiet = args.TakeSwitch("", "quiet") || status;
   if (!NoUnknownOption(args)) return BadCall;
   const std::vector<wxString> files = args.Operands();
   if (files.empty()) return CallError("check needs at least one checksum file");
 
-  // Every type is known before anything is computed.
-  std::vector<int> types;
-  for (const wxString& file : files) {
-    const int t = type >= 0 ? type : TypeFromName(file);
-    if (t < 0) return CallError("the name of '" + file + "' tells no hash type; name one with -t", "vellumix-cli types");
-    types.push_back(t);
-  }
-
   const wxDateTime start = wxDateTime::UNow();
   int exitCode = Ok;
-  bool unreadable = false;
+  bool badCall = false;
   uint32_t listed = 0;
   uint32_t problems = 0;
-  for (size_t f = 0; f < files.size(); ++f) {
-    const int t = types[f];
+  size_t unread = 0;
+  for (const wxString& file : files) {
+    const int t = type >= 0 ? type : TypeFromName(file);
     OpenData data;
     data.hashType = t;
-    data.fileName = files[f];
+    data.fileName = file;
     data.charCode = qolCharCode::Get().GetKeyName(code);
     data.lfCode = lfCode;
     EntryList entries;
-    ChecksumIOView quiet;
+    ChecksumIOView silent;
     ChecksumIO io;
     io.SetKeepLines(true);
     // Every file's status is read when it is computed, just after.
@@ -92,15 +129,37 @@ int CheckCommand::Run(CliArgs& args) {
     // Lines are printed in the order of their checksum file; the list they
     // are read into shows nowhere, so it takes the cheaper plain order.
     io.SetPlainOrder(true);
+    io.SetTypeFromTag(t < 0);
+    io.SetReadStandardInput(file == "-");
     ResultData read;
-    if (!io.Read(quiet, entries, data, read)) {
-      Err(files[f] + ": File read error");
-      unreadable = true;
+    if (!io.Read(silent, entries, data, read)) {
+      Err(file + ": File read error");
+      badCall = true;
       continue;
     }
-    if (io.HadConversionError()) Err(files[f] + ": " + ChecksumIO::GetConversionErrorMessage());
+    if (!HashMgr::IsValid(data.hashType, true)) {
+      CallError("neither the name of '" + file + "' nor a tag line of it tells a hash type; name one with -t",
+                "vellumix-cli types");
+      badCall = true;
+      continue;
+    }
+    const int fileType = data.hashType;
+    if (io.HadConversionError() && !status) Err(file + ": " + ChecksumIO::GetConversionErrorMessage());
+    if (io.GetUnreadCount() > 0) {
+      unread += io.GetUnreadCount();
+      exitCode = Failed;
+      if (!status) {
+        const std::vector<size_t>& numbers = io.GetUnreadLineNumbers();
+        for (size_t k = 0; k < numbers.size() && k < kUnreadLinesNamed; ++k)
+          Err(file + ":" + std::to_string(numbers[k]) + ": not a checksum line");
+        const size_t more = io.GetUnreadCount() - std::min(io.GetUnreadCount(), kUnreadLinesNamed);
+        if (more > 0)
+          Err(file + ": " + FormatHelpers::FormatCount(static_cast<uint32_t>(more)) +
+              (more == 1 ? " more line" : " more lines") + " not read");
+      }
+    }
     if (io.GetParsedCount() == 0) {
-      Err(files[f] + ": no checksum line found");
+      Err(file + ": no checksum line found");
       exitCode = Failed;
       continue;
     }
@@ -115,14 +174,14 @@ int CheckCommand::Run(CliArgs& args) {
     {
       std::unordered_map<const FileEntry*, size_t> index;
       for (size_t k = 0; k < lines.size(); ++k) {
-        if (!lines[k].parsed || lines[k].entry == nullptr) continue;
+        if (lines[k].entry == nullptr) continue;
         const auto [it, added] = index.emplace(lines[k].entry, work.size());
         if (added) work.push_back(lines[k].entry);
         workOf[k] = it->second;
       }
     }
     size_t printed = 0;
-    ParallelHasher(t, jobs).Run(work, [&](size_t doneUpTo) {
+    ParallelHasher(fileType, jobs).Run(work, [&](size_t doneUpTo) {
       for (; printed < lines.size(); ++printed) {
         if (workOf[printed] == std::string::npos) continue;
         if (workOf[printed] > doneUpTo) break;
@@ -130,30 +189,20 @@ int CheckCommand::Run(CliArgs& args) {
         // same file share one entry, which keeps the first line's value.
         const ChecksumIO::Line& line = lines[printed];
         const FileEntry& entry = *line.entry;
-        const wxString status = !entry.errorText.empty() || !line.value.empty()
-                                    ? entry.GetStatusText(t, line.value)
+        const wxString result = !entry.errorText.empty() || !line.value.empty()
+                                    ? entry.GetStatusText(fileType, line.value)
                                     : wxString("no expected value");
         ++listed;
-        if (status != "OK") ++problems;
-        Out(line.rawName + ": " + status);
+        const bool ok = result == "OK";
+        if (!ok) ++problems;
+        if (!status && (!quiet || !ok)) Out(Printable(line) + ": " + result);
       }
     });
   }
   if (problems > 0) exitCode = Failed;
 
-  // The summary in the words of the window's status bar; it never ends in
-  // ": OK", so a search for verified lines can't take it for one.
-  wxString summary = FormatHelpers::FormatCount(listed);
-  if (listed == 0) {
-    // Nothing was listed: the bare count.
-  } else if (problems == 0) {
-    summary += " (All OK)";
-  } else if (problems == 1) {
-    summary += " (1 error)";
-  } else {
-    summary += wxString::Format(" (%s errors)", FormatHelpers::FormatCount(problems));
-  }
   const int64_t seconds = (wxDateTime::UNow() - start).GetSeconds().GetValue();
-  Out(summary + "  Time:" + FormatHelpers::FormatSeconds(seconds, false));
-  return unreadable ? BadCall : exitCode;
+  if (!status)
+    Out(Summary(listed, problems, unread) + "  Time:" + FormatHelpers::FormatSeconds(seconds, false));
+  return badCall ? BadCall : exitCode;
 }

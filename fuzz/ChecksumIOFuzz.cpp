@@ -90,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   size_t parsed = 0;
   for (const ChecksumIO::Line& line : io.GetLines()) {
-    if (!line.parsed) continue;
     ++parsed;
     if (line.entry == nullptr || !entries.ContainsEntry(line.entry, true)) Fail("a line lost its entry");
   }

@@ -3,7 +3,6 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 #include <wx/wxcrt.h>
 
 // Everything here works on the characters of the text (wx_str) and builds
@@ -45,17 +44,28 @@ bool IsDos(wxPathFormat style) {
   return wxFileName::GetFormat(style) == wxPATH_DOS;
 }
 
-qolFileName::Kind Classify(const wxChar* p, size_t n) {
+// In the DOS style a scheme and ":" make a URL, "\\" or "//" a network name
+// and a letter and ":" a drive. In the Unix style "\" is a character of a
+// name and a colon an ordinary character: only "scheme://" makes a URL and
+// only "//" a network name; "D:x" and "10:30 notes" are relative names.
+qolFileName::Kind Classify(const wxChar* p, size_t n, bool dos) {
   const size_t letters = LeadingLetters(p, n);
-  if (letters >= 2 && letters < n && p[letters] == wxT(':')) return qolFileName::Url;
-  if (n >= 2 && IsAnySeparator(p[0]) && IsAnySeparator(p[1])) return qolFileName::Network;
-  if (letters == 1 && n >= 2 && p[1] == wxT(':')) return qolFileName::Drive;
+  if (letters >= 2 && letters < n && p[letters] == wxT(':')) {
+    const bool slashes = letters + 2 < n && p[letters + 1] == wxT('/') && p[letters + 2] == wxT('/');
+    if (dos || slashes) return qolFileName::Url;
+  }
+  if (dos) {
+    if (n >= 2 && IsAnySeparator(p[0]) && IsAnySeparator(p[1])) return qolFileName::Network;
+    if (letters == 1 && n >= 2 && p[1] == wxT(':')) return qolFileName::Drive;
+  } else if (n >= 2 && p[0] == wxT('/') && p[1] == wxT('/')) {
+    return qolFileName::Network;
+  }
   return qolFileName::Ordinary;
 }
 
 Layout Parse(const wxChar* p, size_t n, bool dos) {
   Layout l;
-  l.kind = Classify(p, n);
+  l.kind = Classify(p, n, dos);
   l.backslash = dos || l.kind != qolFileName::Ordinary;
   size_t i = 0;
   switch (l.kind) {
@@ -80,14 +90,11 @@ Layout Parse(const wxChar* p, size_t n, bool dos) {
   return l;
 }
 
-// A leading "~" segment stands for the home directory in the Unix style.
-bool IsHomeRelative(const wxChar* p, size_t n, const Layout& l, bool dos) {
-  return !dos && l.kind == qolFileName::Ordinary && n > 0 && p[0] == wxT('~') && (n == 1 || p[1] == wxT('/'));
-}
-
-bool IsAbsoluteText(const wxChar* p, size_t n, const Layout& l, bool dos) {
+// No name is expanded here: a leading "~" is a directory named "~" (the home
+// directory is the shell's business).
+bool IsAbsoluteText(const Layout& l, bool dos) {
   if (l.kind != qolFileName::Ordinary) return true;
-  return !dos && (l.rooted || IsHomeRelative(p, n, l, dos));
+  return !dos && l.rooted;
 }
 
 // The end of a URL's path: its query or fragment is not split into segments.
@@ -152,7 +159,7 @@ bool IsDotDot(const wxChar* s, size_t n) {
 
 // True when the text is absolute and already normal: nothing to resolve.
 bool IsResolved(const wxChar* p, size_t n, const Layout& l, bool dos) {
-  if (!IsAbsoluteText(p, n, l, dos) || IsHomeRelative(p, n, l, dos)) return false;
+  if (!IsAbsoluteText(l, dos)) return false;
   if (l.kind == qolFileName::Drive && !l.rooted) return false;
   const size_t end = PathEnd(p, n, l);
   size_t start = l.body;
@@ -171,7 +178,9 @@ bool IsResolved(const wxChar* p, size_t n, const Layout& l, bool dos) {
 struct Building {
   size_t floor = 0;
   wxChar sep = wxT('/');
-  bool url = false;  // a ".." above the host is dropped instead of failing
+  // A ".." above the root is dropped instead of failing: above a URL's host,
+  // and at "/" in the Unix style, where the system takes "/.." for "/".
+  bool clamp = false;
 };
 
 bool AppendSegments(wxString& out, const Building& b, const wxChar* p, size_t from, size_t to,
@@ -182,7 +191,7 @@ bool AppendSegments(wxString& out, const Building& b, const wxChar* p, size_t fr
     if (IsDot(p + start, length)) continue;
     if (IsDotDot(p + start, length)) {
       if (out.length() <= b.floor) {
-        if (!b.url) return false;
+        if (!b.clamp) return false;
         continue;
       }
       const size_t cut = out.rfind(b.sep);
@@ -206,13 +215,11 @@ bool Resolve(const wxChar* p, size_t n, bool dos, const wxString& base, bool isB
   if (depth > 3) return false;
   const Layout l = Parse(p, n, dos);
   const size_t end = PathEnd(p, n, l);
-  size_t from = l.body;
-  const bool home = IsHomeRelative(p, n, l, dos);
   // As a base, DOS text rooted without a drive is as absolute as it gets.
-  const bool anchored = (IsAbsoluteText(p, n, l, dos) && !home) || (isBase && l.rooted);
+  const bool anchored = IsAbsoluteText(l, dos) || (isBase && l.rooted);
   if (anchored) {
     b.sep = SeparatorOf(p, n, l, dos);
-    b.url = l.kind == qolFileName::Url;
+    b.clamp = l.kind == qolFileName::Url || (!dos && l.kind == qolFileName::Ordinary);
     for (size_t i = 0; i < l.rootEnd; ++i) out += l.IsSeparator(p[i]) ? b.sep : p[i];
     // A drive is rooted even without its separator when it serves as a base,
     // and so is a host or a server: what goes below them needs a separator.
@@ -220,21 +227,12 @@ bool Resolve(const wxChar* p, size_t n, bool dos, const wxString& base, bool isB
     if (l.rooted || l.kind == qolFileName::Drive || volumeBase) out += b.sep;
     b.floor = out.length();
   } else {
-    wxString other;
-    if (home) {
-      other = wxGetHomeDir();
-      from = n > 1 ? 2 : 1;
-    }
-    if (other.empty() || other[0] != wxT('/')) {
-      // No usable home directory: "~" is an ordinary directory name.
-      other = base.empty() ? wxGetCwd() : base;
-      from = l.body;
-    }
+    const wxString other = base.empty() ? wxGetCwd() : base;
     if (!Resolve(other.wx_str(), other.length(), dos, wxString(), true, out, b, depth + 1)) return false;
     // DOS text rooted without a drive takes the base's volume only.
     if (l.rooted) out.Truncate(b.floor);
   }
-  if (!AppendSegments(out, b, p, from, end, l)) return false;
+  if (!AppendSegments(out, b, p, l.body, end, l)) return false;
   if (!isBase) out.append(p + end, n - end);
   return true;
 }
@@ -356,7 +354,7 @@ wxString qolFileName::GetExt() const {
 }
 
 bool qolFileName::IsAbsolute() const {
-  return IsAbsoluteText(fullPath.wx_str(), fullPath.length(), layout, dos);
+  return IsAbsoluteText(layout, dos);
 }
 
 bool qolFileName::MakeAbsolute(const wxString& base) {
@@ -381,7 +379,7 @@ bool qolFileName::MakeRelativeTo(const wxString& base) {
   if (fullPath.empty()) return true;
   // D: and D:x lie below a current directory of that drive nobody here knows.
   if (layout.kind == Drive && !layout.rooted) return false;
-  const Kind baseKind = KindOf(base);
+  const Kind baseKind = KindOf(base, dos ? wxPATH_DOS : wxPATH_UNIX);
   const bool urlRules =
       layout.kind == Url || (layout.kind != Network && layout.kind != Drive && baseKind == Url);
 
@@ -447,10 +445,10 @@ bool qolFileName::MakeRelativeTo(const wxString& base) {
   if (!rel.empty()) rel.Truncate(rel.length() - 1);
   rel.append(pa + endA, a->fullPath.length() - endA);
   if (rel.empty()) rel = wxT(".");
-  // Keep the name relative when it is read back: note:1 would be a URL,
-  // D:x a drive, ~ the home directory.
+  // Keep the name relative when it is read back: in the DOS style note:1
+  // would be a URL and D:x a drive.
   const Layout lr = Parse(rel.wx_str(), rel.length(), dos);
-  if (lr.kind != Ordinary || IsHomeRelative(rel.wx_str(), rel.length(), lr, dos)) {
+  if (lr.kind != Ordinary) {
     rel.insert(0, 1, sep);
     rel.insert(0, 1, wxT('.'));
   }
@@ -458,14 +456,13 @@ bool qolFileName::MakeRelativeTo(const wxString& base) {
   return true;
 }
 
-qolFileName::Kind qolFileName::KindOf(const wxString& text) {
-  return Classify(text.wx_str(), text.length());
+qolFileName::Kind qolFileName::KindOf(const wxString& text, wxPathFormat style) {
+  return Classify(text.wx_str(), text.length(), IsDos(style));
 }
 
 bool qolFileName::IsAbsolutePath(const wxString& text, wxPathFormat style) {
   const bool d = IsDos(style);
-  const wxChar* p = text.wx_str();
-  return IsAbsoluteText(p, text.length(), Parse(p, text.length(), d), d);
+  return IsAbsoluteText(Parse(text.wx_str(), text.length(), d), d);
 }
 
 wxString qolFileName::StripTrailingSeparators(const wxString& text, wxPathFormat style) {

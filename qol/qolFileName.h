@@ -11,22 +11,25 @@
  * normalised, and how a name is made absolute against a base directory or
  * relative to one. Network names and URLs are handled by their text.
  *
- * Kinds of path text, tested in this order: a URL ("file:", "http:": two or
- * more ASCII letters and ":" at the start), a network name (two separators at
- * the start: \\server\share or //server/share), a drive path (a letter and
- * ":"), and ordinary text.
+ * Kinds of path text, tested in this order: a URL, a network name, a drive
+ * path, and ordinary text. What makes each depends on the path style:
  *
  * A name works in a path style: wxPATH_DOS, or the platform's own
  * (wxPATH_NATIVE, the default; wxPATH_UNIX and the other formats mean the
  * platform's own style unless it is DOS).
- * - DOS: "\" and "/" both separate; names are stored with "\" (a URL other
- *   than "file:" with "/"); ordinary text without a drive is relative;
- *   directories compare without letter case.
- * - Unix: ordinary text is separated by "/" only, as a "\" is an ordinary
- *   character of a file name there; URLs, network names and drive paths are
- *   foreign names whose "\" and "/" both separate and are stored as "/".
- *   Text beginning with "/" or a "~" segment (the home directory) is
- *   absolute; directories compare exactly.
+ * - DOS: a URL is two or more ASCII letters and ":" at the start ("file:",
+ *   "http:"), a network name two separators at the start (\\server\share or
+ *   //server/share), a drive path a letter and ":". "\" and "/" both
+ *   separate; names are stored with "\" (a URL other than "file:" with "/");
+ *   ordinary text without a drive is relative; directories compare without
+ *   letter case.
+ * - Unix: a URL is a scheme and "://", a network name begins with "//";
+ *   there are no drives ("D:x" and "10:30 notes.txt" are ordinary names).
+ *   Ordinary text is separated by "/" only, as a "\" is an ordinary
+ *   character of a file name there; in URLs and network names "\" and "/"
+ *   both separate and are stored as "/". Text beginning with "/" is
+ *   absolute, everything else relative: no name is expanded ("~" is a
+ *   directory named "~"). Directories compare exactly.
  *
  * The text is stored and split without touching the file system; only a
  * relative name without a base asks for the current directory.
@@ -69,12 +72,13 @@ class qolFileName {
   /**
    * Makes the name absolute against the directory `base` (the current
    * directory when empty): a relative name is put below the base, "." and
-   * empty segments are removed, each ".." removes the segment before it, and
-   * in the Unix style a leading "~" segment becomes the home directory.
-   * Letter case stays as it is. A relative name joined to a URL base, and a
-   * URL, follow the URL rules (a ".." above the host is dropped). A bare
-   * drive or drive-relative name (D:, D:x) is kept. When ".." climbs above
-   * the root the name is kept, an error is logged and the result is false.
+   * empty segments are removed, and each ".." removes the segment before it
+   * (as text: qolPathResolver resolves ".." as the system does). Letter
+   * case stays as it is. A relative name joined to a URL base, and a URL,
+   * follow the URL rules (a ".." above the host is dropped). A bare drive or
+   * drive-relative name (D:, D:x) is kept. A ".." at the root of a Unix-style
+   * name stays there ("/.." is "/"); elsewhere, when ".." climbs above the
+   * root, the name is kept, an error is logged and the result is false.
    */
   bool MakeAbsolute(const wxString& base = wxString());
 
@@ -87,16 +91,15 @@ class qolFileName {
    * unchanged, when the two lie on different drives, servers or hosts, for
    * a drive-relative name (D:x) and when ".." climbs above a root. An empty
    * name stays empty.
-   * A result that would read as something else when made absolute again (a
-   * URL, drive or network name, or a leading "~") is written "./x".
+   * A result that would read as something else when made absolute again (in
+   * the DOS style a URL, drive or network name) is written ".\x".
    */
   bool MakeRelativeTo(const wxString& base = wxString());
 
-  /** The kind of a text by its beginning; the same in both styles. */
-  static Kind KindOf(const wxString& text);
+  /** The kind of a text by its beginning, in a path style. */
+  static Kind KindOf(const wxString& text, wxPathFormat style = wxPATH_NATIVE);
   /** True for URLs, network names and drive paths (D:x included); ordinary
-   *  text is absolute only in the Unix style, when it begins with "/" or
-   *  with a "~" segment. */
+   *  text is absolute only in the Unix style, when it begins with "/". */
   static bool IsAbsolutePath(const wxString& text, wxPathFormat style = wxPATH_NATIVE);
   /** Removes trailing separators except those that make the text a root: a
    *  URL keeps its scheme, ":" and up to two separators; a network name keeps

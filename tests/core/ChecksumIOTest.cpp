@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -110,6 +113,28 @@ class ChecksumIOTest : public ::testing::Test {
 wxString Text(const std::string& utf8) {
   return wxString::FromUTF8(utf8);
 }
+
+// What a parser is to make of a line: whether it parses, and its parts as
+// the line holds them.
+struct Parsed {
+  bool parses;
+  std::string value;
+  std::string name;
+  bool binary;
+  bool escaped;
+};
+
+void ExpectParsed(const ChecksumLineParser& parser, const std::string& text, const Parsed& want) {
+  const wxString line = Text(text);
+  ChecksumLineParser::Fields fields;
+  const bool parsed = parser.Parse(line.wx_str(), line.wx_str() + line.length(), fields);
+  ASSERT_EQ(parsed, want.parses) << text;
+  if (!parsed) return;
+  EXPECT_EQ(wxString(fields.value, fields.valueLength), Text(want.value)) << text;
+  EXPECT_EQ(wxString(fields.name, fields.nameLength), Text(want.name)) << text;
+  EXPECT_EQ(fields.binaryMode, want.binary) << text;
+  EXPECT_EQ(fields.escaped, want.escaped) << text;
+}
 }  // namespace
 
 // The two line forms, field by field: what parses, what the value, mode and
@@ -159,16 +184,100 @@ TEST(ChecksumLineParserTest, LineForms) {
       {-1, true, kMd5Value + " *a.txt", false, "", true, ""},
   };
   for (const Case& c : cases) {
-    const ChecksumLineParser parser(c.type, c.posix);
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    ExpectParsed(ChecksumLineParser(c.type, c.posix), c.line, {c.parses, c.value, c.name, c.binary, false});
+  }
+}
+
+// The lines other tools write: the escaped form of coreutils, BSD and
+// OpenSSL tags, SFV; what each gives, and the lines that are no line of
+// the type being read.
+TEST(ChecksumLineParserTest, OtherToolsForms) {
+  HashMgr::Get().Build();
+  const int kSha1 = 29, kSha256 = 30, kRmd160 = 26;
+  const std::string sha1 = "11f6ad8ec52a2984abaafd7c3b516503785c2072";
+  const std::string sha256 = "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881";
+  struct Case {
+    int type;
+    bool sfvFile;
+    std::string line;
+    bool parses;
+    std::string value;  // and the name as the line holds it (still escaped)
+    std::string name;
+    bool escaped;
+    bool binary;
+  };
+  const Case cases[] = {
+      // The escaped form: "\\", "\n" and "\r" in the name; nothing else.
+      {kMd5, false, "\\" + kMd5Value + "  back\\\\slash\\nline\\r.txt", true, kMd5Value,
+       "back\\\\slash\\nline\\r.txt", true, false},
+      {kMd5, false, "\\" + kMd5Value + " *a\\tb", false, "", "", false, true},
+      {kMd5, false, "\\" + kMd5Value + " *a\\", false, "", "", false, true},
+      {kMd5, false, "\\\\" + kMd5Value + " *a", false, "", "", false, true},
+      {kCksum, false, "\\12345 100 new\\nline", true, "12345", "new\\nline", true, true},
+      // Tags, BSD and OpenSSL, with names that hold blanks and parentheses.
+      {kMd5, false, "MD5 (a b.txt) = " + kMd5Value, true, kMd5Value, "a b.txt", false, true},
+      {kMd5, false, "MD5 ( (x) = y) = " + kMd5Value, true, kMd5Value, " (x) = y", false, true},
+      {kMd5, false, "MD5(a b.txt )= " + kMd5Value, true, kMd5Value, "a b.txt ", false, true},
+      {kMd5, false, "md5 (a) = " + kMd5Value, true, kMd5Value, "a", false, true},
+      {kMd5, false, "\\MD5 (back\\\\slash) = " + kMd5Value, true, kMd5Value, "back\\\\slash", true, true},
+      {kSha256, false, "SHA2-256(a)= " + sha256, true, sha256, "a", false, true},
+      {kSha256, false, "SHA256 (a) = " + sha256, true, sha256, "a", false, true},
+      {kSha1, false, "SHA1(a)= " + sha1, true, sha1, "a", false, true},
+      {kRmd160, false, "RIPEMD-160(a)= " + sha1, true, sha1, "a", false, true},
+      {kRmd160, false, "RMD160 (a) = " + sha1, true, sha1, "a", false, true},
+      // A tag of another type, a value of the wrong length, a broken tag.
+      {kMd5, false, "SHA1 (a) = " + sha1, false, "", "", false, true},
+      {kSha1, false, "MD5 (a) = " + kMd5Value, false, "", "", false, true},
+      {kMd5, false, "MD5 (a) = " + kMd5Value + "0", false, "", "", false, true},
+      {kMd5, false, "MD5 (a)= " + kMd5Value, false, "", "", false, true},
+      {kMd5, false, "MD5 () = " + kMd5Value, false, "", "", false, true},
+      {kMd5, false, "BLAKE2b (a) = " + kMd5Value, false, "", "", false, true},
+      // SFV: the name (blanks and a leading "\" included), a blank, 8 digits.
+      {kCrc32, false, "x y.txt 0123ABCD", true, "0123ABCD", "x y.txt", false, true},
+      {kCrc32, false, "\\dir\\f.txt 0123abcd", true, "0123abcd", "\\dir\\f.txt", false, true},
+      {kCrc32, false, "0123ABCD  x.txt", true, "0123ABCD", "x.txt", false, false},
+      {kCrc32, true, "0123ABCD  deadbeef", true, "deadbeef", "0123ABCD ", false, true},
+      {kCrc32, false, "0123ABCD  deadbeef", true, "0123ABCD", "deadbeef", false, false},
+      {kCrc32, false, "; x.txt 0123ABCD", false, "", "", false, true},
+      {kCrc32, false, "x.txt 0123ABC", false, "", "", false, true},
+      {kMd5, true, "x.txt 0123ABCD", false, "", "", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    ExpectParsed(ChecksumLineParser(c.type, true, c.sfvFile), c.line,
+                 {c.parses, c.value, c.name, c.binary, c.escaped});
+  }
+
+  // Blank lines and SFV comments are no lines not read.
+  struct Ignored {
+    int type;
+    bool sfvFile;
+    std::string line;
+    bool ignored;
+  };
+  const Ignored ignored[] = {{kMd5, false, " \t ", true},     {kCrc32, false, "; comment", true},
+                             {kMd5, true, "; comment", true}, {kMd5, false, "; comment", false},
+                             {kMd5, false, "garbage", false}, {kCrc32, true, "x", false},
+                             {kMd5, false, "\x1A", true}};
+  for (const Ignored& c : ignored) {
     const wxString line = Text(c.line);
-    ChecksumLineParser::Fields fields;
-    const bool parsed = parser.Parse(line.wx_str(), line.wx_str() + line.length(), fields);
-    SCOPED_TRACE("type " + std::to_string(c.type) + " line '" + c.line + "'");
-    ASSERT_EQ(parsed, c.parses);
-    if (!parsed) continue;
-    EXPECT_EQ(wxString(fields.value, fields.valueLength), Text(c.value));
-    EXPECT_EQ(wxString(fields.name, fields.nameLength), Text(c.name));
-    EXPECT_EQ(fields.binaryMode, c.binary);
+    EXPECT_EQ(
+        ChecksumLineParser(c.type, true, c.sfvFile).IsIgnored(line.wx_str(), line.wx_str() + line.length()),
+        c.ignored)
+        << c.line;
+  }
+
+  // The type a tag line names, for a reader that knows none yet.
+  const std::pair<std::string, int> tags[] = {
+      {"MD5 (a) = " + kMd5Value, kMd5},     {"\\SHA1 (a\\nb) = " + sha1, kSha1},
+      {"SHA2-256(a)= " + sha256, kSha256},  {"\\SHA1 (a\\tb) = " + sha1, -1},
+      {"SHA1 (a) = " + kMd5Value, -1},      {kMd5Value + "  a", -1},
+      {"WHIRLPOOL (a) = " + kMd5Value, -1},
+  };
+  for (const auto& [line, type] : tags) {
+    const wxString text = Text(line);
+    EXPECT_EQ(ChecksumLineParser::FindTagType(text.wx_str(), text.wx_str() + text.length()), type) << line;
   }
 }
 
@@ -271,15 +380,15 @@ TEST_F(ChecksumIOTest, OneEntryPerFileWithExactNames) {
   EXPECT_EQ(result.count, 2u);
 
   const auto& lines = io.GetLines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rawName, "a.txt");
   EXPECT_EQ(lines[1].rawName, "A.TXT");
-  EXPECT_FALSE(lines[2].parsed);
-  EXPECT_EQ(lines[2].number, 3u);
-  EXPECT_EQ(lines[2].entry, nullptr);
-  EXPECT_EQ(lines[3].value, Text(other));
+  EXPECT_EQ(io.GetUnreadCount(), 1u);
+  EXPECT_EQ(io.GetUnreadLineNumbers(), std::vector<size_t>{3});
+  EXPECT_EQ(lines[2].number, 4u);
+  EXPECT_EQ(lines[2].value, Text(other));
   EXPECT_EQ(lines[0].entry, Find(Full("a.txt")));
-  EXPECT_EQ(lines[3].entry, lines[0].entry);
+  EXPECT_EQ(lines[2].entry, lines[0].entry);
   EXPECT_EQ(lines[1].entry, Find(Full("A.TXT")));
   // Exactly one of the two values survives.
   const wxString kept = lines[0].entry->preHash[kMd5];
@@ -531,7 +640,9 @@ TEST_F(ChecksumIOTest, PathStyleDetection) {
     bool unix;
   };
   const Case cases[] = {
-      {{"D:\\data\\a.txt", "\\\\server\\share\\b.txt"}, true, false},
+      // A Windows drive is no root here: D:\data\a.txt is relative.
+      {{"D:\\data\\a.txt", "\\\\server\\share\\b.txt"}, false, false},
+      {{"/srv/a.txt", "\\\\server\\share\\b.txt"}, true, false},
       {{"a.txt", "D:\\data\\b.txt"}, false, false},
       {{"sub/a.txt"}, false, true},
       {{"sub/a.txt", "D:\\data\\b.txt"}, false, false},
@@ -554,6 +665,111 @@ TEST_F(ChecksumIOTest, PathStyleDetection) {
       EXPECT_EQ(data.writeUnixPath, written ? !c.unix : c.unix) << text;
     }
   }
+}
+
+// Every name names the file the system opens: ".." after a symbolic link
+// to a directory leads to the parent of the link's target (folded as text
+// only where the directory doesn't exist); "\" in a line not escaped is a
+// character when a file of exactly that name exists and a separator
+// otherwise; in an escaped line it is always a character.
+TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
+  for (const char* d : {"/elsewhere", "/elsewhere/inner", "/win", "/back"})
+    ASSERT_EQ(mkdir((dir + d).c_str(), 0755), 0);
+  ASSERT_EQ(symlink("elsewhere/inner", (dir + "/link").c_str()), 0);
+  for (const char* f : {"elsewhere/f.txt", "f.txt", "back\\slash.txt", "back/slash.txt", "win/sub.txt"})
+    Touch(f);
+  io.SetKeepLines(true);
+  struct Case {
+    std::string line;
+    std::string file;  // the entry's name below the directory, "" for a line not read
+    bool separated;    // the name's "\" separate
+  };
+  const std::string v = kMd5Value;
+  const Case cases[] = {
+      {v + " *link/../f.txt", "elsewhere/f.txt", false},
+      {v + " *link/../../f.txt", "f.txt", false},
+      {v + " *nodir/../f.txt", "f.txt", false},
+      {v + " *" + dir + "/link/../f.txt", "elsewhere/f.txt", false},
+      {v + " *back\\slash.txt", "back\\slash.txt", false},
+      {v + " *win\\sub.txt", "win/sub.txt", true},
+      {v + " *link\\..\\f.txt", "elsewhere/f.txt", true},
+      {"\\" + v + " *a\\\\b.txt", "a\\b.txt", false},
+      {"\\" + v + " *new\\nline.txt", "new\nline.txt", false},
+      {"\\" + v + " *bad\\escape.txt", "", false},
+      {v + " *~/x.txt", "~/x.txt", false},
+      {v + " *D:\\x.txt", "D:/x.txt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EntryList fresh;
+    OpenData data = Record();
+    ASSERT_TRUE(testsupport::WriteFile(list, c.line + "\n"));
+    ASSERT_TRUE(io.Read(view, fresh, data, result));
+    if (c.file.empty()) {
+      EXPECT_EQ(fresh.GetEntryCount(true), 0u);
+      EXPECT_EQ(io.GetUnreadLineNumbers(), std::vector<size_t>{1});
+      continue;
+    }
+    ASSERT_EQ(fresh.GetEntryCount(true), 1u);
+    EXPECT_EQ(fresh.GetEntry(0)->fullName, Full(c.file));
+    EXPECT_EQ(data.writeUnixPath, !c.separated);
+    EXPECT_EQ(io.GetUnreadCount(), 0u);
+  }
+}
+
+// Without a type, the first tag line names it; a file without one parses
+// nothing, every line counted as not read.
+TEST_F(ChecksumIOTest, TypeFromTheFirstTagLine) {
+  const std::string sha1 = "11f6ad8ec52a2984abaafd7c3b516503785c2072";
+  io.SetTypeFromTag(true);
+  OpenData data = Record(-1);
+  ASSERT_TRUE(ReadBytes("garbage\n\nSHA1 (a.txt) = " + sha1 + "\nMD5 (b.txt) = " + kMd5Value + "\n", data));
+  EXPECT_EQ(data.hashType, 29);
+  EXPECT_EQ(ListedNames(), std::vector<wxString>{Full("a.txt")});
+  EXPECT_EQ(io.GetUnreadLineNumbers(), (std::vector<size_t>{1, 4}));
+
+  EntryList other;
+  data = Record(-1);
+  ASSERT_TRUE(testsupport::WriteFile(list, kMd5Value + " *a.txt\nx\n"));
+  ASSERT_TRUE(io.Read(view, other, data, result));
+  EXPECT_EQ(data.hashType, -1);
+  EXPECT_EQ(other.GetEntryCount(true), 0u);
+  EXPECT_EQ(io.GetUnreadCount(), 2u);
+
+  // A type the record names is kept.
+  data = Record(kMd5);
+  ASSERT_TRUE(ReadBytes("SHA1 (a.txt) = " + sha1 + "\n", data));
+  EXPECT_EQ(data.hashType, kMd5);
+  EXPECT_EQ(io.GetUnreadCount(), 1u);
+}
+
+// A read takes at most its cap: a larger file, a device that never ends and
+// a pipe that keeps writing fail as a file that can't be read, and change
+// nothing.
+TEST_F(ChecksumIOTest, ReadsStopAtTheCap) {
+  io.SetMaxFileBytes(1 << 20);
+  OpenData data = Record();
+  EXPECT_TRUE(ReadBytes(std::string(1 << 20, '\n'), data));
+  const OpenData before = data;
+  EXPECT_FALSE(ReadBytes(std::string((1 << 20) + 1, '\n'), data));
+  EXPECT_EQ(data, before);
+
+  const std::string zero = dir + "/zero";
+  if (mknod(zero.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0) {
+    data.fileName = wxString::FromUTF8(zero);
+    EXPECT_FALSE(io.Read(view, entries, data, result));
+  } else {
+    ADD_FAILURE() << "can't make a zero device here";
+  }
+
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  // The writer ends when the reader closes the pipe.
+  ASSERT_EQ(std::system(("yes 0123456789 > '" + fifo + "' 2>/dev/null &").c_str()), 0);
+  data.fileName = wxString::FromUTF8(fifo);
+  EXPECT_FALSE(io.Read(view, entries, data, result));
+  EXPECT_EQ(entries.GetEntryCount(true), 0u);
+  EXPECT_EQ(ChecksumIO::kMaxFileBytes, size_t{1} << 30);
 }
 
 // Damaged files read what parses: zero bytes, a lone CR, a line of a
@@ -579,12 +795,23 @@ TEST_F(ChecksumIOTest, DamagedFiles) {
        "\0\0\n"s + good + "\n" + kMd5Value + " *a\0b\n\0"s + kMd5Value + " *z.txt",
        {"good.txt"}},
       {"a lone CR", "AUTO", good + "\r" + kMd5Value + " *c.txt", {"c.txt", "good.txt"}},
+      // No name is that long: lines of more than 64 KiB are not read.
       {"a long line",
        "AUTO",
        std::string(1 << 20, 'f') + "\n" + good + "\n" + kMd5Value + " *" + std::string(1 << 20, 'n'),
-       {"good.txt", std::string(1 << 20, 'n')}},
+       {"good.txt"}},
+      {"long lines of UTF-16",
+       "AUTO",
+       [&] {
+         std::string bytes("\xFF\xFE", 2);
+         for (char c : kMd5Value + " *" + std::string(40000, 'n') + "\n" + good)
+           bytes += std::string{c, '\0'};
+         return bytes;
+       }(),
+       {"good.txt"}},
       {"cut UTF-16", "AUTO", utf16, {"good.txt"}},
-      {"above the root", "AUTO", good + "\n" + kMd5Value + " *" + above + "x", {"good.txt"}},
+      // As the system takes it, "/.." is "/".
+      {"above the root", "AUTO", good + "\n" + kMd5Value + " *" + above + "x", {"good.txt", "x"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -614,7 +841,7 @@ std::string Backslashed(std::string text) {
 
 // The lines written for every path style: the computed value before the
 // expected one, blanks for none, the mode mark, names relative with ".."
-// steps or absolute, with "/" or "\"; a name on another drive is written
+// steps or absolute, with "/" or "\"; a name on another server is written
 // whole even when relative names are asked for.
 TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   const std::string computed = "fedcba9876543210fedcba9876543210";
@@ -626,11 +853,11 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   b.SetNewHash(kMd5, Text(computed));
   FileEntry up(Full("../up.txt"), wxString());
   up.SetPreHash(kMd5, Text(kMd5Value));
-  FileEntry drive("D:\\data\\x.txt", Full(""));
-  drive.SetPreHash(kMd5, Text(kMd5Value));
+  FileEntry server("//srv/share/x.txt", Full(""));
+  server.SetPreHash(kMd5, Text(kMd5Value));
   FileEntry none(Full("e.txt"), wxString());
   none.errorText = kMissing;
-  for (const FileEntry* e : {&a, &b, &up, &drive, &none}) entries.AddEntry(*e, true);
+  for (const FileEntry* e : {&a, &b, &up, &server, &none}) entries.AddEntry(*e, true);
   const std::string parent = dir.substr(0, dir.rfind('/'));
 
   struct Case {
@@ -642,20 +869,20 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
       {true,
        false,
        {kMd5Value + " *a.txt", computed + "  sub/b c.txt", kMd5Value + " *../up.txt",
-        kMd5Value + " *D:/data/x.txt", kBlank32 + " *e.txt"}},
+        kMd5Value + " *//srv/share/x.txt", kBlank32 + " *e.txt"}},
       {false,
        false,
        {kMd5Value + " *a.txt", computed + "  sub\\b c.txt", kMd5Value + " *..\\up.txt",
-        kMd5Value + " *D:\\data\\x.txt", kBlank32 + " *e.txt"}},
+        kMd5Value + " *\\\\srv\\share\\x.txt", kBlank32 + " *e.txt"}},
       {true,
        true,
        {kMd5Value + " *" + dir + "/a.txt", computed + "  " + dir + "/sub/b c.txt",
-        kMd5Value + " *" + parent + "/up.txt", kMd5Value + " *D:/data/x.txt",
+        kMd5Value + " *" + parent + "/up.txt", kMd5Value + " *//srv/share/x.txt",
         kBlank32 + " *" + dir + "/e.txt"}},
       {false,
        true,
        {kMd5Value + " *" + Backslashed(dir + "/a.txt"), computed + "  " + Backslashed(dir + "/sub/b c.txt"),
-        kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *D:\\data\\x.txt",
+        kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *\\\\srv\\share\\x.txt",
         kBlank32 + " *" + Backslashed(dir + "/e.txt")}},
   };
   for (const Case& c : cases) {
@@ -871,18 +1098,22 @@ TEST_F(ChecksumIOTest, LargeFilesReadAsInOnePass) {
     ASSERT_TRUE(testsupport::WriteFile(list, text));
     ASSERT_TRUE(pieces.Read(view, fresh, data, result));
     const std::vector<ChecksumIO::Line>& lines = pieces.GetLines();
-    ASSERT_EQ(lines.size(), expected.size());
-    size_t parsed = 0;
-    for (size_t k = 0; k < lines.size(); ++k) {
-      ASSERT_EQ(lines[k].number, expected[k].number) << "line " << k;
-      ASSERT_EQ(lines[k].parsed, expected[k].parsed) << "line " << k;
-      if (!expected[k].parsed) continue;
-      ++parsed;
-      ASSERT_EQ(lines[k].rawName, Text(expected[k].name)) << "line " << k;
-      ASSERT_NE(lines[k].entry, nullptr);
-      ASSERT_EQ(lines[k].entry->baseFileName, Text(expected[k].name)) << "line " << k;
+    std::vector<Expected> parsed;
+    std::vector<size_t> unread;
+    for (const Expected& e : expected) {
+      if (e.parsed) parsed.push_back(e);
+      if (!e.parsed && unread.size() < ChecksumIO::kUnreadNumbersKept) unread.push_back(e.number);
     }
-    EXPECT_EQ(pieces.GetParsedCount(), parsed);
+    ASSERT_EQ(lines.size(), parsed.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+      ASSERT_EQ(lines[k].number, parsed[k].number) << "line " << k;
+      ASSERT_EQ(lines[k].rawName, Text(parsed[k].name)) << "line " << k;
+      ASSERT_NE(lines[k].entry, nullptr);
+      ASSERT_EQ(lines[k].entry->baseFileName, Text(parsed[k].name)) << "line " << k;
+    }
+    EXPECT_EQ(pieces.GetParsedCount(), parsed.size());
+    EXPECT_EQ(pieces.GetUnreadCount(), expected.size() - parsed.size());
+    EXPECT_EQ(pieces.GetUnreadLineNumbers(), unread);
     // Names repeat every 5000 lines: one entry per file.
     std::set<std::string> files;
     for (const Expected& e : expected) {

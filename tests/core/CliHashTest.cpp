@@ -389,6 +389,15 @@ TEST_F(CliHashTest, AwkwardNamesAsCoreutilsWritesThem) {
   ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && md5sum -c list.md5", &out, &err), 0) << out << err;
   EXPECT_EQ(static_cast<size_t>(std::count(out.begin(), out.end(), '\n')), std::size(names)) << out;
   EXPECT_EQ(out.find("\nvictim"), std::string::npos) << out;
+  // Our own verifier reads the same list back, every name as itself; then
+  // a changed file is the one reported.
+  std::string ours;
+  ASSERT_EQ(Run("check list.md5", &ours, &err), 0) << ours << err;
+  EXPECT_NE(ours.find(std::to_string(std::size(names)) + " (All OK)"), std::string::npos) << ours;
+  EXPECT_EQ(ours.find("\nvictim"), std::string::npos) << ours;
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/names/back\\slash.txt", "changed"));
+  EXPECT_EQ(Run("check list.md5", &ours, &err), 1) << ours << err;
+  EXPECT_NE(ours.find("\\names/back\\\\slash.txt: NG: hash value is different\n"), std::string::npos) << ours;
 
   std::string theirs;
   ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "/names' && md5sum -b ./*", &theirs), 0);

@@ -61,10 +61,12 @@ TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
   const Case cases[] = {
       {"a/./b/../c.txt", "/d", true, "/d/a/c.txt"},
       {"/x//y", "/d", true, "/x/y"},
-      {"D:x", "/d", true, "D:x"},  // a drive-relative name is kept, and absolute
+      {"D:x", "/d", true, "/d/D:x"},  // no drives here: an ordinary relative name
+      {"~/a", "/d", true, "/d/~/a"},  // nor a home directory
       {"http://host/a/../b", "/d", true, "http://host/b"},
-      {"../a", "/", false, "../a"},  // ".." above the root: kept as given
-      {"../../../a", "/d", false, "../../../a"},
+      {"../a", "/", true, "/a"},  // "/.." is "/", as the system takes it
+      {"../../../a", "/d", true, "/a"},
+      {"//srv/share/../../a", "/d", false, "//srv/share/../../a"},  // above a server: kept as given
   };
   wxLogNull quiet;
   for (const Case& c : cases) {

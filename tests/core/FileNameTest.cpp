@@ -62,19 +62,26 @@ TEST(FileNameTest, KindsAndAbsoluteness) {
       {Dos, "1:x", qolFileName::Ordinary, false},
       {Dos, "", qolFileName::Ordinary, false},
       {Native, "/x", qolFileName::Ordinary, true},
-      {Native, "~", qolFileName::Ordinary, true},
-      {Native, "~/x", qolFileName::Ordinary, true},
+      // No name is expanded: "~" is a directory of that name.
+      {Native, "~", qolFileName::Ordinary, false},
+      {Native, "~/x", qolFileName::Ordinary, false},
       {Native, "~x", qolFileName::Ordinary, false},
       {Native, "x", qolFileName::Ordinary, false},
       {Native, "./x", qolFileName::Ordinary, false},
       {Native, "\\x", qolFileName::Ordinary, false},
-      {Native, "D:/x", qolFileName::Drive, true},
+      // Drives and colons are ordinary characters; only "://" makes a URL.
+      {Native, "D:/x", qolFileName::Ordinary, false},
+      {Native, "D:x", qolFileName::Ordinary, false},
+      {Native, "10:30 notes.txt", qolFileName::Ordinary, false},
+      {Native, "note:1.txt", qolFileName::Ordinary, false},
+      {Native, "file:x", qolFileName::Ordinary, false},
       {Native, "//server/share", qolFileName::Network, true},
-      {Native, "\\\\server\\share", qolFileName::Network, true},
+      {Native, "\\\\server\\share", qolFileName::Ordinary, false},
       {Native, "http://host/x", qolFileName::Url, true},
+      {Native, "file:///x", qolFileName::Url, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(qolFileName::KindOf(c.text), c.kind) << StyleName(c.style) << " " << c.text;
+    EXPECT_EQ(qolFileName::KindOf(c.text, c.style), c.kind) << StyleName(c.style) << " " << c.text;
     EXPECT_EQ(qolFileName::IsAbsolutePath(c.text, c.style), c.absolute)
         << StyleName(c.style) << " " << c.text;
     EXPECT_EQ(qolFileName(c.text, c.style).IsAbsolute(), c.absolute) << StyleName(c.style) << " " << c.text;
@@ -102,8 +109,10 @@ TEST(FileNameTest, AssignStripsAndConvertsSeparators) {
       {Native, "/data//sub", "/data/sub"},
       {Native, "a\\b\\", "a\\b\\"},
       {Native, "/", "/"},
-      {Native, "\\\\server\\share\\x", "//server/share/x"},
-      {Native, "D:\\data\\", "D:/data"},
+      {Native, "\\\\server\\share\\x", "\\\\server\\share\\x"},
+      {Native, "//server/share\\x/", "//server/share/x"},
+      {Native, "D:\\data\\", "D:\\data\\"},
+      {Native, "D:/data/", "D:/data"},
       {Native, "ab://srv/a\\b", "ab://srv/a/b"},
       {Native, "file:///x\\y", "file:///x/y"},
   };
@@ -151,7 +160,8 @@ TEST(FileNameTest, SplitsIntoParts) {
       {Native, "a\\b.txt", "", "a\\b.txt", "a\\b", "txt"},
       {Native, "/home/u/.profile", "/home/u", ".profile", ".profile", ""},
       {Native, "//server/share/x.tar.gz", "//server/share", "x.tar.gz", "x.tar", "gz"},
-      {Native, "D:\\data\\a.txt", "D:/data", "a.txt", "a", "txt"},
+      {Native, "D:\\data\\a.txt", "", "D:\\data\\a.txt", "D:\\data\\a", "txt"},
+      {Native, "D:/data/a.txt", "D:/data", "a.txt", "a", "txt"},
       {Native, "a.", "", "a.", "a", ""},
   };
   for (const Case& c : cases) {
@@ -238,7 +248,8 @@ TEST(FileNameTest, TrailingSeparators) {
       {Native, "/a/", "/a", "/a/"},
       {Native, "/a", "/a", "/a/"},
       {Native, "a\\", "a\\", "a\\/"},
-      {Native, "D:\\", "D:", "D:\\"},
+      {Native, "D:\\", "D:\\", "D:\\/"},
+      {Native, "D:/", "D:", "D:/"},
       {Native, "D:", "D:", "D:/"},
   };
   for (const Case& c : cases) {
@@ -296,13 +307,22 @@ TEST(FileNameTest, MakeAbsolute) {
       {Native, "..\\a.txt", "/sums", "/sums/..\\a.txt"},
       {Native, "./x//y/./a.txt", "/sums/", "/sums/x/y/a.txt"},
       {Native, "/data/..", "/x", "/"},
+      {Native, "/..", "/x", "/"},
+      {Native, "/../a.txt", "/sums", "/a.txt"},
+      {Native, "../../a.txt", "/sums", "/a.txt"},
+      {Native, "a.txt", "/../sums", "/sums/a.txt"},
       {Native, "~x/a", "/sums", "/sums/~x/a"},
-      {Native, "D:/data/../a.txt", "/sums", "D:/a.txt"},
+      {Native, "~/a.txt", "/sums", "/sums/~/a.txt"},
+      {Native, "~", "/sums", "/sums/~"},
+      {Native, "D:/data/../a.txt", "/sums", "/sums/D:/a.txt"},
+      {Native, "D:x", "/sums", "/sums/D:x"},
+      {Native, "10:30 notes.txt", "/sums", "/sums/10:30 notes.txt"},
       {Native, "//srv/share/x/../a", "/sums", "//srv/share/a"},
       {Native, "a.txt", "http://host/dir/", "http://host/dir/a.txt"},
       {Native, "a.txt", "http://host", "http://host/a.txt"},
       {Native, "a/b.txt", "//srv", "//srv/a/b.txt"},
-      {Native, "note:1.txt", "/sums", "note:1.txt"},
+      {Native, "note:1.txt", "/sums", "/sums/note:1.txt"},
+      {Native, "ab://srv/x/../y", "/sums", "ab://srv/y"},
   };
   for (const Case& c : cases) {
     qolFileName name(c.text, c.style);
@@ -311,18 +331,8 @@ TEST(FileNameTest, MakeAbsolute) {
   }
 }
 
-TEST(FileNameTest, MakeAbsoluteUsesHomeAndCurrentDirectory) {
-  // The test main points HOME at a temporary directory.
-  const wxString home = wxGetHomeDir();
-  ASSERT_TRUE(home.StartsWith("/"));
-  qolFileName name("~/a.txt");
-  EXPECT_TRUE(name.MakeAbsolute("/sums"));
-  EXPECT_EQ(name.GetFullPath(), home + "/a.txt");
-  name.Assign("~");
-  EXPECT_TRUE(name.MakeAbsolute("/sums"));
-  EXPECT_EQ(name.GetFullPath(), home);
-
-  name.Assign("x/./a.txt");
+TEST(FileNameTest, MakeAbsoluteUsesTheCurrentDirectory) {
+  qolFileName name("x/./a.txt");
   EXPECT_TRUE(name.MakeAbsolute());
   EXPECT_EQ(name.GetFullPath(), wxGetCwd() + "/x/a.txt");
   name.Assign("x/a.txt");
@@ -337,10 +347,11 @@ TEST(FileNameTest, ParentAboveRootFailsAndKeepsName) {
     const char* base;
   };
   const Case cases[] = {
-      {Dos, "D:\\..\\a.txt", "D:\\sums"},    {Dos, "..\\..\\a.txt", "D:\\sums"},
-      {Dos, "a.txt", "D:\\..\\sums"},        {Dos, "\\\\srv\\share\\..\\..\\a.txt", "D:\\"},
-      {Native, "/../a.txt", "/sums"},        {Native, "../../a.txt", "/sums"},
-      {Native, "a/../../../b.txt", "/sums"}, {Native, "a.txt", "/../sums"},
+      {Dos, "D:\\..\\a.txt", "D:\\sums"},
+      {Dos, "..\\..\\a.txt", "D:\\sums"},
+      {Dos, "a.txt", "D:\\..\\sums"},
+      {Dos, "\\\\srv\\share\\..\\..\\a.txt", "D:\\"},
+      {Native, "//srv/share/../../a.txt", "/sums"},
   };
   for (const Case& c : cases) {
     qolFileName name(c.text, c.style);
@@ -388,12 +399,12 @@ TEST(FileNameTest, MakeRelativeTo) {
       {Native, "/", "/", "."},
       {Native, "/sums/../sums/./a.txt", "/sums/", "a.txt"},
       {Native, "/sums/a.txt", "/sums/x/..", "a.txt"},
-      {Native, "D:/a.txt", "/sums", nullptr},
-      {Native, "/a.txt", "D:/sums", nullptr},
-      {Native, "/sums/note:1.txt", "/sums", "./note:1.txt"},
-      {Native, "/sums/~/a.txt", "/sums", "./~/a.txt"},
+      {Native, "//srv/share/a.txt", "/sums", nullptr},
+      {Native, "/a.txt", "//srv/share", nullptr},
+      {Native, "/sums/note:1.txt", "/sums", "note:1.txt"},
+      {Native, "/sums/~/a.txt", "/sums", "~/a.txt"},
       {Native, "/sums/~x", "/sums", "~x"},
-      {Native, "/sums/D:x", "/sums", "./D:x"},
+      {Native, "/sums/D:x", "/sums", "D:x"},
   };
   for (const Case& c : cases) {
     qolFileName name(c.text, c.style);
