@@ -312,11 +312,11 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
   if (lineFeed.empty()) lineFeed = GetDefaultLineFeedText();
   wxString text;
   {
-    wxCriticalSectionLocker locker(entries.GetLock());
-    const size_t count = entries.GetEntryCount(false);
+    EntryList::Locked locked = entries.Lock();
+    const size_t count = locked.GetCount();
     for (size_t i = 0; i < count; ++i) {
-      text += entries.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
-                                                   baseDir);
+      text += locked.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
+                                                  baseDir);
       text += lineFeed;
     }
   }

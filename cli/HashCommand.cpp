@@ -116,7 +116,7 @@ int HashCommand::Run(CliArgs& args) {
       continue;
     }
     if (toFile) {
-      written.AddEntry(entry, true);
+      written.Lock().Add(entry);
       continue;
     }
     // The line ends with the name in both line forms: it is printed as
