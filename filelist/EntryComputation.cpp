@@ -21,9 +21,7 @@ void WriteBack(const EntryList::Locked& locked, FileEntry* listed, std::unique_p
 class EntryComputation::Batch {
  public:
   Batch(const std::vector<FileEntry*>& entries, const HandBack& handBack)
-      : entries(entries), handBack(handBack), copies(entries.size()), finished(new std::atomic<bool>[entries.size()]) {
-    for (size_t i = 0; i < entries.size(); ++i) finished[i].store(false, std::memory_order_relaxed);
-  }
+      : entries(entries), handBack(handBack), copies(entries.size()), finished(entries.size(), false) {}
 
   /** Hands back, on the calling thread, what is written back already. */
   void HandBackWritten(size_t upTo) {
@@ -35,14 +33,15 @@ class EntryComputation::Batch {
   const std::vector<FileEntry*>& entries;
   const HandBack& handBack;
   std::atomic<size_t> next{0};
-  /** The computed copies between their file's end and their write-back. */
-  std::vector<std::unique_ptr<FileEntry>> copies;
-  std::unique_ptr<std::atomic<bool>[]> finished;
   size_t handed = 0;  // the calling thread's own
 
   // Guarded by `mutex`: the write-back in order and the threads still at work.
   std::mutex mutex;
   std::condition_variable changed;
+  /** The computed copies of entries that finished before an entry ahead of
+   *  them, until the write-back reaches them. */
+  std::vector<std::unique_ptr<FileEntry>> copies;
+  std::vector<bool> finished;
   size_t written = 0;
   size_t working = 0;
 };
@@ -136,45 +135,51 @@ void EntryComputation::Run(const std::vector<FileEntry*>& entries, const HandBac
 void EntryComputation::Work(Batch& batch, bool onCaller) {
   EntryHasher hasher(hashType);
   Reader reader(*this);
+  // The thread's private copy. It is assigned to, in and back out, so that
+  // its strings and those of the listed entry keep their room: a file then
+  // costs few allocations.
+  FileEntry copy;
   const size_t count = batch.entries.size();
   while (!IsCancelled()) {
     const size_t i = batch.next++;
     if (i >= count) break;
     FileEntry* listed = batch.entries[i];
-    std::unique_ptr<FileEntry> copy;
+    bool present;
     {
       EntryList::Locked locked = list.Lock();
-      if (locked.Contains(listed)) copy = std::make_unique<FileEntry>(*listed);
+      present = locked.Contains(listed);
+      if (present) copy = *listed;
     }
-    if (copy) {
-      Begin(i, copy->fullName);
-      const EntryHasher::Result result = hasher.Compute(*copy, &reader);
+    if (present) {
+      Begin(i, copy.fullName);
+      const EntryHasher::Result result = hasher.Compute(copy, &reader);
       // Stopped inside the file: the entry keeps all it had.
       if (result == EntryHasher::Result::Stopped) break;
       if (result == EntryHasher::Result::Computed) ++progress.computed;
-      if (!copy->IsOk(hashType)) ++progress.errors;
+      if (!copy.IsOk(hashType)) ++progress.errors;
     }
-    Finish(batch, i, std::move(copy));
+    Finish(batch, i, present ? &copy : nullptr);
     if (onCaller) batch.HandBackWritten(progress.doneUpTo.load(std::memory_order_acquire));
   }
 }
 
-void EntryComputation::Finish(Batch& batch, size_t index, std::unique_ptr<FileEntry> copy) {
-  batch.copies[index] = std::move(copy);
-  batch.finished[index].store(true, std::memory_order_release);
+void EntryComputation::Finish(Batch& batch, size_t index, FileEntry* copy) {
   ++progress.filesDone;
-  const size_t count = batch.entries.size();
   {
-    // Whoever finishes the entry the write-back waits for writes back
-    // every finished one after it too, in one hold of the list's lock.
     std::lock_guard<std::mutex> guard(batch.mutex);
-    size_t w = batch.written;
-    if (w == count || !batch.finished[w].load(std::memory_order_acquire)) return;
-    {
-      EntryList::Locked locked = list.Lock();
-      for (; w < count && batch.finished[w].load(std::memory_order_acquire); ++w) {
-        WriteBack(locked, batch.entries[w], std::move(batch.copies[w]));
-      }
+    if (index != batch.written) {
+      // An entry ahead of it is not written back yet: it waits aside.
+      if (copy != nullptr) batch.copies[index] = std::make_unique<FileEntry>(std::move(*copy));
+      batch.finished[index] = true;
+      return;
+    }
+    // The entry the write-back waits for: it goes back, and every entry
+    // that finished after it too, in one hold of the list's lock.
+    EntryList::Locked locked = list.Lock();
+    if (copy != nullptr && locked.Contains(batch.entries[index])) *batch.entries[index] = *copy;
+    size_t w = index + 1;
+    for (; w < batch.entries.size() && batch.finished[w]; ++w) {
+      WriteBack(locked, batch.entries[w], std::move(batch.copies[w]));
     }
     batch.written = w;
     progress.doneUpTo.store(w, std::memory_order_release);

@@ -95,7 +95,7 @@ class EntryComputation {
   void Work(Batch& batch, bool onCaller);
   /** Records an entry as finished (`copy` null: nothing to write) and
    *  writes back every finished entry the order allows. */
-  void Finish(Batch& batch, size_t index, std::unique_ptr<FileEntry> copy);
+  void Finish(Batch& batch, size_t index, FileEntry* copy);
   /** After a cancel: writes back, in order, the entries finished beyond
    *  the one the write-back waited for. */
   void WriteBackRest(Batch& batch);

@@ -100,6 +100,9 @@ TEST_F(FileEntryTest, StatusRules) {
   e.preHash[24] = "900150983cd24fb0d6963f7d28e17f7";  // one digit short
   EXPECT_EQ(e.GetStatusText(24), "NG: hash value is different");
   EXPECT_EQ(e.GetState(24), EntryState::HashError);
+  e.preHash[24] = "900150983CD24FB0D6963F7D28E17F7A";  // one digit other
+  EXPECT_EQ(e.GetStatusText(24), "NG: hash value is different");
+  EXPECT_FALSE(e.IsOk(24));
   e.errorText = "NG: can't open";
   EXPECT_EQ(e.GetColumnText(ColumnStatus, 24, false, false), "NG: can't open");
   EXPECT_EQ(e.GetState(24), EntryState::Error);
