@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "filelist/EntryHasher.h"
@@ -10,40 +11,136 @@
 #include "filelist/FileEntry.h"
 
 namespace {
-// Moves a computed copy into its entry when the entry is still listed; a
-// null copy writes nothing.
-void WriteBack(const EntryList::Locked& locked, FileEntry* listed, std::unique_ptr<FileEntry> copy) {
-  if (copy && locked.Contains(listed)) *listed = std::move(*copy);
+// Puts a computed copy into its entry when the entry is still listed.
+// Assigned, not moved: the listed entry's strings keep their room.
+void WriteBack(const EntryList::Locked& locked, FileEntry* listed, const FileEntry& copy) {
+  if (locked.Contains(listed)) *listed = copy;
 }
 }  // namespace
 
-/** What the threads of one run share. */
+/**
+ * What the threads of one run share. The taking of entries and the
+ * write-back in order are guarded by the list's lock, so that a thread
+ * holds it once per file; only the end of the run, where the calling
+ * thread waits for the others, has a lock of its own.
+ */
 class EntryComputation::Batch {
  public:
-  Batch(const std::vector<FileEntry*>& entries, const HandBack& handBack)
-      : entries(entries), handBack(handBack), copies(entries.size()), finished(entries.size(), false) {}
+  Batch(EntryComputation& run, const std::vector<FileEntry*>& entries, const HandBack& handBack)
+      : run(run), entries(entries), handBack(handBack), copies(entries.size()), finished(entries.size(), false) {}
 
-  /** Hands back, on the calling thread, what is written back already. */
-  void HandBackWritten(size_t upTo) {
+  /** Under the list's lock: records entry `index` as finished (`holds`:
+   *  `copy` holds its result, else there is nothing to write) and writes
+   *  back, in order, every finished entry the write-back now reaches. */
+  void Finish(const EntryList::Locked& locked, size_t index, std::unique_ptr<FileEntry>& copy, bool holds) {
+    ++run.progress.filesDone;
+    finished[index] = true;
+    if (index != written) {
+      // An entry ahead of it is not written back yet: its copy waits aside
+      // and the thread goes on with a spare one.
+      if (holds) {
+        copies[index] = std::move(copy);
+        copy = TakeSpare();
+      }
+      return;
+    }
+    if (holds) WriteBack(locked, entries[index], *copy);
+    size_t w = index + 1;
+    for (; w < entries.size() && finished[w]; ++w) {
+      if (!copies[w]) continue;
+      WriteBack(locked, entries[w], *copies[w]);
+      spare.push_back(std::move(copies[w]));
+    }
+    written = w;
+    run.progress.doneUpTo.store(w);
+  }
+
+  /** Under the list's lock, once the threads have stopped: after a cancel,
+   *  the entries that finished beyond one left unfinished go back too. */
+  void WriteBackRest(const EntryList::Locked& locked) {
+    for (size_t w = written; w < entries.size(); ++w) {
+      if (copies[w]) WriteBack(locked, entries[w], *copies[w]);
+    }
+  }
+
+  /** Under the list's lock: a copy for a thread to work on. Copies are
+   *  passed round rather than made anew, so that their strings keep their
+   *  room. */
+  std::unique_ptr<FileEntry> TakeSpare() {
+    if (spare.empty()) return std::make_unique<FileEntry>();
+    std::unique_ptr<FileEntry> copy = std::move(spare.back());
+    spare.pop_back();
+    return copy;
+  }
+
+  /** On the calling thread: hands back what is written back. */
+  void HandBackWritten() { HandBackTo(run.progress.doneUpTo.load()); }
+
+  /** After a write-back: wakes the calling thread when it waits for one.
+   *  The write-back stores doneUpTo before this reads `callerWaiting`, and
+   *  the caller sets `callerWaiting` before it reads doneUpTo: either the
+   *  caller sees the new value or this sees the caller waiting. */
+  void WakeCaller() {
+    if (!callerWaiting.load()) return;
+    { std::lock_guard<std::mutex> guard(waitMutex); }
+    changed.notify_one();
+  }
+
+  /** On the calling thread, its own share done: hands back the rest of the
+   *  write-back as it comes, until the other threads have stopped. */
+  void HandBackRest() {
+    std::unique_lock<std::mutex> lock(waitMutex);
+    callerWaiting.store(true);
+    for (;;) {
+      const size_t upTo = run.progress.doneUpTo.load();
+      if (handed < upTo) {
+        lock.unlock();
+        HandBackTo(upTo);
+        lock.lock();
+        continue;
+      }
+      if (working == 0) return;
+      changed.wait(lock);
+    }
+  }
+
+  /** On a thread of the pool, when its share is done. */
+  void Stopped() {
+    {
+      std::lock_guard<std::mutex> guard(waitMutex);
+      --working;
+    }
+    changed.notify_one();
+  }
+
+  EntryComputation& run;
+  const std::vector<FileEntry*>& entries;
+  const HandBack& handBack;
+
+  // Guarded by the list's lock.
+  size_t next = 0;
+  /** The computed copies of entries that finished before an entry ahead of
+   *  them, until the write-back reaches them. */
+  std::vector<std::unique_ptr<FileEntry>> copies;
+  std::vector<bool> finished;
+  /** Copies written back, for the threads to use again. */
+  std::vector<std::unique_ptr<FileEntry>> spare;
+  size_t written = 0;
+
+  // The end of the run.
+  std::atomic<bool> callerWaiting{false};
+  std::mutex waitMutex;
+  std::condition_variable changed;
+  size_t working = 0;  // the threads of the pool at work, guarded by waitMutex
+
+ private:
+  void HandBackTo(size_t upTo) {
     for (; handed < upTo; ++handed) {
       if (handBack) handBack(handed);
     }
   }
 
-  const std::vector<FileEntry*>& entries;
-  const HandBack& handBack;
-  std::atomic<size_t> next{0};
   size_t handed = 0;  // the calling thread's own
-
-  // Guarded by `mutex`: the write-back in order and the threads still at work.
-  std::mutex mutex;
-  std::condition_variable changed;
-  /** The computed copies of entries that finished before an entry ahead of
-   *  them, until the write-back reaches them. */
-  std::vector<std::unique_ptr<FileEntry>> copies;
-  std::vector<bool> finished;
-  size_t written = 0;
-  size_t working = 0;
 };
 
 /** Each file's progress: the cancel check before every read and the count
@@ -69,18 +166,8 @@ unsigned EntryComputation::DefaultJobs() {
 }
 
 wxString EntryComputation::GetCurrentName() const {
-  std::lock_guard<std::mutex> guard(currentMutex);
+  EntryList::Locked locked = list.Lock();
   return currentName;
-}
-
-void EntryComputation::Begin(size_t index, const wxString& name) {
-  // With several threads the entries begin out of order now and then; the
-  // current one is the highest begun.
-  std::lock_guard<std::mutex> guard(currentMutex);
-  const size_t current = progress.current.load(std::memory_order_relaxed);
-  if (current != npos && current > index) return;
-  progress.current.store(index, std::memory_order_relaxed);
-  currentName = name;
 }
 
 void EntryComputation::Run(const std::vector<FileEntry*>& entries, const HandBack& handBack) {
@@ -91,45 +178,28 @@ void EntryComputation::Run(const std::vector<FileEntry*>& entries, const HandBac
   progress.doneUpTo = 0;
   progress.current = npos;
   {
-    std::lock_guard<std::mutex> guard(currentMutex);
+    EntryList::Locked locked = list.Lock();
     currentName.clear();
   }
   const size_t count = entries.size();
-  Batch batch(entries, handBack);
+  Batch batch(*this, entries, handBack);
 
   // Every thread, the caller's included, takes the next entry. The caller
   // hands back between its own files, and at the end waits for the rest of
-  // the write-back, woken as it moves on or as the last thread stops.
-  const size_t others = std::min<size_t>(jobs, count == 0 ? 1 : count) - 1;
+  // the write-back, woken as it moves on or as the other threads stop.
+  const size_t others = std::min<size_t>(jobs, std::max<size_t>(count, 1)) - 1;
   batch.working = others;
   std::vector<std::thread> pool;
   for (size_t t = 0; t < others; ++t) {
     pool.emplace_back([this, &batch] {
       Work(batch, false);
-      {
-        std::lock_guard<std::mutex> guard(batch.mutex);
-        --batch.working;
-      }
-      batch.changed.notify_all();
+      batch.Stopped();
     });
   }
   Work(batch, true);
-  {
-    std::unique_lock<std::mutex> lock(batch.mutex);
-    for (;;) {
-      const size_t upTo = batch.written;
-      if (batch.handed < upTo) {
-        lock.unlock();
-        batch.HandBackWritten(upTo);
-        lock.lock();
-        continue;
-      }
-      if (batch.working == 0) break;
-      batch.changed.wait(lock);
-    }
-  }
+  batch.HandBackRest();
   for (std::thread& thread : pool) thread.join();
-  WriteBackRest(batch);
+  batch.WriteBackRest(list.Lock());
 }
 
 void EntryComputation::Work(Batch& batch, bool onCaller) {
@@ -138,60 +208,43 @@ void EntryComputation::Work(Batch& batch, bool onCaller) {
   // The thread's private copy. It is assigned to, in and back out, so that
   // its strings and those of the listed entry keep their room: a file then
   // costs few allocations.
-  FileEntry copy;
+  std::unique_ptr<FileEntry> copy;
   const size_t count = batch.entries.size();
-  while (!IsCancelled()) {
-    const size_t i = batch.next++;
-    if (i >= count) break;
-    FileEntry* listed = batch.entries[i];
-    bool present;
+  size_t done = npos;   // the entry just finished, recorded at the next hold of the lock
+  bool holds = false;   // whether `copy` holds its result
+  for (;;) {
+    size_t i = npos;
+    bool present = false;
     {
+      // One hold of the lock per file: the last file goes back, the next
+      // one is copied.
       EntryList::Locked locked = list.Lock();
-      present = locked.Contains(listed);
-      if (present) copy = *listed;
+      if (done != npos) batch.Finish(locked, done, copy, holds);
+      if (!IsCancelled() && batch.next < count) {
+        i = batch.next++;
+        present = locked.Contains(batch.entries[i]);
+        if (present) {
+          if (!copy) copy = batch.TakeSpare();
+          *copy = *batch.entries[i];
+          progress.current = i;
+          currentName = copy->fullName;
+        }
+      }
     }
+    if (done != npos) {
+      batch.WakeCaller();
+      if (onCaller) batch.HandBackWritten();
+    }
+    if (i == npos) return;
+    done = npos;
     if (present) {
-      Begin(i, copy.fullName);
-      const EntryHasher::Result result = hasher.Compute(copy, &reader);
+      const EntryHasher::Result result = hasher.Compute(*copy, &reader);
       // Stopped inside the file: the entry keeps all it had.
-      if (result == EntryHasher::Result::Stopped) break;
+      if (result == EntryHasher::Result::Stopped) return;
       if (result == EntryHasher::Result::Computed) ++progress.computed;
-      if (!copy.IsOk(hashType)) ++progress.errors;
+      if (!copy->IsOk(hashType)) ++progress.errors;
     }
-    Finish(batch, i, present ? &copy : nullptr);
-    if (onCaller) batch.HandBackWritten(progress.doneUpTo.load(std::memory_order_acquire));
-  }
-}
-
-void EntryComputation::Finish(Batch& batch, size_t index, FileEntry* copy) {
-  ++progress.filesDone;
-  {
-    std::lock_guard<std::mutex> guard(batch.mutex);
-    if (index != batch.written) {
-      // An entry ahead of it is not written back yet: it waits aside.
-      if (copy != nullptr) batch.copies[index] = std::make_unique<FileEntry>(std::move(*copy));
-      batch.finished[index] = true;
-      return;
-    }
-    // The entry the write-back waits for: it goes back, and every entry
-    // that finished after it too, in one hold of the list's lock.
-    EntryList::Locked locked = list.Lock();
-    if (copy != nullptr && locked.Contains(batch.entries[index])) *batch.entries[index] = *copy;
-    size_t w = index + 1;
-    for (; w < batch.entries.size() && batch.finished[w]; ++w) {
-      WriteBack(locked, batch.entries[w], std::move(batch.copies[w]));
-    }
-    batch.written = w;
-    progress.doneUpTo.store(w, std::memory_order_release);
-  }
-  batch.changed.notify_all();
-}
-
-void EntryComputation::WriteBackRest(Batch& batch) {
-  std::lock_guard<std::mutex> guard(batch.mutex);
-  if (batch.written == batch.entries.size()) return;
-  EntryList::Locked locked = list.Lock();
-  for (size_t w = batch.written; w < batch.entries.size(); ++w) {
-    WriteBack(locked, batch.entries[w], std::move(batch.copies[w]));
+    done = i;
+    holds = present;
   }
 }

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 #include <wx/string.h>
@@ -93,19 +91,12 @@ class EntryComputation {
 
   /** One thread's share: takes the next entry until none is left. */
   void Work(Batch& batch, bool onCaller);
-  /** Records an entry as finished (`copy` null: nothing to write) and
-   *  writes back every finished entry the order allows. */
-  void Finish(Batch& batch, size_t index, FileEntry* copy);
-  /** After a cancel: writes back, in order, the entries finished beyond
-   *  the one the write-back waited for. */
-  void WriteBackRest(Batch& batch);
-  void Begin(size_t index, const wxString& name);
 
   EntryList& list;
   const int hashType;
   const unsigned jobs;
   std::atomic<bool> cancelled{false};
   Progress progress;
-  mutable std::mutex currentMutex;
+  /** Guarded by the list's lock. */
   wxString currentName;
 };
