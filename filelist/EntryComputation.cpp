@@ -27,7 +27,11 @@ void WriteBack(const EntryList::Locked& locked, FileEntry* listed, const FileEnt
 class EntryComputation::Batch {
  public:
   Batch(EntryComputation& run, const std::vector<FileEntry*>& entries, const HandBack& handBack)
-      : run(run), entries(entries), handBack(handBack), copies(entries.size()), finished(entries.size(), false) {}
+      : run(run),
+        entries(entries),
+        handBack(handBack),
+        copies(entries.size()),
+        finished(entries.size(), false) {}
 
   /** Under the list's lock: records entry `index` as finished (`holds`:
    *  `copy` holds its result, else there is nothing to write) and writes
@@ -149,7 +153,9 @@ class EntryComputation::Reader : public FileHashProgress {
  public:
   explicit Reader(EntryComputation& run) : run(run) {}
   bool Continue() override { return !run.IsCancelled(); }
-  void BytesRead(uint64_t bytes) override { run.progress.bytesDone.fetch_add(bytes, std::memory_order_relaxed); }
+  void BytesRead(uint64_t bytes) override {
+    run.progress.bytesDone.fetch_add(bytes, std::memory_order_relaxed);
+  }
 
  private:
   EntryComputation& run;
@@ -210,8 +216,8 @@ void EntryComputation::Work(Batch& batch, bool onCaller) {
   // costs few allocations.
   std::unique_ptr<FileEntry> copy;
   const size_t count = batch.entries.size();
-  size_t done = npos;   // the entry just finished, recorded at the next hold of the lock
-  bool holds = false;   // whether `copy` holds its result
+  size_t done = npos;  // the entry just finished, recorded at the next hold of the lock
+  bool holds = false;  // whether `copy` holds its result
   for (;;) {
     size_t i = npos;
     bool present = false;

@@ -53,8 +53,9 @@ size_t EntryList::Locked::Remove(const std::vector<const FileEntry*>& removed) {
   if (gone.empty()) return 0;
   for (const FileEntry* entry : gone) list.indexes.erase(entry);
   const auto begin = list.entries.begin() + static_cast<std::ptrdiff_t>(first);
-  list.entries.erase(std::remove_if(begin, list.entries.end(), [&](const auto& e) { return gone.count(e.get()) != 0; }),
-                     list.entries.end());
+  list.entries.erase(
+      std::remove_if(begin, list.entries.end(), [&](const auto& e) { return gone.count(e.get()) != 0; }),
+      list.entries.end());
   list.Reindex(first);
   return gone.size();
 }
