@@ -106,7 +106,7 @@ bool App::OnInit() {
   if (SettingsSession(settingsFileName, false).Load() == MainConfig::LoadResult::Initialized) {
     wxMessageBox(SettingsSession::GetInitializedMessage(), GetAppName(), wxOK | wxICON_INFORMATION);
   }
-  entries.Reserve(1024);
+  entries.Lock().Reserve(1024);
 
   // A second instance opens at the toolkit's default position.
   instanceChecker = std::make_unique<wxSingleInstanceChecker>(

@@ -88,7 +88,8 @@ void ReadInto(benchmark::State& state, bool halfListed) {
     state.PauseTiming();
     auto entries = std::make_unique<EntryList>();
     if (halfListed) {
-      for (int64_t i = 0; i < n; i += 2) entries->AddEntry(FileEntry(NameOf(i), TempDir()), false);
+      EntryList::Locked locked = entries->Lock();
+      for (int64_t i = 0; i < n; i += 2) locked.Add(FileEntry(NameOf(i), TempDir()));
     }
     ResetPeak();
     const long long before = StatusBytes("VmRSS:");

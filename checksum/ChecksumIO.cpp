@@ -361,13 +361,13 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
   // Where each entry's line begins, to find a line the code can't hold.
   std::vector<size_t> starts;
   {
-    wxCriticalSectionLocker locker(entries.GetLock());
-    const size_t count = entries.GetEntryCount(false);
+    EntryList::Locked locked = entries.Lock();
+    const size_t count = locked.GetCount();
     starts.reserve(count);
     for (size_t i = 0; i < count; ++i) {
       starts.push_back(text.length());
-      text += entries.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
-                                                   baseDir);
+      text += locked.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
+                                                  baseDir);
       text += lineFeed;
     }
   }
@@ -390,8 +390,8 @@ void ChecksumIO::FindUnencodable(EntryList& entries, const wxString& text, const
   for (size_t i = 0; i < starts.size(); ++i) {
     const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.length();
     if (qolCharCode::Encode(text.substr(starts[i], end - starts[i]), id, bytes)) continue;
-    wxCriticalSectionLocker locker(entries.GetLock());
-    if (i < entries.GetEntryCount(false)) unencodableName = entries.GetEntry(i)->fullName;
+    EntryList::Locked locked = entries.Lock();
+    if (i < locked.GetCount()) unencodableName = locked.GetEntry(i)->fullName;
     return;
   }
 }

@@ -72,13 +72,13 @@ size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& f
   const std::vector<Keyed> unique = SortUnique(fresh, kept);
   targets.assign(fresh.size(), nullptr);
   std::vector<size_t> left;
-  wxCriticalSectionLocker locker(list.GetLock());
+  EntryList::Locked locked = list.Lock();
 
-  firstIndex = list.GetEntryCount(false);
+  firstIndex = locked.GetCount();
   std::vector<Keyed> listed;
   listed.reserve(firstIndex);
   for (size_t i = 0; i < firstIndex; ++i) {
-    FileEntry* entry = list.GetEntry(i);
+    FileEntry* entry = locked.GetEntry(i);
     listed.push_back({FileNameOrder::PlainKey(entry->fullName), entry, i});
   }
   std::sort(listed.begin(), listed.end());
@@ -116,7 +116,7 @@ size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& f
     targets[i] = fresh[i].get();
     added.push_back(std::move(fresh[i]));
   }
-  list.AdoptEntries(std::move(added), false);
+  locked.Adopt(std::move(added));
   for (size_t i : left) view.EntryAdded(targets[i]);
   for (size_t i = 0; i < fresh.size(); ++i) targets[i] = targets[kept[i]];
   return left.size();

@@ -11,7 +11,7 @@
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumRecognizer.h"
 #include "cli/CliArgs.h"
-#include "cli/ParallelHasher.h"
+#include "filelist/EntryComputation.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FormatHelpers.h"
@@ -91,7 +91,7 @@ int CheckCommand::Run(CliArgs& args) {
   if (!TakeLineFeed(args, true, &lfCode)) return BadCall;
   wxString jobsText;
   bool missing = false;
-  unsigned jobs = ParallelHasher::DefaultJobs();
+  unsigned jobs = EntryComputation::DefaultJobs();
   if (args.TakeValue("j", "jobs", &jobsText, &missing)) {
     unsigned long n = 0;
     if (!jobsText.ToULong(&n) || n < 1 || n > 64) return CallError("-j needs a number from 1 to 64");
@@ -181,7 +181,7 @@ int CheckCommand::Run(CliArgs& args) {
       }
     }
     size_t printed = 0;
-    ParallelHasher(fileType, jobs).Run(work, [&](size_t doneUpTo) {
+    EntryComputation(entries, fileType, jobs).Run(work, [&](size_t doneUpTo) {
       for (; printed < lines.size(); ++printed) {
         if (workOf[printed] == std::string::npos) continue;
         if (workOf[printed] > doneUpTo) break;

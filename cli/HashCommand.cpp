@@ -125,7 +125,7 @@ int HashCommand::Run(CliArgs& args) {
       continue;
     }
     if (toFile) {
-      written.AddEntry(entry, true);
+      written.Lock().Add(entry);
       continue;
     }
     // The name is printed as given, or for a walk as shown above.

@@ -1,66 +1,84 @@
 #include "filelist/EntryList.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 EntryList::EntryList() = default;
 EntryList::~EntryList() = default;
 
-FileEntry* EntryList::AddEntry(const FileEntry& entry, bool takeLock) {
-  Guard guard(lock, takeLock);
-  entries.push_back(std::make_unique<FileEntry>(entry));
-  FileEntry* copy = entries.back().get();
-  members.insert(copy);
+void EntryList::Reindex(size_t first) {
+  for (size_t i = first; i < entries.size(); ++i) indexes[entries[i].get()] = i;
+}
+
+size_t EntryList::Locked::IndexOf(const FileEntry* entry) const {
+  const auto it = list.indexes.find(entry);
+  return it == list.indexes.end() ? npos : it->second;
+}
+
+bool EntryList::Locked::HasPending() const {
+  return std::any_of(list.entries.begin(), list.entries.end(), [](const auto& e) { return e->pending; });
+}
+
+FileEntry* EntryList::Locked::Add(const FileEntry& entry) {
+  list.entries.push_back(std::make_unique<FileEntry>(entry));
+  FileEntry* copy = list.entries.back().get();
+  list.indexes.emplace(copy, list.entries.size() - 1);
   return copy;
 }
 
-void EntryList::AdoptEntries(std::vector<std::unique_ptr<FileEntry>>&& added, bool takeLock) {
-  Guard guard(lock, takeLock);
+void EntryList::Locked::Adopt(std::vector<std::unique_ptr<FileEntry>>&& added) {
   // Grown by doubling, so that many small batches stay linear.
-  const size_t needed = entries.size() + added.size();
-  if (entries.capacity() < needed) entries.reserve(std::max(needed, 2 * entries.capacity()));
-  members.reserve(needed);
+  const size_t needed = list.entries.size() + added.size();
+  if (list.entries.capacity() < needed) list.entries.reserve(std::max(needed, 2 * list.entries.capacity()));
+  list.indexes.reserve(needed);
   for (auto& entry : added) {
-    members.insert(entry.get());
-    entries.push_back(std::move(entry));
+    list.indexes.emplace(entry.get(), list.entries.size());
+    list.entries.push_back(std::move(entry));
   }
   added.clear();
 }
 
-void EntryList::RemoveEntry(FileEntry* entry, bool takeLock) {
-  Guard guard(lock, takeLock);
-  if (members.erase(entry) == 0) return;
-  auto it = std::find_if(entries.begin(), entries.end(), [entry](const auto& e) { return e.get() == entry; });
-  if (it != entries.end()) entries.erase(it);
+size_t EntryList::Locked::Remove(const std::vector<const FileEntry*>& removed) {
+  // The listed ones are looked up first, then the list is compacted in one
+  // pass from the first of them: removing k entries costs O(n + k), not
+  // O(n) per entry.
+  std::unordered_set<const FileEntry*> gone;
+  size_t first = list.entries.size();
+  for (const FileEntry* entry : removed) {
+    const size_t index = IndexOf(entry);
+    if (index == npos) continue;
+    gone.insert(entry);
+    first = std::min(first, index);
+  }
+  if (gone.empty()) return 0;
+  for (const FileEntry* entry : gone) list.indexes.erase(entry);
+  const auto begin = list.entries.begin() + static_cast<std::ptrdiff_t>(first);
+  list.entries.erase(
+      std::remove_if(begin, list.entries.end(), [&](const auto& e) { return gone.count(e.get()) != 0; }),
+      list.entries.end());
+  list.Reindex(first);
+  return gone.size();
 }
 
-void EntryList::ClearEntries(bool takeLock) {
-  Guard guard(lock, takeLock);
-  entries.clear();
-  members.clear();
+void EntryList::Locked::Clear() {
+  list.entries.clear();
+  list.indexes.clear();
 }
 
-bool EntryList::ContainsEntry(const FileEntry* entry, bool takeLock) const {
-  Guard guard(lock, takeLock);
-  return members.count(entry) != 0;
+void EntryList::Locked::ClearPendingFlags() {
+  for (auto& e : list.entries) e->pending = false;
 }
 
-size_t EntryList::GetEntryCount(bool takeLock) const {
-  Guard guard(lock, takeLock);
-  return entries.size();
+void EntryList::Locked::Sort(int column, int t, bool ascending) {
+  std::stable_sort(list.entries.begin(), list.entries.end(),
+                   [column, t, ascending](const auto& a, const auto& b) {
+                     const int order = a->Compare(*b, column, t);
+                     return ascending ? order < 0 : order > 0;
+                   });
+  list.Reindex(0);
 }
 
-bool EntryList::HasPendingEntries(bool takeLock) const {
-  Guard guard(lock, takeLock);
-  return std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e->pending; });
-}
-
-void EntryList::ClearPendingFlags(bool takeLock) {
-  Guard guard(lock, takeLock);
-  for (auto& e : entries) e->pending = false;
-}
-
-void EntryList::Reserve(size_t count) {
-  Guard guard(lock, true);
-  entries.reserve(count);
-  members.reserve(count);
+void EntryList::Locked::Reserve(size_t count) {
+  list.entries.reserve(count);
+  list.indexes.reserve(count);
 }

@@ -47,6 +47,22 @@ wxString FormatModifiedTime(time_t time) {
 
 int CompareNoCase(const wxString& a, const wxString& b) { return FileNameOrder::Sign(a.CmpNoCase(b)); }
 
+// Two value texts ignoring letter case. Values are hex digits: those are
+// compared here, since CmpNoCase asks the locale for every character and a
+// run compares every file's value twice (its status and the error count).
+// Any other character goes the general way.
+bool SameValue(const wxString& a, const wxString& b) {
+  if (a.length() != b.length()) return false;
+  const auto lower = [](wxUniChar::value_type c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+  for (wxString::const_iterator i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+    const wxUniChar::value_type x = wxUniChar(*i).GetValue();
+    const wxUniChar::value_type y = wxUniChar(*j).GetValue();
+    if (x >= 0x80 || y >= 0x80) return a.IsSameAs(b, false);
+    if (x != y && lower(x) != lower(y)) return false;
+  }
+  return true;
+}
+
 // The quoting of delimited text output: the text delimiter doubled inside
 // and around a non-empty text, else the item delimiter escaped.
 wxString QuoteForText(const wxString& text) {
@@ -180,7 +196,7 @@ int FileEntry::GetColumnWidth(int column, int t, bool forText) const {
 
 bool FileEntry::IsHashDifferent(int t) const {
   if (!HashMgr::IsValid(t, true) || newHash[t].empty() || preHash[t].empty()) return false;
-  return !newHash[t].IsSameAs(preHash[t], false);
+  return !SameValue(newHash[t], preHash[t]);
 }
 
 wxString FileEntry::GetStatusText(int t) const { return GetStatusText(t, preHash[t]); }
@@ -188,7 +204,7 @@ wxString FileEntry::GetStatusText(int t) const { return GetStatusText(t, preHash
 wxString FileEntry::GetStatusText(int t, const wxString& expected) const {
   if (!errorText.empty()) return errorText;
   if (HashMgr::IsValid(t, true) && !newHash[t].empty() && !expected.empty()) {
-    return newHash[t].IsSameAs(expected, false) ? _("OK") : _("NG: hash value is different");
+    return SameValue(newHash[t], expected) ? _("OK") : _("NG: hash value is different");
   }
   return wxString();
 }

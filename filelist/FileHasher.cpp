@@ -13,8 +13,7 @@
  *  the read buffer, a block split across reads is gathered first. */
 class FileHasher::Feeder {
  public:
-  Feeder(HashBase& engine, FileHashProgress* progress)
-      : engine(engine), progress(progress), n(engine.GetBlockSize()), tail(2 * n) {}
+  explicit Feeder(HashBase& engine) : engine(engine), n(engine.GetBlockSize()), tail(2 * n) {}
 
   void Feed(const uint8_t* data, size_t length) {
     total += length;
@@ -27,13 +26,9 @@ class FileHasher::Feeder {
       if (tailLength < n) return;
       engine.Update(tail.data(), n);
       tailLength = 0;
-      Done(1);
     }
     const size_t blocks = length / n;
-    if (blocks > 0) {
-      engine.UpdateBlocks(data, blocks);
-      Done(blocks);
-    }
+    if (blocks > 0) engine.UpdateBlocks(data, blocks);
     const size_t rest = length - blocks * n;
     std::memcpy(tail.data(), data + blocks * n, rest);
     tailLength = rest;
@@ -42,12 +37,7 @@ class FileHasher::Feeder {
   std::string Finish() { return FinishMessage(engine, tail.data(), tailLength, total); }
 
  private:
-  void Done(uint64_t blocks) {
-    if (progress != nullptr) progress->BlocksDone(blocks);
-  }
-
   HashBase& engine;
-  FileHashProgress* progress;
   const size_t n;
   std::vector<uint8_t> tail;
   size_t tailLength = 0;
@@ -71,7 +61,7 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
                                         std::string* value, FileHashProgress* progress, uint64_t knownSize) {
   engine.Init();
   bytesRead = 0;
-  Feeder feeder(engine, progress);
+  Feeder feeder(engine);
   bool pendingCr = false;  // text mode: a CR at the end of the previous read
   bool ended = false;      // text mode: 0x1A reached
   if (!binaryMode) textChunk.resize(chunk.size() + 1);
@@ -82,6 +72,7 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
     if (got == wxInvalidOffset) return Outcome::ReadError;
     if (got == 0) break;
     bytesRead += static_cast<uint64_t>(got);
+    if (progress != nullptr) progress->BytesRead(static_cast<uint64_t>(got));
     // A short read that has reached the size just read is the end: the
     // read that would give 0 is saved. A short read before that size (some
     // network file systems give them) doesn't end anything.

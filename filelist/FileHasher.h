@@ -15,8 +15,9 @@ class FileHashProgress {
   virtual ~FileHashProgress() = default;
   /** Called before every read; false stops the computation. */
   virtual bool Continue() = 0;
-  /** Called after whole blocks were fed to the engine. */
-  virtual void BlocksDone(uint64_t blocks) = 0;
+  /** Called after every read that gave bytes, with their number (the
+   *  file's own bytes, before text mode drops any). */
+  virtual void BytesRead(uint64_t bytes) = 0;
 };
 
 /**

@@ -71,27 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Two listed files, one of which a line may name.
   EntryList entries;
   const wxString dir = wxString::FromUTF8(g_dir);
-  FileEntry* a = entries.AddEntry(FileEntry("a", dir), true);
-  FileEntry* b = entries.AddEntry(FileEntry("b/c", dir), true);
+  FileEntry* a = entries.Lock().Add(FileEntry("a", dir));
+  FileEntry* b = entries.Lock().Add(FileEntry("b/c", dir));
 
   ChecksumIOView view;
   ChecksumIO io;
   io.SetKeepLines(true);
   ResultData result;
   if (!io.Read(view, entries, record, result)) Fail("the read failed");
-  if (entries.GetEntryCount(true) != 2 + result.count) Fail("the count of added entries is wrong");
-  if (!entries.ContainsEntry(a, true) || !entries.ContainsEntry(b, true)) Fail("a listed entry was lost");
+  EntryList::Locked locked = entries.Lock();
+  if (locked.GetCount() != 2 + result.count) Fail("the count of added entries is wrong");
+  if (!locked.Contains(a) || !locked.Contains(b)) Fail("a listed entry was lost");
   if (result.count > io.GetParsedCount()) Fail("more entries than lines");
   std::set<wxString> names;
-  for (size_t i = 0; i < entries.GetEntryCount(true); ++i) {
-    const wxString& name = entries.GetEntry(i)->fullName;
+  for (size_t i = 0; i < locked.GetCount(); ++i) {
+    const wxString& name = locked.GetEntry(i)->fullName;
     if (!names.insert(name).second) Fail("a file is listed twice");
     if (!qolFileName::IsAbsolutePath(name)) Fail("a name was not resolved");
   }
   size_t parsed = 0;
   for (const ChecksumIO::Line& line : io.GetLines()) {
     ++parsed;
-    if (line.entry == nullptr || !entries.ContainsEntry(line.entry, true)) Fail("a line lost its entry");
+    if (line.entry == nullptr || !locked.Contains(line.entry)) Fail("a line lost its entry");
   }
   if (parsed != io.GetParsedCount()) Fail("the line records disagree with the count");
   return 0;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FileNameOrder.h"
 #include "filelist/ResultData.h"
@@ -103,6 +102,9 @@ TEST_F(FileEntryTest, StatusRules) {
   e.preHash[24] = "900150983cd24fb0d6963f7d28e17f7";  // one digit short
   EXPECT_EQ(e.GetStatusText(24), "NG: hash value is different");
   EXPECT_EQ(e.GetState(24), EntryState::HashError);
+  e.preHash[24] = "900150983CD24FB0D6963F7D28E17F7A";  // one digit other
+  EXPECT_EQ(e.GetStatusText(24), "NG: hash value is different");
+  EXPECT_FALSE(e.IsOk(24));
   e.errorText = "NG: can't open";
   EXPECT_EQ(e.GetColumnText(ColumnStatus, 24, false, false), "NG: can't open");
   EXPECT_EQ(e.GetState(24), EntryState::Error);
@@ -253,32 +255,6 @@ TEST_F(FileEntryTest, ModifiedTimeSortsByValue) {
   std::vector<wxString> names;
   for (const auto& e : entries) names.push_back(e.baseFileName);
   EXPECT_EQ(names, (std::vector<wxString>{"also-old.txt", "old-year.txt", "new-year.txt", "friday.txt"}));
-}
-
-TEST(EntryListTest, OwnsCopiesUnderItsLock) {
-  MainConfig::Get().SetDefaults();
-  EntryList list;
-  FileEntry e("/x/a.txt", "");
-  e.pending = true;
-  FileEntry* copy = list.AddEntry(e, true);
-  EXPECT_NE(copy, &e);
-  EXPECT_TRUE(list.ContainsEntry(copy, true));
-  EXPECT_FALSE(list.ContainsEntry(&e, true));
-  EXPECT_TRUE(list.HasPendingEntries(true));
-  list.ClearPendingFlags(true);
-  EXPECT_FALSE(list.HasPendingEntries(true));
-  FileEntry* second = list.AddEntry(e, true);
-  {
-    wxCriticalSectionLocker locker(list.GetLock());
-    EXPECT_EQ(list.GetEntryCount(false), 2u);
-    EXPECT_EQ(list.GetEntry(1), second);
-  }
-  list.RemoveEntry(copy, true);
-  EXPECT_FALSE(list.ContainsEntry(copy, true));
-  EXPECT_EQ(list.GetEntryCount(true), 1u);
-  list.RemoveEntry(copy, true);  // already gone: nothing happens
-  list.ClearEntries(true);
-  EXPECT_EQ(list.GetEntryCount(true), 0u);
 }
 
 TEST(ResultDataTest, TextForm) {

@@ -100,14 +100,18 @@ TEST_F(FileHasherTest, ErrorsAreOutcomesWithTheirTexts) {
   EXPECT_EQ(FileHasher::ErrorText(FileHasher::Outcome::Done), "");
 }
 
-TEST_F(FileHasherTest, ProgressSeesEveryBlockAndCanStop) {
+TEST_F(FileHasherTest, ProgressSeesEveryByteAndCanStop) {
   class Counting : public FileHashProgress {
    public:
     bool Continue() override { return ++checks <= allowed; }
-    void BlocksDone(uint64_t n) override { blocks += n; }
+    void BytesRead(uint64_t n) override {
+      bytes += n;
+      ++reads;
+    }
     int checks = 0;
     int allowed = 1000;
-    uint64_t blocks = 0;
+    uint64_t bytes = 0;
+    int reads = 0;
   };
   const std::string path = Write("p.bin", Pattern(64 * 10 + 3));
   auto engine = HashMgr::CreateHash(24);
@@ -115,12 +119,15 @@ TEST_F(FileHasherTest, ProgressSeesEveryBlockAndCanStop) {
   Counting progress;
   std::string value;
   ASSERT_EQ(hasher.Compute(*engine, wxString::FromUTF8(path), true, &value, &progress), FileHasher::Outcome::Done);
-  EXPECT_EQ(progress.blocks, 10u);
+  EXPECT_EQ(progress.bytes, 643u);
+  EXPECT_EQ(progress.reads, 6);  // five full chunks of 128 and the last 3 bytes
   EXPECT_EQ(hasher.GetBytesRead(), 643u);
 
+  // Asked before every read: the third check stops after two reads.
   Counting stopping;
   stopping.allowed = 2;
   EXPECT_EQ(hasher.Compute(*engine, wxString::FromUTF8(path), true, &value, &stopping), FileHasher::Outcome::Stopped);
+  EXPECT_EQ(stopping.bytes, 256u);
 }
 
 // A known size ends the file at the short read that reaches it; a short
