@@ -21,6 +21,7 @@
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "hash/HashMgr.h"
+#include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -54,11 +55,12 @@ long long ResidentBytes() {
 }
 
 void Fill(EntryList& list, size_t n) {
+  const EntryOptions options;
   const time_t modified = 1767225600;
   for (size_t i = 0; i < n; ++i) {
     FileEntry entry(NameOf(i), wxString());
     entry.SetFileStatus(1000 + i % 100000, modified + static_cast<time_t>(i % 86400));
-    entry.SetPreHash(24, Md5Of(i));
+    entry.SetPreHash(HashTypeMd5, Md5Of(i), options);
     list.AddEntry(entry, false);
   }
 }
@@ -85,6 +87,8 @@ BENCHMARK(BM_EntryListMemory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_EntryListSortByName(benchmark::State& state) {
   HashMgr::Get().Build();
+  // The default code of a UTF-8 locale, as on a usual desktop.
+  qolCharCode::Get().Init("English", "UTF-8");
   MainConfig::Get().SetDefaults();
   const size_t n = static_cast<size_t>(state.range(0));
   EntryList list;
@@ -96,7 +100,7 @@ void BM_EntryListSortByName(benchmark::State& state) {
     std::shuffle(rows.begin(), rows.end(), std::mt19937(7));
     state.ResumeTiming();
     std::sort(rows.begin(), rows.end(),
-              [](const FileEntry* a, const FileEntry* b) { return a->Compare(*b, ColumnFullFileName, 24) < 0; });
+              [](const FileEntry* a, const FileEntry* b) { return a->Compare(*b, ColumnFullFileName, HashTypeMd5, false) < 0; });
     benchmark::DoNotOptimize(rows.data());
   }
   malloc_trim(0);

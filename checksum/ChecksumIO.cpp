@@ -66,7 +66,7 @@ CharCodeId WriteCode(const wxString& name) {
 }
 }  // namespace
 
-ChecksumIO::ChecksumIO() = default;
+ChecksumIO::ChecksumIO(const EntryOptions& options) : options(options) {}
 
 wxString ChecksumIO::GetConversionErrorMessage() {
   return _("There was a character which was not able to do the code conversion");
@@ -166,6 +166,7 @@ std::vector<size_t> SplitAtLineBreaks(const wxChar* text, size_t length, size_t 
 
 struct ChecksumIO::Parsing {
   ChecksumLineParser parser;
+  const EntryOptions& options;
   int hashType;
   wxString baseDir;
   bool keepLines;
@@ -186,7 +187,7 @@ struct ChecksumIO::Piece {
 };
 
 void ChecksumIO::Parse(const wxString& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge) {
-  const Parsing parsing{ChecksumLineParser(data.hashType, MainConfig::Get().cksumConformPosix), data.hashType,
+  const Parsing parsing{ChecksumLineParser(data.hashType, options.cksumConformPosix), options, data.hashType,
                         baseDir, keepLines, readFileStatus};
   const wxChar* begin = text.wx_str();
   const size_t length = text.length();
@@ -298,8 +299,9 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
   ++piece.parsedCount;
   if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;
+  entry->pending = parsing.options.autoStartCompute;
   if (fields.valueLength != 0)
-    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength));
+    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength), parsing.options);
   piece.entries.push_back(std::move(entry));
 }
 
@@ -316,7 +318,7 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
     const size_t count = entries.GetEntryCount(false);
     for (size_t i = 0; i < count; ++i) {
       text += entries.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
-                                                   baseDir);
+                                                   baseDir, options);
       text += lineFeed;
     }
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "filelist/EntryOptions.h"
+
 class ChecksumIOView;
 class ChecksumMerge;
 class EntryList;
@@ -31,7 +33,9 @@ class ResultData;
  *
  * One object serves one Read or Write; afterwards it tells what happened.
  * Nothing here shows a message: the caller words the failures (see
- * GetConversionErrorMessage).
+ * GetConversionErrorMessage). The settings the entries follow (the letter
+ * case of values, the cksum form, whether new entries are pending) come
+ * from the caller.
  */
 class ChecksumIO {
  public:
@@ -52,7 +56,7 @@ class ChecksumIO {
     FileEntry* entry = nullptr;
   };
 
-  ChecksumIO();
+  explicit ChecksumIO(const EntryOptions& options);
 
   /** Whether Read keeps a Line record of every non-empty line (off by
    *  default; the command line's verifier wants them). */
@@ -124,6 +128,7 @@ class ChecksumIO {
   static void TakeLine(const Parsing& parsing, Piece& piece, const wxChar* begin, const wxChar* end,
                        size_t number);
 
+  EntryOptions options;
   int missingCount = 0;
   size_t parsedCount = 0;
   bool conversionError = false;

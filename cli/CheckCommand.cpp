@@ -85,7 +85,7 @@ int CheckCommand::Run(CliArgs& args) {
     data.lfCode = lfCode;
     EntryList entries;
     ChecksumIOView quiet;
-    ChecksumIO io;
+    ChecksumIO io(EntryOptions::FromConfig(MainConfig::Get()));
     io.SetKeepLines(true);
     // Every file's status is read when it is computed, just after.
     io.SetReadFileStatus(false);
@@ -130,7 +130,7 @@ int CheckCommand::Run(CliArgs& args) {
         // same file share one entry, which keeps the first line's value.
         const ChecksumIO::Line& line = lines[printed];
         const FileEntry& entry = *line.entry;
-        const wxString status = !entry.errorText.empty() || !line.value.empty()
+        const wxString status = entry.HasError() || !line.value.empty()
                                     ? entry.GetStatusText(t, line.value)
                                     : wxString("no expected value");
         ++listed;

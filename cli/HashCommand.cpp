@@ -93,6 +93,7 @@ int HashCommand::Run(CliArgs& args) {
   EntryHasher hasher(type);
   if (!hasher.IsValid()) return CallError("no engine for this type");
   hasher.SetEntryModeDecides(true);
+  const EntryOptions options = EntryOptions::FromConfig(MainConfig::Get());
   EntryList written;
   int exitCode = Ok;
   for (const wxString& path : paths) {
@@ -111,7 +112,7 @@ int HashCommand::Run(CliArgs& args) {
       // A file whose status can't be read can't be opened either.
       Err(path + ": " +
           (result == EntryHasher::Result::StatusError ? FileHasher::ErrorText(FileHasher::Outcome::CantOpen)
-                                                      : entry.errorText));
+                                                      : entry.GetErrorText()));
       exitCode = Failed;
       continue;
     }
@@ -121,9 +122,9 @@ int HashCommand::Run(CliArgs& args) {
     }
     // The line ends with the name in both line forms: it is printed as
     // given, untouched, or for a walk relative to here.
-    const wxString name = !recursive ? path : printRelative ? FileEntry::MakeRelativeName(entry.fullName, cwd) : entry.fullName;
-    entry.fullName.clear();
-    Out(entry.GetChecksumLine(type, true, true, wxString()) + name);
+    const wxString name = !recursive ? path : printRelative ? FileEntry::MakeRelativeName(entry.GetFullName(), cwd) : entry.GetFullName();
+    entry.ClearFileName();
+    Out(entry.GetChecksumLine(type, true, true, wxString(), options) + name);
   }
 
   if (toFile) {
@@ -135,7 +136,7 @@ int HashCommand::Run(CliArgs& args) {
     data.charCode = qolCharCode::Get().GetKeyName(output.charCode);
     data.writeBom = output.bom;
     data.lfCode = output.lfCode;
-    ChecksumIO io;
+    ChecksumIO io(options);
     if (!io.Write(written, data)) {
       Err(output.file + ": File write error");
       return Failed;

@@ -1,8 +1,11 @@
 #include "filelist/FileNameOrder.h"
 
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "filelist/FormatHelpers.h"
+#include "filelist/StoredText.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 
@@ -81,5 +84,69 @@ int Compare(const wxString& a, const wxString& b, bool natural) {
 }
 
 int CompareFileNames(const wxString& a, const wxString& b) { return Compare(a, b, MainConfig::Get().sortVague); }
+
+namespace {
+// The lower case of a unit, as the comparison of strings lowers it.
+uint32_t Lower(uint32_t unit) { return wxTolower(wxUniChar(unit)).GetValue(); }
+
+// The lower case of the ASCII units, taken from the same function once:
+// the sort of a long list lowers mostly ASCII.
+const std::array<uint32_t, 128>& AsciiLower() {
+  static const std::array<uint32_t, 128> table = [] {
+    std::array<uint32_t, 128> t{};
+    for (uint32_t c = 0; c < 128; ++c) t[c] = Lower(c);
+    return t;
+  }();
+  return table;
+}
+
+int CompareLoweredStored(std::string_view a, std::string_view b) {
+  const std::array<uint32_t, 128>& lower = AsciiLower();
+  // Equal bytes are equal units, which lower equally: names mostly share a
+  // long directory, and the walk starts where they part, at the start of
+  // that unit.
+  size_t same = 0;
+  const size_t n = std::min(a.size(), b.size());
+  while (same + 8 <= n && std::memcmp(a.data() + same, b.data() + same, 8) == 0) same += 8;
+  while (same < n && a[same] == b[same]) ++same;
+  // A name that ends there ends at the start of a unit of the other.
+  while (same > 0 && same < a.size() && (static_cast<unsigned char>(a[same]) & 0xC0) == 0x80) --same;
+  size_t i = same, j = same;
+  while (i < a.size() && j < b.size()) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+    if (x < 0x80 && y < 0x80) {
+      ++i, ++j;
+      if (x == y) continue;
+      if (lower[x] != lower[y]) return lower[x] < lower[y] ? -1 : 1;
+      continue;
+    }
+    const uint32_t cx = StoredText::NextUnit(a, i), cy = StoredText::NextUnit(b, j);
+    if (cx == cy) continue;
+    const uint32_t lx = Lower(cx), ly = Lower(cy);
+    if (lx != ly) return lx < ly ? -1 : 1;
+  }
+  if (i == a.size() && j == b.size()) return 0;
+  return i == a.size() ? -1 : 1;
+}
+
+// The stored forms compare as their units do.
+int CompareExactStored(std::string_view a, std::string_view b) { return Sign(a.compare(b)); }
+}  // namespace
+
+int ComparePlainStored(std::string_view a, std::string_view b) {
+  if (!qolCharCode::IsUnicode(qolCharCode::Get().GetDefaultCode())) {
+    return ComparePlain(StoredText::ToString(a), StoredText::ToString(b));
+  }
+  const int r = CompareLoweredStored(a, b);
+  return r != 0 ? r : CompareExactStored(a, b);
+}
+
+int CompareStored(std::string_view a, std::string_view b, bool natural) {
+  if (natural) {
+    const int r = FormatHelpers::NaturalCompare(StoredText::ToString(a), StoredText::ToString(b));
+    if (r != 0) return r;
+  }
+  return ComparePlainStored(a, b);
+}
 
 }  // namespace FileNameOrder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -32,5 +33,12 @@ int ComparePlainKeys(const std::u32string& keyA, const wxString& a, const std::u
 int Compare(const wxString& a, const wxString& b, bool natural);
 /** The order the setting "SortVague" chooses. */
 int CompareFileNames(const wxString& a, const wxString& b);
+
+/** ComparePlain of two names in the stored form of the file entries
+ *  (StoredText), without making strings of them while the default code is
+ *  a Unicode code. */
+int ComparePlainStored(std::string_view a, std::string_view b);
+/** Compare of two names in the stored form. */
+int CompareStored(std::string_view a, std::string_view b, bool natural);
 
 }  // namespace FileNameOrder

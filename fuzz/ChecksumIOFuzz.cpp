@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FileEntry* b = entries.AddEntry(FileEntry("b/c", dir), true);
 
   ChecksumIOView view;
-  ChecksumIO io;
+  ChecksumIO io(EntryOptions::FromConfig(config));
   io.SetKeepLines(true);
   ResultData result;
   if (!io.Read(view, entries, record, result)) Fail("the read failed");
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (result.count > io.GetParsedCount()) Fail("more entries than lines");
   std::set<wxString> names;
   for (size_t i = 0; i < entries.GetEntryCount(true); ++i) {
-    const wxString& name = entries.GetEntry(i)->fullName;
+    const wxString name = entries.GetEntry(i)->GetFullName();
     if (!names.insert(name).second) Fail("a file is listed twice");
     if (!qolFileName::IsAbsolutePath(name)) Fail("a name was not resolved");
   }

@@ -170,7 +170,7 @@ void VisitMainConfigKeys(Visitor& v) {
   using C = MainConfig;
   v("Version", VersionKey{});
   v("ProgressInterval", &C::progressInterval, AnyButZero(250));
-  v("HashType", &C::hashType, HashTypeKey{24});
+  v("HashType", &C::hashType, HashTypeKey{HashTypeMd5});
   v("PrefPageNo", &C::prefPageNo, InRange(0, 0, INT_MAX));
   v("SelectedDir", &C::selectedDir, StringKey{""});
   v("FramePosition", &C::framePosition, PointKey{});
@@ -234,7 +234,7 @@ void VisitMainConfigKeys(Visitor& v) {
   v("ToolbarHashFont", &C::toolbarHashFont, FontKey{&C::GetDefaultToolbarHashFont});
   v("ShowStatusbar", &C::showStatusbar, BoolKey{true});
   v("ShowTextStatusbar", &C::showTextStatusbar, BoolKey{true});
-  v("ComputeStringHashType", &C::computeStringHashType, HashTypeKey{24});
+  v("ComputeStringHashType", &C::computeStringHashType, HashTypeKey{HashTypeMd5});
   v("ComputeStringText", &C::computeStringText, StringKey{""});
   v("ComputeStringCharCode", &C::computeStringCharCode, CharCodeKey{nullptr, false});
   v("ConvertDirMax", &C::convertDirMax, InRange(20, 1, 99));
