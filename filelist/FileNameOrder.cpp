@@ -54,27 +54,6 @@ int ComparePlain(const wxString& a, const wxString& b) {
   return Sign(a.compare(b));
 }
 
-std::u32string PlainKey(const wxString& name) {
-  std::u32string key;
-  const CharCodeId code = qolCharCode::Get().GetDefaultCode();
-  if (qolCharCode::IsUnicode(code)) {
-    key.reserve(name.length());
-    for (wxUniChar c : name) key.push_back(static_cast<char32_t>(wxTolower(c).GetValue()));
-    return key;
-  }
-  std::string encoded;
-  qolCharCode::Encode(name.Lower(), code, encoded);
-  key.reserve(encoded.size());
-  for (char c : encoded) key.push_back(static_cast<unsigned char>(c));
-  return key;
-}
-
-int ComparePlainKeys(const std::u32string& keyA, const wxString& a, const std::u32string& keyB, const wxString& b) {
-  const int r = keyA.compare(keyB);
-  if (r != 0) return Sign(r);
-  return Sign(a.compare(b));
-}
-
 int Compare(const wxString& a, const wxString& b, bool natural) {
   if (natural) {
     const int r = FormatHelpers::NaturalCompare(a, b);
@@ -143,7 +122,7 @@ int ComparePlainStored(std::string_view a, std::string_view b) {
 
 int CompareStored(std::string_view a, std::string_view b, bool natural) {
   if (natural) {
-    const int r = FormatHelpers::NaturalCompare(StoredText::ToString(a), StoredText::ToString(b));
+    const int r = FormatHelpers::NaturalCompareStored(a, b);
     if (r != 0) return r;
   }
   return ComparePlainStored(a, b);

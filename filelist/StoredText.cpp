@@ -67,10 +67,13 @@ uint32_t NextUnit(std::string_view stored, size_t& pos) {
 }
 
 wxString ToString(std::string_view stored) {
-  if (IsAscii(stored)) return wxString::FromAscii(stored.data(), stored.size());
   std::wstring units;
   units.reserve(stored.size());
-  for (size_t pos = 0; pos < stored.size();) units.push_back(static_cast<wchar_t>(NextUnit(stored, pos)));
+  if (IsAscii(stored)) {
+    units.assign(stored.begin(), stored.end());
+  } else {
+    for (size_t pos = 0; pos < stored.size();) units.push_back(static_cast<wchar_t>(NextUnit(stored, pos)));
+  }
   return wxString(units.data(), units.size());
 }
 

@@ -245,10 +245,12 @@ TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
   EXPECT_EQ(data.lfCode, 1);
 }
 
-// A value is stored in the letter case the settings choose for the type.
-TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheSettings) {
+// A value is stored in the letter case the options choose for the type;
+// new entries wait to be computed when the options say so.
+TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheOptions) {
   for (bool capital : {true, false}) {
     options.capitalLetterHash[kCrc32] = capital;
+    options.autoStartCompute = !capital;
     ChecksumIO io(options);
     EntryList fresh;
     OpenData data = Record(kCrc32);
@@ -258,6 +260,7 @@ TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheSettings) {
     EXPECT_EQ(fresh.GetEntry(0)->GetPreHash(kCrc32), capital ? "0123ABCD" : "0123abcd");
     EXPECT_EQ(fresh.GetEntry(0)->GetBaseFileName(), "x y.txt ");
     EXPECT_FALSE(fresh.GetEntry(0)->binaryMode);
+    EXPECT_EQ(fresh.GetEntry(0)->pending, !capital);
   }
 }
 

@@ -240,7 +240,9 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   const std::string dir = testsupport::MakeTempDir("entries");
   for (const char* name : {"one.bin", "two.bin", "gone.bin"})
     testsupport::WriteFile(dir + "/" + name, "12345");
-  FileCollector collector(MakeSettings(true, true, true));
+  FileCollector::Settings settings = MakeSettings(true, true, true);
+  settings.autoStartCompute = true;  // new entries wait to be computed
+  FileCollector collector(settings);
   ASSERT_TRUE(collector.Collect({wxString::FromUTF8(dir)}));
   fs::remove(dir + "/gone.bin");  // vanishes between the walk and the status query
 
@@ -258,6 +260,7 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   EXPECT_EQ(entries[1].GetBaseFileName(), "one.bin");
   EXPECT_EQ(entries[1].size, 5u);
   EXPECT_EQ(entries[1].GetPath(), wxString::FromUTF8(dir));
+  EXPECT_TRUE(entries[0].pending && entries[1].pending);
 
   std::vector<FileEntry*> rows;
   ASSERT_TRUE(collector.AddEntries(list, [&rows](FileEntry* added) { rows.push_back(added); }));
