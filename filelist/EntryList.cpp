@@ -9,7 +9,7 @@ FileEntry* EntryList::AddEntry(const FileEntry& entry, bool takeLock) {
   Guard guard(lock, takeLock);
   entries.push_back(std::make_unique<FileEntry>(entry));
   FileEntry* copy = entries.back().get();
-  members.insert(copy);
+  members.Insert(copy);
   return copy;
 }
 
@@ -18,9 +18,9 @@ void EntryList::AdoptEntries(std::vector<std::unique_ptr<FileEntry>>&& added, bo
   // Grown by doubling, so that many small batches stay linear.
   const size_t needed = entries.size() + added.size();
   if (entries.capacity() < needed) entries.reserve(std::max(needed, 2 * entries.capacity()));
-  members.reserve(needed);
+  members.Reserve(needed);
   for (auto& entry : added) {
-    members.insert(entry.get());
+    members.Insert(entry.get());
     entries.push_back(std::move(entry));
   }
   added.clear();
@@ -28,7 +28,7 @@ void EntryList::AdoptEntries(std::vector<std::unique_ptr<FileEntry>>&& added, bo
 
 void EntryList::RemoveEntry(FileEntry* entry, bool takeLock) {
   Guard guard(lock, takeLock);
-  if (members.erase(entry) == 0) return;
+  if (!members.Erase(entry)) return;
   auto it = std::find_if(entries.begin(), entries.end(), [entry](const auto& e) { return e.get() == entry; });
   if (it != entries.end()) entries.erase(it);
 }
@@ -36,12 +36,12 @@ void EntryList::RemoveEntry(FileEntry* entry, bool takeLock) {
 void EntryList::ClearEntries(bool takeLock) {
   Guard guard(lock, takeLock);
   entries.clear();
-  members.clear();
+  members.Clear();
 }
 
 bool EntryList::ContainsEntry(const FileEntry* entry, bool takeLock) const {
   Guard guard(lock, takeLock);
-  return members.count(entry) != 0;
+  return members.Contains(entry);
 }
 
 size_t EntryList::GetEntryCount(bool takeLock) const {
@@ -62,5 +62,5 @@ void EntryList::ClearPendingFlags(bool takeLock) {
 void EntryList::Reserve(size_t count) {
   Guard guard(lock, true);
   entries.reserve(count);
-  members.reserve(count);
+  members.Reserve(count);
 }

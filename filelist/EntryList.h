@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include <wx/thread.h>
 
+#include "filelist/EntryPointerSet.h"
 #include "filelist/FileEntry.h"
 
 /**
@@ -60,5 +60,5 @@ class EntryList {
   mutable wxCriticalSection lock;
   std::vector<std::unique_ptr<FileEntry>> entries;
   // The same pointers, so that the workers' check per entry costs O(1).
-  std::unordered_set<const FileEntry*> members;
+  EntryPointerSet members;
 };

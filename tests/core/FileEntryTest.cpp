@@ -5,9 +5,12 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "filelist/EntryList.h"
+#include "filelist/EntryPointerSet.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FileNameOrder.h"
 #include "filelist/ResultData.h"
@@ -246,6 +249,33 @@ TEST(EntryListTest, OwnsCopiesUnderItsLock) {
   list.RemoveEntry(copy, true);  // already gone: nothing happens
   list.ClearEntries(true);
   EXPECT_EQ(list.GetEntryCount(true), 0u);
+}
+
+// The membership table against a model: random additions and removals of
+// addresses, from pools small enough that the runs in the table often wrap
+// around its end and are closed again by removals, and from a large one.
+TEST(EntryListTest, MembershipFollowsAModel) {
+  std::vector<char> arena(16 * 4096);
+  auto address = [&arena](size_t i) { return reinterpret_cast<const FileEntry*>(arena.data() + 16 * i); };
+  std::mt19937 random(5);
+  for (size_t pool : {5, 9, 40, 4096}) {
+    EntryPointerSet set;
+    std::set<const FileEntry*> model;
+    for (int step = 0; step < 100000; ++step) {
+      const FileEntry* p = address(random() % pool);
+      if (random() % 3 == 0) {
+        ASSERT_EQ(set.Erase(p), model.erase(p) == 1);
+      } else {
+        ASSERT_EQ(set.Insert(p), model.insert(p).second);
+      }
+      if (pool < 100 || step % 1000 == 0) {
+        for (size_t i = 0; i < pool; ++i) ASSERT_EQ(set.Contains(address(i)), model.count(address(i)) == 1) << step;
+      }
+    }
+    EXPECT_EQ(set.Size(), model.size());
+    set.Clear();
+    EXPECT_FALSE(set.Contains(address(1)));
+  }
 }
 
 TEST(ResultDataTest, TextForm) {
