@@ -57,8 +57,11 @@ TEST(StoredTextTest, RoundTripAndOrder) {
 }
 
 // The parts are pieces of the full name where they can be; a part that is
-// not is kept beside it. Copies are whole.
+// not is kept beside it. Copies and moves are whole, for names kept in the
+// object and for longer ones.
 TEST(EntryNameTest, PartsOfTheFullName) {
+  const std::string longDir = "/d/" + std::string(EntryName::kLocalBytes, 'x');
+  const std::string longFull = longDir + "/a.txt";
   struct Case {
     const char* full;
     const char* path;
@@ -74,13 +77,22 @@ TEST(EntryNameTest, PartsOfTheFullName) {
       {"/", "/", "", "", ""},
       {"", "", "", "", ""},
       {"/d/a.txt", "/elsewhere", "b.txt", "a.txt", "t"},  // pieces found nowhere, or elsewhere
+      {longFull.c_str(), longDir.c_str(), "a.txt", "a", "txt"},
+      {"/d/a.txt", longDir.c_str(), "a.txt", "a", "txt"},  // short, but not with its parts
   };
   for (const Case& c : cases) {
     EntryName name;
     name.Assign(wxString::FromUTF8(c.full), c.path, c.base, c.name, c.ext);
-    const EntryName copy = name;
-    for (const EntryName* n : {static_cast<const EntryName*>(&name), &copy}) {
+    EntryName copy = name;
+    EntryName assigned;
+    assigned.Assign("/other/x.y", "/other", "x.y", "x", "y");
+    assigned = copy;
+    const EntryName moved = std::move(copy);
+    EntryName moveAssigned;
+    moveAssigned = EntryName(name);
+    for (const EntryName* n : std::vector<const EntryName*>{&name, &assigned, &moved, &moveAssigned}) {
       EXPECT_EQ(n->Full(), c.full);
+      EXPECT_EQ(n->IsEmpty(), c.full[0] == 0);
       EXPECT_EQ(n->Path(), c.path) << c.full;
       EXPECT_EQ(n->BaseFileName(), c.base) << c.full;
       EXPECT_EQ(n->FileName(), c.name) << c.full;
