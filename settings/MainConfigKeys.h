@@ -106,7 +106,9 @@ struct CapitalLettersKey {
 
 /** The shown columns: ids 0..14, each once (later repeats dropped). */
 struct ColumnsKey {
-  std::vector<int> Default() const { return {1, 2, 9, 10, 11}; }
+  std::vector<int> Default() const {
+    return {ColumnPath, ColumnBaseFileName, ColumnNewHashValue, ColumnPreHashValue, ColumnStatus};
+  }
 };
 
 /** The column widths: the first 15 stored elements, each when 0..9999. */
@@ -115,7 +117,7 @@ struct ColumnWidthsKey {
   std::array<int, MainConfig::kColumnCount> Default() const {
     std::array<int, MainConfig::kColumnCount> widths{};
     widths.fill(100);
-    widths[0] = widths[1] = 200;
+    widths[ColumnFullFileName] = widths[ColumnPath] = 200;
     return widths;
   }
 };
