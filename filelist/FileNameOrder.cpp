@@ -1,5 +1,6 @@
 #include "filelist/FileNameOrder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -113,7 +114,14 @@ int CompareExactStored(std::string_view a, std::string_view b) { return Sign(a.c
 }  // namespace
 
 int ComparePlainStored(std::string_view a, std::string_view b) {
-  if (!qolCharCode::IsUnicode(qolCharCode::Get().GetDefaultCode())) {
+  // Every code writes ASCII as itself: two ASCII names that lower to ASCII
+  // compare as in a Unicode code, whatever the default code.
+  static const bool asciiLowersToAscii = [] {
+    const std::array<uint32_t, 128>& lower = AsciiLower();
+    return std::all_of(lower.begin(), lower.end(), [](uint32_t c) { return c < 0x80; });
+  }();
+  if (!qolCharCode::IsUnicode(qolCharCode::Get().GetDefaultCode()) &&
+      !(asciiLowersToAscii && StoredText::IsAscii(a) && StoredText::IsAscii(b))) {
     return ComparePlain(StoredText::ToString(a), StoredText::ToString(b));
   }
   const int r = CompareLoweredStored(a, b);
