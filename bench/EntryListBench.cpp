@@ -99,8 +99,9 @@ void BM_EntryListSortByName(benchmark::State& state) {
     state.PauseTiming();
     std::shuffle(rows.begin(), rows.end(), std::mt19937(7));
     state.ResumeTiming();
-    std::sort(rows.begin(), rows.end(),
-              [](const FileEntry* a, const FileEntry* b) { return a->Compare(*b, ColumnFullFileName, HashTypeMd5, false) < 0; });
+    std::sort(rows.begin(), rows.end(), [](const FileEntry* a, const FileEntry* b) {
+      return a->Compare(*b, ColumnFullFileName, HashTypeMd5, false) < 0;
+    });
     benchmark::DoNotOptimize(rows.data());
   }
   malloc_trim(0);

@@ -21,7 +21,9 @@ EntryName& EntryName::operator=(const EntryName& other) {
   return *this;
 }
 
-EntryName::EntryName(EntryName&& other) noexcept { *this = std::move(other); }
+EntryName::EntryName(EntryName&& other) noexcept {
+  *this = std::move(other);
+}
 
 EntryName& EntryName::operator=(EntryName&& other) noexcept {
   if (this != &other) {
@@ -43,7 +45,9 @@ EntryName& EntryName::operator=(EntryName&& other) noexcept {
   return *this;
 }
 
-EntryName::~EntryName() { Free(); }
+EntryName::~EntryName() {
+  Free();
+}
 
 void EntryName::Free() {
   if (!IsLocal()) delete[] heap;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <cstddef>
-#include <string_view>
-
 #include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 /**
  * The name of a file entry and its parts (directory, name with extension,

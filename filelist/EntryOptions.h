@@ -1,8 +1,8 @@
 #pragma once
 
-#include <bitset>
-
 #include <wx/string.h>
+
+#include <bitset>
 
 #include "hash/HashBase.h"
 

@@ -17,7 +17,9 @@ const uint8_t kLongLength = 0xFF;
 
 enum Form : uint8_t { StoredForm = 0, LowerDigits = 1, UpperDigits = 2 };
 
-size_t PayloadSize(uint8_t form, uint32_t length) { return form == StoredForm ? length : (length + 1) / 2; }
+size_t PayloadSize(uint8_t form, uint32_t length) {
+  return form == StoredForm ? length : (length + 1) / 2;
+}
 
 int DigitValue(wxChar c, bool* lower, bool* upper) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -68,26 +70,33 @@ void AppendRecord(std::string& out, uint8_t key, const wxString& text) {
 }
 
 // Reads the record at `p`; returns the first byte after it.
-const uint8_t* ReadRecord(const uint8_t* p, uint8_t* key, uint8_t* form, uint32_t* length, const uint8_t** payload) {
+const uint8_t* ReadRecord(const uint8_t* p, uint8_t* key, uint8_t* form, uint32_t* length,
+                          const uint8_t** payload) {
   *key = p[0];
   *form = p[1];
   p += 2;
   if (*p != kLongLength) {
     *length = *p++;
   } else {
-    *length = static_cast<uint32_t>(p[1]) | static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]) << 16 |
-              static_cast<uint32_t>(p[4]) << 24;
+    *length = static_cast<uint32_t>(p[1]) | static_cast<uint32_t>(p[2]) << 8 |
+              static_cast<uint32_t>(p[3]) << 16 | static_cast<uint32_t>(p[4]) << 24;
     p += 5;
   }
   *payload = p;
   return p + PayloadSize(*form, *length);
 }
 
-uint8_t KeyOf(HashTexts::Kind kind, int type) { return static_cast<uint8_t>(type * 2 + kind); }
+uint8_t KeyOf(HashTexts::Kind kind, int type) {
+  return static_cast<uint8_t>(type * 2 + kind);
+}
 
-bool IsRealType(int type) { return type >= 0 && type < HashTypeCount; }
+bool IsRealType(int type) {
+  return type >= 0 && type < HashTypeCount;
+}
 
-unsigned DigitAt(const uint8_t* payload, uint32_t k) { return k % 2 == 0 ? payload[k / 2] >> 4 : payload[k / 2] & 0x0F; }
+unsigned DigitAt(const uint8_t* payload, uint32_t k) {
+  return k % 2 == 0 ? payload[k / 2] >> 4 : payload[k / 2] & 0x0F;
+}
 }  // namespace
 
 HashTexts::HashTexts(const HashTexts& other) {
@@ -127,7 +136,9 @@ HashTexts::Value HashTexts::Find(Kind kind, int type) const {
   return Value();
 }
 
-bool HashTexts::Has(Kind kind, int type) const { return Find(kind, type).length != 0; }
+bool HashTexts::Has(Kind kind, int type) const {
+  return Find(kind, type).length != 0;
+}
 
 wxString HashTexts::TextOf(const Value& value) {
   if (value.form == StoredForm) {
@@ -139,7 +150,9 @@ wxString HashTexts::TextOf(const Value& value) {
   return wxString::FromAscii(text.data(), text.size());
 }
 
-wxString HashTexts::Get(Kind kind, int type) const { return TextOf(Find(kind, type)); }
+wxString HashTexts::Get(Kind kind, int type) const {
+  return TextOf(Find(kind, type));
+}
 
 void HashTexts::Set(Kind kind, int type, const wxString& text) {
   if (!IsRealType(type)) return;
@@ -163,7 +176,8 @@ void HashTexts::Set(Kind kind, int type, const wxString& text) {
   std::memcpy(data.get(), records.data(), records.size());
 }
 
-int HashTexts::CompareNoCase(const HashTexts& a, Kind kindA, int typeA, const HashTexts& b, Kind kindB, int typeB) {
+int HashTexts::CompareNoCase(const HashTexts& a, Kind kindA, int typeA, const HashTexts& b, Kind kindB,
+                             int typeB) {
   const Value x = a.Find(kindA, typeA), y = b.Find(kindB, typeB);
   if (x.form == StoredForm || y.form == StoredForm) {
     // Not two runs of digits (or an empty one): the texts themselves.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-#include <wx/string.h>
 
 /**
  * The value texts of one entry: a computed and an expected text per hash
@@ -36,7 +36,8 @@ class HashTexts {
 
   /** The order of two values as wxString::CmpNoCase orders their texts
    *  (a missing value is an empty text): negative, 0 or positive. */
-  static int CompareNoCase(const HashTexts& a, Kind kindA, int typeA, const HashTexts& b, Kind kindB, int typeB);
+  static int CompareNoCase(const HashTexts& a, Kind kindA, int typeA, const HashTexts& b, Kind kindB,
+                           int typeB);
 
  private:
   /** One kept value: its form and where its bytes are. */

@@ -62,7 +62,8 @@ uint32_t NextUnit(std::string_view stored, size_t& pos) {
   const unsigned char b = static_cast<unsigned char>(stored[pos++]);
   const Lead lead = LeadOf(b);
   uint32_t v = b & lead.mask;
-  for (unsigned k = 0; k < lead.following; ++k) v = (v << 6) | (static_cast<unsigned char>(stored[pos++]) & 0x3F);
+  for (unsigned k = 0; k < lead.following; ++k)
+    v = (v << 6) | (static_cast<unsigned char>(stored[pos++]) & 0x3F);
   return v;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <wx/string.h>
 
 /**
  * The byte form in which file entries keep their texts. Every unit of a

@@ -1,7 +1,6 @@
 // How a file entry keeps its name and values: every text comes back exactly
 // as it was given, and the compact forms order and compare as the texts do.
 #include <gtest/gtest.h>
-
 #include <wx/log.h>
 
 #include <string>
@@ -34,8 +33,8 @@ std::string Stored(const wxString& text) {
 // Every unit a wxString can hold comes back, at every length of its form;
 // the bytes order as the units do, as unsigned numbers.
 TEST(StoredTextTest, RoundTripAndOrder) {
-  const std::vector<uint32_t> units = {0,       0x41,     0x7F,     0x80,      0x7FF,      0x800,
-                                       0xD800,  0xDFFF,   0xFFFF,   0x10000,   0x1F600,    0x1000E9,
+  const std::vector<uint32_t> units = {0,        0x41,     0x7F,     0x80,      0x7FF,     0x800,
+                                       0xD800,   0xDFFF,   0xFFFF,   0x10000,   0x1F600,   0x1000E9,
                                        0x10FFFF, 0x1FFFFF, 0x200000, 0x3FFFFFF, 0x4000000, 0x7FFFFFFF};
   std::vector<std::string> forms;
   for (uint32_t u : units) {
@@ -106,7 +105,8 @@ TEST(EntryNameTest, PartsOfTheFullName) {
 TEST(EntryNameTest, EntryPartsComeBackUnchanged) {
   wxLogNull quiet;
   const wxString odd = wxString("/d/") + wxUniChar(0x1000FF) + "é.😀";
-  const wxString names[] = {"/d/sub/a.txt", "/d/日本語/名前.テキスト", odd, "http://host/p/q.cgi?x=1", "/d/x."};
+  const wxString names[] = {"/d/sub/a.txt", "/d/日本語/名前.テキスト", odd, "http://host/p/q.cgi?x=1",
+                            "/d/x."};
   for (const wxString& text : names) {
     const FileEntry e(text, "/d");
     qolFileName file(text);
@@ -165,13 +165,15 @@ TEST(HashTextsTest, ValuesComeBackAsGiven) {
 // The comparison without letter case orders packed and stored values as
 // wxString::CmpNoCase orders their texts.
 TEST(HashTextsTest, CompareAsTheTexts) {
-  const wxString values[] = {"", "0", "00", "0a", "0A", "0b", "1", "a", "A", "aB", "Ab", "9f", "abc ", "é", "É", "zz"};
+  const wxString values[] = {"",  "0",  "00", "0a", "0A",   "0b", "1", "a",
+                             "A", "aB", "Ab", "9f", "abc ", "é",  "É", "zz"};
   for (const wxString& a : values) {
     for (const wxString& b : values) {
       HashTexts x, y;
       x.Set(HashTexts::Computed, 3, a);
       y.Set(HashTexts::Expected, 3, b);
-      EXPECT_EQ(HashTexts::CompareNoCase(x, HashTexts::Computed, 3, y, HashTexts::Expected, 3), Sign(a.CmpNoCase(b)))
+      EXPECT_EQ(HashTexts::CompareNoCase(x, HashTexts::Computed, 3, y, HashTexts::Expected, 3),
+                Sign(a.CmpNoCase(b)))
           << a << " / " << b;
     }
   }

@@ -125,6 +125,18 @@ TEST_F(FileEntryTest, LetterCaseFollowsTheOptions) {
   EXPECT_EQ(e.GetColumnText(ColumnHashValue, 24, false, false, options), "abcdef");  // as stored
 }
 
+// The options of an entry that nobody configured are those of the default
+// settings.
+TEST_F(FileEntryTest, DefaultOptionsAreThoseOfTheDefaultSettings) {
+  const EntryOptions defaults;
+  const EntryOptions read = EntryOptions::FromConfig(MainConfig::Get());
+  EXPECT_EQ(defaults.capitalLetterHash, read.capitalLetterHash);
+  EXPECT_EQ(defaults.cksumConformPosix, read.cksumConformPosix);
+  EXPECT_EQ(defaults.autoStartCompute, read.autoStartCompute);
+  EXPECT_EQ(defaults.textDelimiter, read.textDelimiter);
+  EXPECT_EQ(defaults.itemDelimiter, read.itemDelimiter);
+}
+
 TEST_F(FileEntryTest, ChecksumLines) {
   FileEntry e(wxString::FromUTF8(dir + "/sub/f.bin"), "");
   e.size = 5368709120ull;  // 5 GiB
