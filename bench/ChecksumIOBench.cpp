@@ -96,7 +96,7 @@ void ReadInto(benchmark::State& state, bool halfListed) {
     state.ResumeTiming();
 
     ChecksumIOView view;
-    ChecksumIO io;
+    ChecksumIO io{EntryOptions()};
     ResultData result;
     OpenData record = data;
     if (!io.Read(view, *entries, record, result)) state.SkipWithError("the read failed");

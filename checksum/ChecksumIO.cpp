@@ -72,7 +72,7 @@ wxString NameOfLine(const wxString& raw, bool escaped, const wxString& baseDir, 
 }
 }  // namespace
 
-ChecksumIO::ChecksumIO() = default;
+ChecksumIO::ChecksumIO(const EntryOptions& options) : options(options) {}
 
 wxString ChecksumIO::GetConversionErrorMessage() {
   return _("There was a character which was not able to do the code conversion");
@@ -184,6 +184,7 @@ int ChecksumIO::FindFirstTagType(const ChecksumByteLines& text) {
 
 struct ChecksumIO::Parsing {
   ChecksumLineParser parser;
+  const EntryOptions& options;
   int hashType;
   wxString baseDir;
   bool keepLines;
@@ -217,9 +218,8 @@ struct ChecksumIO::Piece {
 
 bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, OpenData& data,
                        ChecksumMerge& merge) {
-  const Parsing parsing{
-      ChecksumLineParser(data.hashType, MainConfig::Get().cksumConformPosix, IsSfvFile(data.fileName)),
-      data.hashType, baseDir, keepLines, readFileStatus};
+  const Parsing parsing{ChecksumLineParser(data.hashType, options.cksumConformPosix, IsSfvFile(data.fileName)),
+                        options, data.hashType, baseDir, keepLines, readFileStatus};
 
   // A large file is cut into pieces parsed side by side: every line is
   // resolved and its file's status read on its own. The pieces are then
@@ -344,8 +344,9 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
   ++piece.parsedCount;
   if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;
+  entry->pending = parsing.options.autoStartCompute;
   if (fields.valueLength != 0)
-    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength));
+    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength), parsing.options);
   piece.entries.push_back(std::move(entry));
 }
 
@@ -367,7 +368,7 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
     for (size_t i = 0; i < count; ++i) {
       starts.push_back(text.length());
       text += locked.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
-                                                  baseDir);
+                                                  baseDir, options);
       text += lineFeed;
     }
   }
@@ -391,7 +392,7 @@ void ChecksumIO::FindUnencodable(EntryList& entries, const wxString& text, const
     const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.length();
     if (qolCharCode::Encode(text.substr(starts[i], end - starts[i]), id, bytes)) continue;
     EntryList::Locked locked = entries.Lock();
-    if (i < locked.GetCount()) unencodableName = locked.GetEntry(i)->fullName;
+    if (i < locked.GetCount()) unencodableName = locked.GetEntry(i)->GetFullName();
     return;
   }
 }

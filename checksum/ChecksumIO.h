@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "filelist/EntryOptions.h"
 #include "qol/qolCodeBase.h"
 
 class ChecksumByteLines;
@@ -44,7 +45,9 @@ class ResultData;
  *
  * One object serves one Read or Write; afterwards it tells what happened.
  * Nothing here shows a message: the caller words the failures (see
- * GetConversionErrorMessage).
+ * GetConversionErrorMessage). The settings the entries follow (the letter
+ * case of values, the cksum form, whether new entries are pending) come
+ * from the caller.
  */
 class ChecksumIO {
  public:
@@ -70,7 +73,7 @@ class ChecksumIO {
     FileEntry* entry = nullptr;
   };
 
-  ChecksumIO();
+  explicit ChecksumIO(const EntryOptions& options);
 
   /** Whether Read keeps a Line record of every checksum line (off by
    *  default; the command line's verifier wants them). */
@@ -184,6 +187,7 @@ class ChecksumIO {
    *  that can't be encoded in `id` and keeps the full name of its entry. */
   void FindUnencodable(EntryList& entries, const wxString& text, const std::vector<size_t>& starts, int id);
 
+  EntryOptions options;
   int missingCount = 0;
   size_t parsedCount = 0;
   size_t unreadCount = 0;

@@ -4,45 +4,41 @@
 
 #include <algorithm>
 #include <numeric>
-#include <string>
+#include <string_view>
 
 #include "checksum/ChecksumIOView.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileNameOrder.h"
-#include "hash/HashMgr.h"
 
 namespace {
-// An entry with its key in the plain name order, computed once: the sorts
-// of a large file compare far more often than they have entries.
-struct Keyed {
-  std::u32string key;
+// An entry and where it came from. Names are compared in the entries' own
+// stored form: a sort of a million names makes no strings.
+struct Indexed {
   FileEntry* entry;
   size_t index;
-  bool operator<(const Keyed& other) const {
-    return FileNameOrder::ComparePlainKeys(key, entry->fullName, other.key, other.entry->fullName) < 0;
-  }
+  std::string_view Name() const { return entry->GetStoredFullName(); }
+  bool operator<(const Indexed& other) const { return FileNameOrder::ComparePlainStored(Name(), other.Name()) < 0; }
 };
 
 // The first entry of every file, sorted by name; the others are freed and
 // `kept` names, for every entry, the index of the one kept for its file.
-std::vector<Keyed> SortUnique(std::vector<std::unique_ptr<FileEntry>>& fresh, std::vector<size_t>& kept) {
-  std::vector<Keyed> order;
+std::vector<Indexed> SortUnique(std::vector<std::unique_ptr<FileEntry>>& fresh, std::vector<size_t>& kept) {
+  std::vector<Indexed> order;
   order.reserve(fresh.size());
-  for (size_t i = 0; i < fresh.size(); ++i)
-    order.push_back({FileNameOrder::PlainKey(fresh[i]->fullName), fresh[i].get(), i});
+  for (size_t i = 0; i < fresh.size(); ++i) order.push_back({fresh[i].get(), i});
   // The order ends with an exact comparison, so equal names are the same
   // file and the stable sort puts the first line naming it first.
   std::stable_sort(order.begin(), order.end());
   kept.resize(fresh.size());
-  std::vector<Keyed> unique;
+  std::vector<Indexed> unique;
   unique.reserve(order.size());
-  for (Keyed& k : order) {
-    if (!unique.empty() && unique.back().entry->fullName == k.entry->fullName) {
+  for (const Indexed& k : order) {
+    if (!unique.empty() && unique.back().Name() == k.Name()) {
       kept[k.index] = unique.back().index;
       fresh[k.index].reset();
     } else {
       kept[k.index] = k.index;
-      unique.push_back(std::move(k));
+      unique.push_back(k);
     }
   }
   return unique;
@@ -57,43 +53,30 @@ size_t ChecksumMerge::Add(std::unique_ptr<FileEntry> entry) {
 }
 
 void ChecksumMerge::Update(FileEntry& listed, const FileEntry& read) const {
-  listed.modifiedTime = read.modifiedTime;
-  listed.modifiedTimeText = read.modifiedTimeText;
-  listed.size = read.size;
-  listed.sizeText = read.sizeText;
-  listed.sizeKbText = read.sizeKbText;
-  listed.errorText = read.errorText;
-  if (HashMgr::IsValid(hashType, true) && !read.preHash[hashType].empty()) {
-    listed.preHash[hashType] = read.preHash[hashType];
-  }
+  listed.CopyFileStatus(read);
+  if (read.HasPreHash(hashType)) listed.StorePreHash(hashType, read.GetPreHash(hashType));
 }
 
 size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex, bool natural) {
-  const std::vector<Keyed> unique = SortUnique(fresh, kept);
+  const std::vector<Indexed> unique = SortUnique(fresh, kept);
   targets.assign(fresh.size(), nullptr);
   std::vector<size_t> left;
   EntryList::Locked locked = list.Lock();
 
   firstIndex = locked.GetCount();
-  std::vector<Keyed> listed;
+  std::vector<Indexed> listed;
   listed.reserve(firstIndex);
-  for (size_t i = 0; i < firstIndex; ++i) {
-    FileEntry* entry = locked.GetEntry(i);
-    listed.push_back({FileNameOrder::PlainKey(entry->fullName), entry, i});
-  }
+  for (size_t i = 0; i < firstIndex; ++i) listed.push_back({locked.GetEntry(i), i});
   std::sort(listed.begin(), listed.end());
 
   // The merge join: both sides ascend, so each side is walked once.
   size_t j = 0;
-  for (const Keyed& k : unique) {
+  for (const Indexed& k : unique) {
     const size_t i = k.index;
-    const wxString& name = k.entry->fullName;
-    while (j < listed.size() &&
-           FileNameOrder::ComparePlainKeys(listed[j].key, listed[j].entry->fullName, k.key, name) < 0) {
-      ++j;
-    }
+    const std::string_view name = k.Name();
+    while (j < listed.size() && FileNameOrder::ComparePlainStored(listed[j].Name(), name) < 0) ++j;
     // A list that already holds a file twice has both rows updated.
-    for (; j < listed.size() && listed[j].entry->fullName == name; ++j) {
+    for (; j < listed.size() && listed[j].Name() == name; ++j) {
       Update(*listed[j].entry, *fresh[i]);
       view.EntryUpdated(listed[j].entry);
       if (targets[i] == nullptr) targets[i] = listed[j].entry;
@@ -107,7 +90,7 @@ size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& f
 
   if (natural) {
     std::stable_sort(left.begin(), left.end(), [this](size_t a, size_t b) {
-      return FileNameOrder::Compare(fresh[a]->fullName, fresh[b]->fullName, true) < 0;
+      return FileNameOrder::CompareStored(fresh[a]->GetStoredFullName(), fresh[b]->GetStoredFullName(), true) < 0;
     });
   }
   std::vector<std::unique_ptr<FileEntry>> added;

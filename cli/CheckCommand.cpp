@@ -122,7 +122,7 @@ int CheckCommand::Run(CliArgs& args) {
     data.lfCode = lfCode;
     EntryList entries;
     ChecksumIOView silent;
-    ChecksumIO io;
+    ChecksumIO io(EntryOptions::FromConfig(MainConfig::Get()));
     io.SetKeepLines(true);
     // Every file's status is read when it is computed, just after.
     io.SetReadFileStatus(false);
@@ -189,7 +189,7 @@ int CheckCommand::Run(CliArgs& args) {
         // same file share one entry, which keeps the first line's value.
         const ChecksumIO::Line& line = lines[printed];
         const FileEntry& entry = *line.entry;
-        const wxString result = !entry.errorText.empty() || !line.value.empty()
+        const wxString result = entry.HasError() || !line.value.empty()
                                     ? entry.GetStatusText(fileType, line.value)
                                     : wxString("no expected value");
         ++listed;

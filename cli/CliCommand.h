@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include "hash/HashBase.h"
+
 class CliArgs;
 
 /** One subcommand of vellumix-cli. Run() returns the exit code. */
@@ -16,7 +18,7 @@ class CliCommand {
   /** Exit codes shared by every subcommand. */
   enum ExitCode { Ok = 0, Failed = 1, BadCall = 2 };
   /** The type hash and string compute without -t: MD5. */
-  static constexpr int kDefaultHashType = 24;
+  static constexpr int kDefaultHashType = HashTypeMd5;
 
   /** Text to standard output / standard error, UTF-8; a name's bytes that
    *  aren't UTF-8 come out as they are. */

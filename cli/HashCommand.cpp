@@ -103,6 +103,7 @@ int HashCommand::Run(CliArgs& args) {
   EntryHasher hasher(type);
   if (!hasher.IsValid()) return CallError("no engine for this type");
   hasher.SetEntryModeDecides(true);
+  const EntryOptions options = EntryOptions::FromConfig(MainConfig::Get());
   EntryList written;
   for (const wxString& path : paths) {
     FileEntry entry;
@@ -120,7 +121,7 @@ int HashCommand::Run(CliArgs& args) {
       // A file whose status can't be read can't be opened either.
       Err(path + ": " +
           (result == EntryHasher::Result::StatusError ? FileHasher::ErrorText(FileHasher::Outcome::CantOpen)
-                                                      : entry.errorText));
+                                                      : entry.GetErrorText()));
       exitCode = Failed;
       continue;
     }
@@ -129,7 +130,7 @@ int HashCommand::Run(CliArgs& args) {
       continue;
     }
     // The name is printed as given, or for a walk as shown above.
-    Out(entry.GetChecksumLineFor(type, recursive ? shown(entry.fullName) : path));
+    Out(entry.GetChecksumLineFor(type, recursive ? shown(entry.GetFullName()) : path, options));
   }
 
   // A list of nothing because nothing could be hashed would only destroy
@@ -147,7 +148,7 @@ int HashCommand::Run(CliArgs& args) {
     data.charCode = qolCharCode::Get().GetKeyName(output.charCode);
     data.writeBom = output.bom;
     data.lfCode = output.lfCode;
-    ChecksumIO io;
+    ChecksumIO io(options);
     // A list with a name the code can't hold would name another file, or
     // none: it is not written at all.
     io.SetRefuseUnencodable(true);

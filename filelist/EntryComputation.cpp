@@ -233,7 +233,7 @@ void EntryComputation::Work(Batch& batch, bool onCaller) {
           if (!copy) copy = batch.TakeSpare();
           *copy = *batch.entries[i];
           progress.current = i;
-          currentName = copy->fullName;
+          currentName = copy->GetFullName();
         }
       }
     }

@@ -53,7 +53,7 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* pro
   bool opened;
   {
     wxLogNull quiet;
-    opened = !entry.fullName.empty() && file.Open(entry.fullName, wxFile::read);
+    opened = entry.HasFullName() && file.Open(entry.GetFullName(), wxFile::read);
   }
   OpenFileStatus status;
   const bool statFromFile = opened && StatOpenFile(file, &status);
@@ -62,7 +62,7 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* pro
   } else {
     if (!entry.RefreshFileStatus()) return Result::StatusError;
     if (!opened) {
-      entry.errorText = FileHasher::ErrorText(FileHasher::Outcome::CantOpen);
+      entry.SetError(EntryError::CantOpen);
       return Result::FileError;
     }
   }
@@ -84,12 +84,12 @@ EntryHasher::Result EntryHasher::Hash(FileEntry& entry, wxFile& file, uint64_t k
   switch (outcome) {
     case FileHasher::Outcome::Done:
       // As the engine gave it: it has applied the letter case already.
-      entry.newHash[hashType] = wxString::FromUTF8(value);
+      entry.StoreNewHash(hashType, wxString::FromUTF8(value));
       return Result::Computed;
     case FileHasher::Outcome::Stopped:
       return Result::Stopped;
     default:
-      entry.errorText = FileHasher::ErrorText(outcome);
+      entry.SetError(outcome == FileHasher::Outcome::ReadError ? EntryError::ReadError : EntryError::CantOpen);
       return Result::FileError;
   }
 }

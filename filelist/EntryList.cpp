@@ -7,13 +7,10 @@ EntryList::EntryList() = default;
 EntryList::~EntryList() = default;
 
 void EntryList::Reindex(size_t first) {
-  for (size_t i = first; i < entries.size(); ++i) indexes[entries[i].get()] = i;
+  for (size_t i = first; i < entries.size(); ++i) indexes.Set(entries[i].get(), i);
 }
 
-size_t EntryList::Locked::IndexOf(const FileEntry* entry) const {
-  const auto it = list.indexes.find(entry);
-  return it == list.indexes.end() ? npos : it->second;
-}
+size_t EntryList::Locked::IndexOf(const FileEntry* entry) const { return list.indexes.Find(entry); }
 
 bool EntryList::Locked::HasPending() const {
   return std::any_of(list.entries.begin(), list.entries.end(), [](const auto& e) { return e->pending; });
@@ -22,7 +19,7 @@ bool EntryList::Locked::HasPending() const {
 FileEntry* EntryList::Locked::Add(const FileEntry& entry) {
   list.entries.push_back(std::make_unique<FileEntry>(entry));
   FileEntry* copy = list.entries.back().get();
-  list.indexes.emplace(copy, list.entries.size() - 1);
+  list.indexes.Set(copy, list.entries.size() - 1);
   return copy;
 }
 
@@ -30,9 +27,9 @@ void EntryList::Locked::Adopt(std::vector<std::unique_ptr<FileEntry>>&& added) {
   // Grown by doubling, so that many small batches stay linear.
   const size_t needed = list.entries.size() + added.size();
   if (list.entries.capacity() < needed) list.entries.reserve(std::max(needed, 2 * list.entries.capacity()));
-  list.indexes.reserve(needed);
+  list.indexes.Reserve(needed);
   for (auto& entry : added) {
-    list.indexes.emplace(entry.get(), list.entries.size());
+    list.indexes.Set(entry.get(), list.entries.size());
     list.entries.push_back(std::move(entry));
   }
   added.clear();
@@ -51,7 +48,7 @@ size_t EntryList::Locked::Remove(const std::vector<const FileEntry*>& removed) {
     first = std::min(first, index);
   }
   if (gone.empty()) return 0;
-  for (const FileEntry* entry : gone) list.indexes.erase(entry);
+  for (const FileEntry* entry : gone) list.indexes.Erase(entry);
   const auto begin = list.entries.begin() + static_cast<std::ptrdiff_t>(first);
   list.entries.erase(
       std::remove_if(begin, list.entries.end(), [&](const auto& e) { return gone.count(e.get()) != 0; }),
@@ -62,17 +59,17 @@ size_t EntryList::Locked::Remove(const std::vector<const FileEntry*>& removed) {
 
 void EntryList::Locked::Clear() {
   list.entries.clear();
-  list.indexes.clear();
+  list.indexes.Clear();
 }
 
 void EntryList::Locked::ClearPendingFlags() {
   for (auto& e : list.entries) e->pending = false;
 }
 
-void EntryList::Locked::Sort(int column, int t, bool ascending) {
+void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
   std::stable_sort(list.entries.begin(), list.entries.end(),
-                   [column, t, ascending](const auto& a, const auto& b) {
-                     const int order = a->Compare(*b, column, t);
+                   [column, t, ascending, natural](const auto& a, const auto& b) {
+                     const int order = a->Compare(*b, column, t, natural);
                      return ascending ? order < 0 : order > 0;
                    });
   list.Reindex(0);
@@ -80,5 +77,5 @@ void EntryList::Locked::Sort(int column, int t, bool ascending) {
 
 void EntryList::Locked::Reserve(size_t count) {
   list.entries.reserve(count);
-  list.indexes.reserve(count);
+  list.indexes.Reserve(count);
 }

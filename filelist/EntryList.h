@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <wx/thread.h>
 
+#include "filelist/EntryIndexTable.h"
 #include "filelist/FileEntry.h"
 
 /**
@@ -70,10 +70,10 @@ class EntryList {
     /** Deletes every entry. */
     void Clear();
     void ClearPendingFlags();
-    /** Orders the list by a column for hash type `t` (FileEntry::Compare),
-     *  ascending or descending; entries that compare equal keep their
-     *  order. */
-    void Sort(int column, int t, bool ascending);
+    /** Orders the list by a column for hash type `t` (FileEntry::Compare,
+     *  names in the natural order when `natural`), ascending or descending;
+     *  entries that compare equal keep their order. */
+    void Sort(int column, int t, bool ascending, bool natural);
     void Reserve(size_t count);
 
    private:
@@ -108,5 +108,5 @@ class EntryList {
   std::vector<std::unique_ptr<FileEntry>> entries;
   // Where each entry stands, so that the workers' check per entry and a
   // row's lookup cost O(1).
-  std::unordered_map<const FileEntry*, size_t> indexes;
+  EntryIndexTable indexes;
 };

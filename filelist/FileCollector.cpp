@@ -324,6 +324,7 @@ FileCollector::Settings FileCollector::Settings::FromConfig(const MainConfig& co
   s.ignoreFiles = config.ignoreFiles;
   s.sortVague = config.sortVague;
   s.progressInterval = config.progressInterval;
+  s.autoStartCompute = config.autoStartCompute;
   return s;
 }
 
@@ -400,7 +401,7 @@ bool FileCollector::RemoveListed(EntryList& list) {
     wxCriticalSectionLocker lock(list.GetLock());
     const size_t count = list.GetEntryCount(false);
     listed.reserve(count);
-    for (size_t i = 0; i < count; ++i) listed.push_back(list.GetEntry(i)->fullName);
+    for (size_t i = 0; i < count; ++i) listed.push_back(list.GetEntry(i)->GetFullName());
   }
   return Merge(listed);
 }
@@ -476,6 +477,7 @@ bool FileCollector::BuildEntries() {
     newEntries.emplace_back();
     FileEntry& entry = newEntries.back();
     entry.SetFileName(newNames[i], wxString());
+    entry.pending = settings.autoStartCompute;
     if (!entry.RefreshFileStatus()) ++errors;
   }
   return true;

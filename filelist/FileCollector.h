@@ -61,9 +61,12 @@ class FileCollector {
     bool sortVague = false;
     /** Milliseconds between progress checks. */
     int progressInterval = 250;
+    /** New entries wait to be computed ("AutoStartCompute"). */
+    bool autoStartCompute = false;
 
     /** "AddSubDir", "IgnoreHiddenFile", "IgnoreHiddenDir", "IgnoreFiles",
-     *  "SortVague" and "ProgressInterval" of `config`. */
+     *  "SortVague", "ProgressInterval" and "AutoStartCompute" of
+     *  `config`. */
     static Settings FromConfig(const MainConfig& config);
   };
 

@@ -23,3 +23,8 @@ enum FileColumn {
 
 /** The state of an entry for one hash type, for colours and counts. */
 enum class EntryState { Normal = 0, Error = 1, HashError = 2 };
+
+/** The error of an entry, shown in the Status column as its text
+ *  (FileEntry::GetErrorText): the file status could not be read, the file
+ *  could not be opened, or reading it failed. */
+enum class EntryError : unsigned char { None = 0, CantGetStatus = 1, CantOpen = 2, ReadError = 3 };

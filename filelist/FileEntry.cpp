@@ -6,33 +6,13 @@
 
 #include "filelist/FileNameOrder.h"
 #include "filelist/FormatHelpers.h"
+#include "filelist/StoredText.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "qol/qolFileName.h"
 #include "qol/qolNameEscape.h"
-#include "settings/MainConfig.h"
 
 namespace {
-// The value the hash value column and a checksum line show: the computed
-// one, else the expected one; empty for other than a real type.
-const wxString& ShownHash(const FileEntry& entry, int t) {
-  static const wxString none;
-  if (!HashMgr::IsValid(t, true)) return none;
-  return entry.newHash[t].empty() ? entry.preHash[t] : entry.newHash[t];
-}
-
-wxString InSettingsCase(int t, const wxString& value) {
-  const bool upper = MainConfig::Get().IsCapitalLetterHash(t);
-  // Values mostly come in the case they are kept in: no new text then.
-  bool already = true;
-  for (wxString::const_iterator it = value.begin(); it != value.end() && already; ++it) {
-    const wxUniChar c = *it;
-    already = upper ? !(c >= 'a' && c <= 'z') : !(c >= 'A' && c <= 'Z');
-  }
-  if (already && value.IsAscii()) return value;
-  return upper ? value.Upper() : value.Lower();
-}
-
 // The "%c" text of a modification time. Files listed together were often
 // written in the same second, so the last text is kept for the next one.
 wxString FormatModifiedTime(time_t time) {
@@ -45,7 +25,7 @@ wxString FormatModifiedTime(time_t time) {
   return lastText;
 }
 
-int CompareNoCase(const wxString& a, const wxString& b) { return FileNameOrder::Sign(a.CmpNoCase(b)); }
+int CompareNumbers(uint64_t a, uint64_t b) { return a == b ? 0 : (a < b ? -1 : 1); }
 
 // Two value texts ignoring letter case. Values are hex digits: those are
 // compared here, since CmpNoCase asks the locale for every character and a
@@ -62,25 +42,6 @@ bool SameValue(const wxString& a, const wxString& b) {
   }
   return true;
 }
-
-// The quoting of delimited text output: the text delimiter doubled inside
-// and around a non-empty text, else the item delimiter escaped.
-wxString QuoteForText(const wxString& text) {
-  const TextFormat& format = MainConfig::Get().textFormat;
-  if (format.textDelimiter != 0) {
-    const wxString d(format.textDelimiter);
-    wxString quoted = text;
-    quoted.Replace(d, d + d);
-    return text.empty() ? quoted : d + quoted + d;
-  }
-  if (format.itemDelimiter != 0) {
-    const wxString d(format.itemDelimiter);
-    wxString escaped = text;
-    escaped.Replace(d, "\\" + d);
-    return escaped;
-  }
-  return text;
-}
 }  // namespace
 
 FileEntry::FileEntry() { Reset(); }
@@ -91,48 +52,41 @@ FileEntry::FileEntry(const wxString& name, const wxString& baseDir) {
 }
 
 void FileEntry::Reset() {
-  binaryMode = true;
-  pending = MainConfig::Get().autoStartCompute;
-  fullName.clear();
-  path.clear();
-  baseFileName.clear();
-  fileName.clear();
-  ext.clear();
   modifiedTime = 0;
-  modifiedTimeText.clear();
   size = 0;
-  sizeText.clear();
-  sizeKbText.clear();
-  newHash.clear();
-  preHash.clear();
-  errorText.clear();
+  binaryMode = true;
+  pending = false;
+  name.Clear();
+  hashes.Clear();
+  hasStatus = false;
+  error = EntryError::None;
 }
 
-bool FileEntry::SetFileName(const wxString& name, const wxString& baseDir) {
-  qolFileName file(name);
+bool FileEntry::SetFileName(const wxString& text, const wxString& baseDir) {
+  qolFileName file(text);
   const bool resolved = file.MakeAbsolute(baseDir);
-  fullName = file.GetFullPath();
-  path = file.GetPath();
-  baseFileName = file.GetFullName();
-  fileName = file.GetName();
-  ext = file.GetExt();
+  name.Assign(file.GetFullPath(), file.GetPath(), file.GetFullName(), file.GetName(), file.GetExt());
   return resolved;
 }
 
+wxString FileEntry::GetFullName() const { return StoredText::ToString(name.Full()); }
+wxString FileEntry::GetPath() const { return StoredText::ToString(name.Path()); }
+wxString FileEntry::GetBaseFileName() const { return StoredText::ToString(name.BaseFileName()); }
+wxString FileEntry::GetFileName() const { return StoredText::ToString(name.FileName()); }
+wxString FileEntry::GetExt() const { return StoredText::ToString(name.Ext()); }
+
 void FileEntry::ClearFileStatus() {
   modifiedTime = 0;
-  modifiedTimeText.clear();
-  sizeText.clear();
-  sizeKbText.clear();
-  errorText.clear();
   size = 0;
+  hasStatus = false;
+  error = EntryError::None;
 }
 
 bool FileEntry::RefreshFileStatus() {
   wxStructStat st;
-  if (fullName.empty() || wxStat(fullName, &st) != 0) {
+  if (!HasFullName() || wxStat(GetFullName(), &st) != 0) {
     ClearFileStatus();
-    errorText = _("NG: can't get file status");
+    error = EntryError::CantGetStatus;
     return false;
   }
   SetFileStatus(static_cast<uint64_t>(st.st_size), static_cast<time_t>(st.st_mtime));
@@ -140,39 +94,62 @@ bool FileEntry::RefreshFileStatus() {
 }
 
 void FileEntry::SetFileStatus(uint64_t fileSize, time_t modified) {
-  errorText.clear();
+  error = EntryError::None;
   size = fileSize;
-  if (size == 0) {
-    sizeText = "0";
-    sizeKbText = "0 KB";
-  } else {
-    sizeText = FormatHelpers::FormatNumber(size);
-    sizeKbText = FormatHelpers::FormatNumber((size + 1023) / 1024) + " KB";
-  }
   modifiedTime = static_cast<int64_t>(modified);
-  modifiedTimeText = FormatModifiedTime(modified);
+  hasStatus = true;
 }
 
-wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath) const {
+void FileEntry::CopyFileStatus(const FileEntry& other) {
+  modifiedTime = other.modifiedTime;
+  size = other.size;
+  hasStatus = other.hasStatus;
+  error = other.error;
+}
+
+wxString FileEntry::GetModifiedTimeText() const {
+  return hasStatus ? FormatModifiedTime(static_cast<time_t>(modifiedTime)) : wxString();
+}
+
+wxString FileEntry::GetSizeText() const {
+  if (!hasStatus) return wxString();
+  return size == 0 ? wxString("0") : FormatHelpers::FormatNumber(size);
+}
+
+wxString FileEntry::GetSizeKbText() const {
+  if (!hasStatus) return wxString();
+  return size == 0 ? wxString("0 KB") : FormatHelpers::FormatNumber((size + 1023) / 1024) + " KB";
+}
+
+wxString FileEntry::GetErrorText(EntryError e) {
+  switch (e) {
+    case EntryError::CantGetStatus: return _("NG: can't get file status");
+    case EntryError::CantOpen: return _("NG: can't open");
+    case EntryError::ReadError: return _("NG: file read error");
+    default: return wxString();
+  }
+}
+
+HashTexts::Kind FileEntry::ShownKind(int t) const {
+  return hashes.Has(HashTexts::Computed, t) ? HashTexts::Computed : HashTexts::Expected;
+}
+
+wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath, const EntryOptions& options) const {
   wxString text;
   switch (column) {
-    case ColumnFullFileName: text = fullName; break;
-    case ColumnPath: text = path; break;
-    case ColumnBaseFileName: text = baseFileName; break;
-    case ColumnFileName: text = fileName; break;
-    case ColumnExt: text = ext; break;
-    case ColumnModifiedTime: text = modifiedTimeText; break;
-    case ColumnSize: text = forText ? FormatHelpers::FormatPlainNumber(size) : sizeText; break;
+    case ColumnFullFileName: text = GetFullName(); break;
+    case ColumnPath: text = GetPath(); break;
+    case ColumnBaseFileName: text = GetBaseFileName(); break;
+    case ColumnFileName: text = GetFileName(); break;
+    case ColumnExt: text = GetExt(); break;
+    case ColumnModifiedTime: text = GetModifiedTimeText(); break;
+    case ColumnSize: text = forText ? FormatHelpers::FormatPlainNumber(size) : GetSizeText(); break;
     case ColumnSizeKb:
-      text = forText ? FormatHelpers::FormatPlainNumber((size + 1023) / 1024) : sizeKbText;
+      text = forText ? FormatHelpers::FormatPlainNumber((size + 1023) / 1024) : GetSizeKbText();
       break;
-    case ColumnHashValue: text = ShownHash(*this, t); break;
-    case ColumnNewHashValue:
-      if (HashMgr::IsValid(t, true)) text = InSettingsCase(t, newHash[t]);
-      break;
-    case ColumnPreHashValue:
-      if (HashMgr::IsValid(t, true)) text = InSettingsCase(t, preHash[t]);
-      break;
+    case ColumnHashValue: text = hashes.Get(ShownKind(t), t); break;
+    case ColumnNewHashValue: text = options.ApplyLetterCase(t, GetNewHash(t)); break;
+    case ColumnPreHashValue: text = options.ApplyLetterCase(t, GetPreHash(t)); break;
     case ColumnStatus: text = GetStatusText(t); break;
     case ColumnMode: text = binaryMode ? "*" : " "; break;
     case ColumnModeName: text = binaryMode ? _("Binary") : _("Text"); break;
@@ -182,65 +159,69 @@ wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath
   if (unixPath && (column == ColumnFullFileName || column == ColumnPath)) {
     text = qolFileName::ConvertSeparators(text, '/');
   }
-  const MainConfig& config = MainConfig::Get();
-  if (forText && !config.textUseChecksumFormat && !config.textFormat.fixedWidth) text = QuoteForText(text);
-  return text;
+  return forText ? options.QuoteForText(text) : text;
 }
 
-int FileEntry::GetColumnWidth(int column, int t, bool forText) const {
+int FileEntry::GetColumnWidth(int column, int t, bool forText, const EntryOptions& options) const {
   if (column == ColumnHashValue || column == ColumnNewHashValue || column == ColumnPreHashValue) {
     return HashMgr::Get().GetHexLength(t);
   }
-  return qolCharCode::GetDisplayWidth(GetColumnText(column, t, forText, false));
+  return qolCharCode::GetDisplayWidth(GetColumnText(column, t, forText, false, options));
 }
 
 bool FileEntry::IsHashDifferent(int t) const {
-  if (!HashMgr::IsValid(t, true) || newHash[t].empty() || preHash[t].empty()) return false;
-  return !SameValue(newHash[t], preHash[t]);
+  if (!HasNewHash(t) || !HasPreHash(t)) return false;
+  return HashTexts::CompareNoCase(hashes, HashTexts::Computed, t, hashes, HashTexts::Expected, t) != 0;
 }
 
-wxString FileEntry::GetStatusText(int t) const { return GetStatusText(t, preHash[t]); }
+wxString FileEntry::GetStatusText(int t) const {
+  if (HasError()) return GetErrorText();
+  if (HasNewHash(t) && HasPreHash(t)) return IsHashDifferent(t) ? _("NG: hash value is different") : _("OK");
+  return wxString();
+}
 
 wxString FileEntry::GetStatusText(int t, const wxString& expected) const {
-  if (!errorText.empty()) return errorText;
-  if (HashMgr::IsValid(t, true) && !newHash[t].empty() && !expected.empty()) {
-    return SameValue(newHash[t], expected) ? _("OK") : _("NG: hash value is different");
+  if (HasError()) return GetErrorText();
+  if (HasNewHash(t) && !expected.empty()) {
+    return SameValue(GetNewHash(t), expected) ? _("OK") : _("NG: hash value is different");
   }
   return wxString();
 }
 
-bool FileEntry::IsOk(int t) const { return errorText.empty() && !IsHashDifferent(t); }
+bool FileEntry::IsOk(int t) const { return !HasError() && !IsHashDifferent(t); }
 
 EntryState FileEntry::GetState(int t) const {
-  if (!errorText.empty()) return EntryState::Error;
+  if (HasError()) return EntryState::Error;
   return IsHashDifferent(t) ? EntryState::HashError : EntryState::Normal;
 }
 
-void FileEntry::SetNewHash(int t, const wxString& value) {
-  if (HashMgr::IsValid(t, true)) newHash[t] = InSettingsCase(t, value);
+void FileEntry::SetNewHash(int t, const wxString& value, const EntryOptions& options) {
+  if (HashMgr::IsValid(t, true)) StoreNewHash(t, options.ApplyLetterCase(t, value));
 }
 
-void FileEntry::SetPreHash(int t, const wxString& value) {
-  if (HashMgr::IsValid(t, true)) preHash[t] = InSettingsCase(t, value);
+void FileEntry::SetPreHash(int t, const wxString& value, const EntryOptions& options) {
+  if (HashMgr::IsValid(t, true)) StorePreHash(t, options.ApplyLetterCase(t, value));
 }
 
-int FileEntry::Compare(const FileEntry& other, int column, int t) const {
-  using FileNameOrder::CompareFileNames;
-  using FileNameOrder::Sign;
+int FileEntry::Compare(const FileEntry& other, int column, int t, bool natural) const {
+  auto names = [natural](std::string_view a, std::string_view b) {
+    return FileNameOrder::CompareStored(a, b, natural);
+  };
   auto then = [](int first, auto next) { return first != 0 ? first : next(); };
-  auto byFullName = [&] { return CompareFileNames(fullName, other.fullName); };
+  auto byFullName = [&] { return names(name.Full(), other.name.Full()); };
+  const EntryName& o = other.name;
   switch (column) {
     case ColumnPath:
-      return then(CompareFileNames(path, other.path), [&] { return CompareFileNames(baseFileName, other.baseFileName); });
+      return then(names(name.Path(), o.Path()), [&] { return names(name.BaseFileName(), o.BaseFileName()); });
     case ColumnBaseFileName:
-      return then(CompareFileNames(baseFileName, other.baseFileName), [&] { return CompareFileNames(path, other.path); });
+      return then(names(name.BaseFileName(), o.BaseFileName()), [&] { return names(name.Path(), o.Path()); });
     case ColumnFileName:
-      return then(CompareFileNames(fileName, other.fileName), [&] {
-        return then(CompareFileNames(ext, other.ext), [&] { return CompareFileNames(path, other.path); });
+      return then(names(name.FileName(), o.FileName()), [&] {
+        return then(names(name.Ext(), o.Ext()), [&] { return names(name.Path(), o.Path()); });
       });
     case ColumnExt:
-      return then(CompareFileNames(ext, other.ext), [&] {
-        return then(CompareFileNames(fileName, other.fileName), [&] { return CompareFileNames(path, other.path); });
+      return then(names(name.Ext(), o.Ext()), [&] {
+        return then(names(name.FileName(), o.FileName()), [&] { return names(name.Path(), o.Path()); });
       });
     case ColumnModifiedTime:
       // By the time itself: the "%c" text starts with the weekday's name.
@@ -248,15 +229,17 @@ int FileEntry::Compare(const FileEntry& other, int column, int t) const {
                   byFullName);
     case ColumnSize:
     case ColumnSizeKb:
-      return then(size == other.size ? 0 : (size < other.size ? -1 : 1), byFullName);
+      return then(CompareNumbers(size, other.size), byFullName);
     case ColumnHashValue:
-      return then(CompareNoCase(ShownHash(*this, t), ShownHash(other, t)), byFullName);
+      return then(HashTexts::CompareNoCase(hashes, ShownKind(t), t, other.hashes, other.ShownKind(t), t), byFullName);
     case ColumnNewHashValue:
-      return then(HashMgr::IsValid(t, true) ? CompareNoCase(newHash[t], other.newHash[t]) : 0, byFullName);
+      return then(HashTexts::CompareNoCase(hashes, HashTexts::Computed, t, other.hashes, HashTexts::Computed, t),
+                  byFullName);
     case ColumnPreHashValue:
-      return then(HashMgr::IsValid(t, true) ? CompareNoCase(preHash[t], other.preHash[t]) : 0, byFullName);
+      return then(HashTexts::CompareNoCase(hashes, HashTexts::Expected, t, other.hashes, HashTexts::Expected, t),
+                  byFullName);
     case ColumnStatus:
-      return then(Sign(GetStatusText(t).compare(other.GetStatusText(t))), byFullName);
+      return then(FileNameOrder::Sign(GetStatusText(t).compare(other.GetStatusText(t))), byFullName);
     case ColumnMode:
     case ColumnModeName:
       return then(binaryMode == other.binaryMode ? 0 : (binaryMode ? -1 : 1), byFullName);
@@ -272,8 +255,10 @@ wxString FileEntry::MakeRelativeName(const wxString& fullName, const wxString& b
   return file.MakeRelativeTo(baseDir) ? file.GetFullPath() : fullName;
 }
 
-wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const {
+wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir,
+                                    const EntryOptions& options) const {
   if (!HashMgr::IsValid(t, true)) return wxString();
+  const wxString fullName = GetFullName();
   wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
   // Where "/" is the only separator, a "\" is a character of the name: it
   // is never turned into "/", and it asks for the escaped form, as a line
@@ -288,22 +273,23 @@ wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const w
     // for a reader that separates with "\\" (URLs keep their "/").
     name = qolFileName::ConvertSeparators(name, '\\');
   }
-  return FormatChecksumLine(t, name, escaped);
+  return FormatChecksumLine(t, name, escaped, options);
 }
 
-wxString FileEntry::GetChecksumLineFor(int t, const wxString& name) const {
+wxString FileEntry::GetChecksumLineFor(int t, const wxString& name, const EntryOptions& options) const {
   if (!HashMgr::IsValid(t, true)) return wxString();
-  return FormatChecksumLine(t, name, qolNameEscape::Needs(name, qolFileName::GetSeparator() == wxT('/')));
+  return FormatChecksumLine(t, name, qolNameEscape::Needs(name, qolFileName::GetSeparator() == wxT('/')), options);
 }
 
-wxString FileEntry::FormatChecksumLine(int t, const wxString& name, bool escaped) const {
+wxString FileEntry::FormatChecksumLine(int t, const wxString& name, bool escaped,
+                                       const EntryOptions& options) const {
   // The escaped form: a leading "\" and the name with "\", line feed and
   // carriage return escaped, so that no name can end the line early and
   // pass for another line. The POSIX cksum form takes it as well.
   const wxString start = escaped ? wxString(wxT('\\')) : wxString();
   const wxString written = escaped ? qolNameEscape::Escape(name) : name;
-  const wxString& value = ShownHash(*this, t);
-  if (t == 1 && MainConfig::Get().cksumConformPosix) {
+  const wxString value = hashes.Get(ShownKind(t), t);
+  if (t == HashTypeCksum && options.cksumConformPosix) {
     return start + value + " " + FormatHelpers::FormatPlainNumber(size) + " " + written;
   }
   wxString padded = value;

@@ -2,18 +2,27 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string_view>
 
 #include <wx/string.h>
 
+#include "filelist/EntryName.h"
+#include "filelist/EntryOptions.h"
 #include "filelist/FileColumn.h"
 #include "filelist/HashTexts.h"
 #include "hash/HashBase.h"
 
 /**
  * One file of the list: its name and the parts derived from it, size and
- * time, a computed and an expected value per hash type, an error text, the
+ * time, a computed and an expected value per hash type, an error, the
  * binary/text mode and the pending mark. Entries are copied whole between
  * the list and the workers.
+ *
+ * A list may hold a million entries, so an entry keeps values, not texts:
+ * the name once (EntryName), the size and time as numbers, the error as a
+ * code and the value texts compactly (HashTexts). The texts shown are made
+ * when asked for. The entry reads no settings: the ones its texts follow
+ * come in as EntryOptions.
  */
 class FileEntry {
  public:
@@ -22,28 +31,82 @@ class FileEntry {
   /** Reset, then SetFileName. */
   FileEntry(const wxString& name, const wxString& baseDir);
 
-  /** Binary mode, `pending` from "AutoStartCompute", everything else empty. */
+  /** Binary mode, not pending, everything else empty. The creator of an
+   *  entry for the list sets `pending` from "AutoStartCompute". */
   void Reset();
   /** Makes the name absolute against `baseDir` (empty: the current
    *  directory) and fills the name parts; letter case unchanged. False when
    *  the name can't be resolved (".." above the root): it is kept as given,
    *  as qolFileName::MakeAbsolute keeps it. */
   bool SetFileName(const wxString& name, const wxString& baseDir);
-  /** Empties the time, size and error texts and sets the size to 0. */
+  /** Empties the name and its parts. */
+  void ClearFileName() { name.Clear(); }
+
+  /** The name parts: the absolute name, its directory, the name with its
+   *  extension, without it, and the extension (without the dot). */
+  wxString GetFullName() const;
+  wxString GetPath() const;
+  wxString GetBaseFileName() const;
+  wxString GetFileName() const;
+  wxString GetExt() const;
+  bool HasFullName() const { return !name.IsEmpty(); }
+  /** The full name in the stored form of StoredText, for comparing names
+   *  without making strings (FileNameOrder::ComparePlainStored); two
+   *  entries name the same file when these are equal. */
+  std::string_view GetStoredFullName() const { return name.Full(); }
+
+  /** Empties the size, time and error and sets the size to 0. */
   void ClearFileStatus();
-  /** Reads size and time from the file system; on failure the error text is
-   *  "NG: can't get file status" and the result false. */
+  /** Reads size and time from the file system; on failure the error is
+   *  CantGetStatus and the result false. */
   bool RefreshFileStatus();
   /** Takes size and time read by the caller (from an open file, say) as
-   *  RefreshFileStatus would; the error text is emptied. */
+   *  RefreshFileStatus would; the error is cleared. */
   void SetFileStatus(uint64_t fileSize, time_t modified);
+  /** Takes the file status (size, time, error) of another entry of the
+   *  same file. */
+  void CopyFileStatus(const FileEntry& other);
+  /** Whether size and time were read (the texts are empty otherwise). */
+  bool HasFileStatus() const { return hasStatus; }
+  /** The time as "%c" in local time; empty without a status. */
+  wxString GetModifiedTimeText() const;
+  /** 1,234,567 ("0" for 0); empty without a status. */
+  wxString GetSizeText() const;
+  /** The size in KB rounded up, "1,206 KB" ("0 KB" for 0); empty without a
+   *  status. */
+  wxString GetSizeKbText() const;
+
+  EntryError GetError() const { return error; }
+  bool HasError() const { return error != EntryError::None; }
+  void SetError(EntryError e) { error = e; }
+  /** The translated text of the error; empty without one. */
+  wxString GetErrorText() const { return GetErrorText(error); }
+  static wxString GetErrorText(EntryError e);
+
+  /** The values of type `t` as kept; empty for none or other than a real
+   *  type. */
+  wxString GetNewHash(int t) const { return hashes.Get(HashTexts::Computed, t); }
+  wxString GetPreHash(int t) const { return hashes.Get(HashTexts::Expected, t); }
+  bool HasNewHash(int t) const { return hashes.Has(HashTexts::Computed, t); }
+  bool HasPreHash(int t) const { return hashes.Has(HashTexts::Expected, t); }
+  /** Store a value in the letter case of `options`; ignored unless `t` is
+   *  a real type. An empty value removes it. */
+  void SetNewHash(int t, const wxString& value, const EntryOptions& options);
+  void SetPreHash(int t, const wxString& value, const EntryOptions& options);
+  /** Store a value as given: an engine's text, which has its letter case
+   *  already, or another entry's value. */
+  void StoreNewHash(int t, const wxString& value) { hashes.Set(HashTexts::Computed, t, value); }
+  void StorePreHash(int t, const wxString& value) { hashes.Set(HashTexts::Expected, t, value); }
+  /** Removes every value. */
+  void ClearHashes() { hashes.Clear(); }
 
   /** The text of the entry in a column for hash type `t`; `forText` gives
-   *  the form of the text output, `unixPath` "/" separators in columns 0
-   *  and 1. */
-  wxString GetColumnText(int column, int t, bool forText, bool unixPath) const;
+   *  the form of the text output (quoted as `options` say), `unixPath` "/"
+   *  separators in columns 0 and 1; `options` give the letter case of
+   *  columns 9 and 10. */
+  wxString GetColumnText(int column, int t, bool forText, bool unixPath, const EntryOptions& options) const;
   /** The width of the column text in fixed-width text output. */
-  int GetColumnWidth(int column, int t, bool forText) const;
+  int GetColumnWidth(int column, int t, bool forText, const EntryOptions& options) const;
   /** The error text, else "OK" or "NG: hash value is different" when both
    *  values exist, else empty. */
   wxString GetStatusText(int t) const;
@@ -52,50 +115,45 @@ class FileEntry {
   wxString GetStatusText(int t, const wxString& expected) const;
   /** Both values exist and differ, ignoring letter case. */
   bool IsHashDifferent(int t) const;
-  /** No error text and no difference. */
+  /** No error and no difference. */
   bool IsOk(int t) const;
   EntryState GetState(int t) const;
-  /** Store a value in the letter case of the settings; ignored unless `t`
-   *  is a real type. */
-  void SetNewHash(int t, const wxString& value);
-  void SetPreHash(int t, const wxString& value);
-  /** The sort order of the list for a column; negative, 0 or positive. */
-  int Compare(const FileEntry& other, int column, int t) const;
-  /** One line of a checksum file for type `t`, without a line feed. The
-   *  name is the full name (`absolute`) or the name relative to `baseDir`,
-   *  separated with "/" (`unixPath`) or "\". A name holding a line feed, a
-   *  carriage return or, where "/" is the only separator, a "\" is written
-   *  in the escaped form (see qolNameEscape), separated with "/". */
-  wxString GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir) const;
+  /** The sort order of the list for a column; negative, 0 or positive.
+   *  Names compare in the natural order when `natural` ("SortVague"). */
+  int Compare(const FileEntry& other, int column, int t, bool natural) const;
+  /** One line of a checksum file for type `t`, without a line feed; the
+   *  cksum form as `options` say. The name is the full name (`absolute`)
+   *  or the name relative to `baseDir`, separated with "/" (`unixPath`) or
+   *  "\". A name holding a line feed, a carriage return or, where "/" is
+   *  the only separator, a "\" is written in the escaped form (see
+   *  qolNameEscape), separated with "/". */
+  wxString GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir,
+                           const EntryOptions& options) const;
   /** The same line naming the file `name` as it stands (the name a user
    *  gave), escaped by the same rule. */
-  wxString GetChecksumLineFor(int t, const wxString& name) const;
+  wxString GetChecksumLineFor(int t, const wxString& name, const EntryOptions& options) const;
   /** The translated header text of a column; empty for unknown ids. */
   static wxString GetColumnName(int column);
 
   /** The name relative to `baseDir` when it can be made so, else unchanged. */
   static wxString MakeRelativeName(const wxString& fullName, const wxString& baseDir);
 
+  /** Modification time in seconds since the epoch; 0 without a status. The
+   *  list sorts by this value and shows GetModifiedTimeText. */
+  int64_t modifiedTime;
+  /** The file size in bytes; 0 without a status. */
+  uint64_t size;
   bool binaryMode;
   bool pending;
-  wxString fullName;
-  wxString path;
-  wxString baseFileName;
-  wxString fileName;
-  wxString ext;
-  /** Modification time in seconds since the epoch; 0 without a status. The
-   *  list sorts by this value and shows `modifiedTimeText`. */
-  int64_t modifiedTime;
-  wxString modifiedTimeText;
-  uint64_t size;
-  wxString sizeText;
-  wxString sizeKbText;
-  /** Computed value texts by hash type id 0..35. */
-  HashTexts newHash;
-  /** Expected value texts by hash type id 0..35. */
-  HashTexts preHash;
-  wxString errorText;
 
  private:
-  wxString FormatChecksumLine(int t, const wxString& name, bool escaped) const;
+  /** The value the hash value column and a checksum line show: the
+   *  computed one, else the expected one. */
+  HashTexts::Kind ShownKind(int t) const;
+  wxString FormatChecksumLine(int t, const wxString& name, bool escaped, const EntryOptions& options) const;
+
+  EntryName name;
+  HashTexts hashes;
+  bool hasStatus;
+  EntryError error;
 };

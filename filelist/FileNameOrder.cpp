@@ -1,8 +1,12 @@
 #include "filelist/FileNameOrder.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "filelist/FormatHelpers.h"
+#include "filelist/StoredText.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 
@@ -51,27 +55,6 @@ int ComparePlain(const wxString& a, const wxString& b) {
   return Sign(a.compare(b));
 }
 
-std::u32string PlainKey(const wxString& name) {
-  std::u32string key;
-  const CharCodeId code = qolCharCode::Get().GetDefaultCode();
-  if (qolCharCode::IsUnicode(code)) {
-    key.reserve(name.length());
-    for (wxUniChar c : name) key.push_back(static_cast<char32_t>(wxTolower(c).GetValue()));
-    return key;
-  }
-  std::string encoded;
-  qolCharCode::Encode(name.Lower(), code, encoded);
-  key.reserve(encoded.size());
-  for (char c : encoded) key.push_back(static_cast<unsigned char>(c));
-  return key;
-}
-
-int ComparePlainKeys(const std::u32string& keyA, const wxString& a, const std::u32string& keyB, const wxString& b) {
-  const int r = keyA.compare(keyB);
-  if (r != 0) return Sign(r);
-  return Sign(a.compare(b));
-}
-
 int Compare(const wxString& a, const wxString& b, bool natural) {
   if (natural) {
     const int r = FormatHelpers::NaturalCompare(a, b);
@@ -81,5 +64,76 @@ int Compare(const wxString& a, const wxString& b, bool natural) {
 }
 
 int CompareFileNames(const wxString& a, const wxString& b) { return Compare(a, b, MainConfig::Get().sortVague); }
+
+namespace {
+// The lower case of a unit, as the comparison of strings lowers it.
+uint32_t Lower(uint32_t unit) { return wxTolower(wxUniChar(unit)).GetValue(); }
+
+// The lower case of the ASCII units, taken from the same function once:
+// the sort of a long list lowers mostly ASCII.
+const std::array<uint32_t, 128>& AsciiLower() {
+  static const std::array<uint32_t, 128> table = [] {
+    std::array<uint32_t, 128> t{};
+    for (uint32_t c = 0; c < 128; ++c) t[c] = Lower(c);
+    return t;
+  }();
+  return table;
+}
+
+int CompareLoweredStored(std::string_view a, std::string_view b) {
+  const std::array<uint32_t, 128>& lower = AsciiLower();
+  // Equal bytes are equal units, which lower equally: names mostly share a
+  // long directory, and the walk starts where they part, at the start of
+  // that unit.
+  size_t same = 0;
+  const size_t n = std::min(a.size(), b.size());
+  while (same + 8 <= n && std::memcmp(a.data() + same, b.data() + same, 8) == 0) same += 8;
+  while (same < n && a[same] == b[same]) ++same;
+  // A name that ends there ends at the start of a unit of the other.
+  while (same > 0 && same < a.size() && (static_cast<unsigned char>(a[same]) & 0xC0) == 0x80) --same;
+  size_t i = same, j = same;
+  while (i < a.size() && j < b.size()) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+    if (x < 0x80 && y < 0x80) {
+      ++i, ++j;
+      if (x == y) continue;
+      if (lower[x] != lower[y]) return lower[x] < lower[y] ? -1 : 1;
+      continue;
+    }
+    const uint32_t cx = StoredText::NextUnit(a, i), cy = StoredText::NextUnit(b, j);
+    if (cx == cy) continue;
+    const uint32_t lx = Lower(cx), ly = Lower(cy);
+    if (lx != ly) return lx < ly ? -1 : 1;
+  }
+  if (i == a.size() && j == b.size()) return 0;
+  return i == a.size() ? -1 : 1;
+}
+
+// The stored forms compare as their units do.
+int CompareExactStored(std::string_view a, std::string_view b) { return Sign(a.compare(b)); }
+}  // namespace
+
+int ComparePlainStored(std::string_view a, std::string_view b) {
+  // Every code writes ASCII as itself: two ASCII names that lower to ASCII
+  // compare as in a Unicode code, whatever the default code.
+  static const bool asciiLowersToAscii = [] {
+    const std::array<uint32_t, 128>& lower = AsciiLower();
+    return std::all_of(lower.begin(), lower.end(), [](uint32_t c) { return c < 0x80; });
+  }();
+  if (!qolCharCode::IsUnicode(qolCharCode::Get().GetDefaultCode()) &&
+      !(asciiLowersToAscii && StoredText::IsAscii(a) && StoredText::IsAscii(b))) {
+    return ComparePlain(StoredText::ToString(a), StoredText::ToString(b));
+  }
+  const int r = CompareLoweredStored(a, b);
+  return r != 0 ? r : CompareExactStored(a, b);
+}
+
+int CompareStored(std::string_view a, std::string_view b, bool natural) {
+  if (natural) {
+    const int r = FormatHelpers::NaturalCompareStored(a, b);
+    if (r != 0) return r;
+  }
+  return ComparePlainStored(a, b);
+}
 
 }  // namespace FileNameOrder

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -19,18 +19,16 @@ inline int Sign(int v) { return (v > 0) - (v < 0); }
 
 /** The plain order, with the exact tie-break. */
 int ComparePlain(const wxString& a, const wxString& b);
-/** The key of a name in the plain order, for sorting many names with each
- *  lowered and encoded once: the units of the lower-cased name in the
- *  default character code (code points for the Unicode codes, bytes for
- *  the others). ComparePlainKeys of two keys and names equals ComparePlain
- *  of the names. */
-std::u32string PlainKey(const wxString& name);
-/** The plain order of two names given with their keys, with the exact
- *  tie-break. */
-int ComparePlainKeys(const std::u32string& keyA, const wxString& a, const std::u32string& keyB, const wxString& b);
 /** The natural order when `natural` is set ("SortVague"), else the plain. */
 int Compare(const wxString& a, const wxString& b, bool natural);
 /** The order the setting "SortVague" chooses. */
 int CompareFileNames(const wxString& a, const wxString& b);
+
+/** ComparePlain of two names in the stored form of the file entries
+ *  (StoredText), without making strings of them while the default code is
+ *  a Unicode code. */
+int ComparePlainStored(std::string_view a, std::string_view b);
+/** Compare of two names in the stored form. */
+int CompareStored(std::string_view a, std::string_view b, bool natural);
 
 }  // namespace FileNameOrder

@@ -3,6 +3,10 @@
 #include <wx/arrstr.h>
 #include <wx/intl.h>
 
+#include <type_traits>
+
+#include "filelist/StoredText.h"
+
 namespace FormatHelpers {
 
 wxString FormatGrouped(uint64_t n, wxChar separator) {
@@ -65,34 +69,74 @@ wxString FormatSeconds(int64_t total, bool omitSeconds) {
 }
 
 namespace {
-bool IsDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
-}  // namespace
+bool IsDigit(uint32_t c) { return c >= '0' && c <= '9'; }
 
-int NaturalCompare(const wxString& a, const wxString& b) {
-  wxString::const_iterator i = a.begin(), j = b.begin();
-  while (i != a.end() && j != b.end()) {
-    if (IsDigit(*i) && IsDigit(*j)) {
+uint32_t Lower(uint32_t c) { return wxTolower(wxUniChar(c)).GetValue(); }
+
+// The units of a wxString, one by one.
+class StringCursor {
+ public:
+  explicit StringCursor(const wxString& text) : p(text.wx_str()), end(p + text.length()) {}
+  bool AtEnd() const { return p == end; }
+  uint32_t Peek() const { return static_cast<std::make_unsigned<wxChar>::type>(*p); }
+  void Next() { ++p; }
+
+ private:
+  const wxChar* p;
+  const wxChar* end;
+};
+
+// The units of a text in the stored form of the entries.
+class StoredCursor {
+ public:
+  explicit StoredCursor(std::string_view stored) : stored(stored) {}
+  bool AtEnd() const { return pos == stored.size(); }
+  uint32_t Peek() const {
+    size_t at = pos;
+    return StoredText::NextUnit(stored, at);
+  }
+  void Next() { StoredText::NextUnit(stored, pos); }
+
+ private:
+  std::string_view stored;
+  size_t pos = 0;
+};
+
+template <class Cursor>
+int NaturalCompareUnits(Cursor i, Cursor j) {
+  while (!i.AtEnd() && !j.AtEnd()) {
+    const uint32_t ci = i.Peek(), cj = j.Peek();
+    if (IsDigit(ci) && IsDigit(cj)) {
       // Compare the digit runs by value: skip leading zeros, then the longer
       // run is larger, then the first differing digit decides.
-      while (i != a.end() && *i == '0') ++i;
-      while (j != b.end() && *j == '0') ++j;
-      wxString::const_iterator ei = i, ej = j;
-      while (ei != a.end() && IsDigit(*ei)) ++ei;
-      while (ej != b.end() && IsDigit(*ej)) ++ej;
-      const ptrdiff_t li = ei - i, lj = ej - j;
+      while (!i.AtEnd() && i.Peek() == '0') i.Next();
+      while (!j.AtEnd() && j.Peek() == '0') j.Next();
+      Cursor ei = i, ej = j;
+      size_t li = 0, lj = 0;
+      for (; !ei.AtEnd() && IsDigit(ei.Peek()); ei.Next()) ++li;
+      for (; !ej.AtEnd() && IsDigit(ej.Peek()); ej.Next()) ++lj;
       if (li != lj) return li < lj ? -1 : 1;
-      for (; i != ei; ++i, ++j) {
-        if (*i != *j) return *i < *j ? -1 : 1;
+      for (; li > 0; --li, i.Next(), j.Next()) {
+        if (i.Peek() != j.Peek()) return i.Peek() < j.Peek() ? -1 : 1;
       }
       continue;
     }
-    const wxUniChar ci = wxTolower(*i), cj = wxTolower(*j);
-    if (ci != cj) return ci < cj ? -1 : 1;
-    ++i;
-    ++j;
+    const uint32_t lower = Lower(ci), lowerJ = Lower(cj);
+    if (lower != lowerJ) return lower < lowerJ ? -1 : 1;
+    i.Next();
+    j.Next();
   }
-  if (i == a.end() && j == b.end()) return 0;
-  return i == a.end() ? -1 : 1;
+  if (i.AtEnd() && j.AtEnd()) return 0;
+  return i.AtEnd() ? -1 : 1;
+}
+}  // namespace
+
+int NaturalCompare(const wxString& a, const wxString& b) {
+  return NaturalCompareUnits(StringCursor(a), StringCursor(b));
+}
+
+int NaturalCompareStored(std::string_view a, std::string_view b) {
+  return NaturalCompareUnits(StoredCursor(a), StoredCursor(b));
 }
 
 }  // namespace FormatHelpers

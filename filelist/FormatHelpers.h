@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -24,5 +25,8 @@ wxString FormatSeconds(int64_t total, bool omitSeconds);
 /** The natural order of two names: digit runs by value, letters without
  *  regard to case. Negative, 0 or positive. */
 int NaturalCompare(const wxString& a, const wxString& b);
+/** The same for two texts in the stored form of the file entries
+ *  (StoredText). */
+int NaturalCompareStored(std::string_view a, std::string_view b);
 
 }  // namespace FormatHelpers

@@ -1,27 +1,57 @@
 #pragma once
 
-#include <map>
-
 #include <wx/string.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 /**
- * The value texts of one entry by hash type id. An entry holds a value for
- * one or two of the 36 types, so only the types that were touched are
- * stored: a list of a million entries stays in memory. References to a
- * type's text stay valid while the entry lives.
+ * The value texts of one entry: a computed and an expected text per hash
+ * type id 0..35. An entry holds a value for one or two types, so only the
+ * values present are kept, all in one allocation: a run of hexadecimal
+ * digits of one letter case (what engines and checksum files give) as
+ * packed digits, any other text in the stored form of StoredText. Every
+ * text comes back exactly as it was given, letter case included.
  */
 class HashTexts {
  public:
-  /** The text of a type, made empty on first use. */
-  wxString& operator[](int type) { return texts[type]; }
-  /** The text of a type; empty when it has none. */
-  const wxString& operator[](int type) const {
-    static const wxString none;
-    const auto it = texts.find(type);
-    return it == texts.end() ? none : it->second;
-  }
-  void clear() { texts.clear(); }
+  /** Which of the two values of a type. */
+  enum Kind { Computed = 0, Expected = 1 };
+
+  HashTexts() = default;
+  HashTexts(const HashTexts& other);
+  HashTexts& operator=(const HashTexts& other);
+  HashTexts(HashTexts&&) noexcept = default;
+  HashTexts& operator=(HashTexts&&) noexcept = default;
+
+  /** Whether the value is there (not empty). */
+  bool Has(Kind kind, int type) const;
+  /** The text as it was set; empty when there is none. */
+  wxString Get(Kind kind, int type) const;
+  /** Keeps `text` as given; an empty text removes the value. Ignored for a
+   *  type outside 0..35. */
+  void Set(Kind kind, int type, const wxString& text);
+  void Clear() { data.reset(); }
+
+  /** The order of two values as wxString::CmpNoCase orders their texts
+   *  (a missing value is an empty text): negative, 0 or positive. */
+  static int CompareNoCase(const HashTexts& a, Kind kindA, int typeA, const HashTexts& b, Kind kindB,
+                           int typeB);
 
  private:
-  std::map<int, wxString> texts;
+  /** One kept value: its form and where its bytes are. */
+  struct Value {
+    uint8_t form = 0;
+    /** Digits of a packed form, bytes of a stored text. */
+    uint32_t length = 0;
+    const uint8_t* payload = nullptr;
+  };
+
+  Value Find(Kind kind, int type) const;
+  static wxString TextOf(const Value& value);
+  /** The bytes of all values and the end mark. */
+  size_t UsedLength() const;
+
+  std::unique_ptr<uint8_t[]> data;
 };

@@ -1,5 +1,6 @@
 #include "filelist/OpenData.h"
 
+#include "hash/HashBase.h"
 #include "qol/qolCharCode.h"
 #include "qol/qolConfig.h"
 #include "qol/qolLineFeed.h"
@@ -7,7 +8,7 @@
 #include "qol/qolTypedSettings.h"
 
 namespace {
-const int kDefaultHashType = 24;  // MD5
+const int kDefaultHashType = HashTypeMd5;
 }  // namespace
 
 OpenData::OpenData() { Reset(); }

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FileEntry* b = entries.Lock().Add(FileEntry("b/c", dir));
 
   ChecksumIOView view;
-  ChecksumIO io;
+  ChecksumIO io(EntryOptions::FromConfig(config));
   io.SetKeepLines(true);
   ResultData result;
   if (!io.Read(view, entries, record, result)) Fail("the read failed");
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (result.count > io.GetParsedCount()) Fail("more entries than lines");
   std::set<wxString> names;
   for (size_t i = 0; i < locked.GetCount(); ++i) {
-    const wxString& name = locked.GetEntry(i)->fullName;
+    const wxString name = locked.GetEntry(i)->GetFullName();
     if (!names.insert(name).second) Fail("a file is listed twice");
     if (!qolFileName::IsAbsolutePath(name)) Fail("a name was not resolved");
   }

@@ -12,6 +12,10 @@ constexpr int HashTypeConfirm = -3;
 constexpr int HashTypeGeneral = -2;
 /** No type: a failed lookup or an empty selection. */
 constexpr int HashTypeNone = -1;
+/** The POSIX cksum type, whose checksum lines may take the POSIX form. */
+constexpr int HashTypeCksum = 1;
+/** MD5, the type of a new checksum file and of the command line. */
+constexpr int HashTypeMd5 = 24;
 /** The largest GetBlockSize() of any engine: the checksum engines' read
  *  unit (the block hashes go up to 128). */
 constexpr unsigned HashMaxBlockSize = 512;

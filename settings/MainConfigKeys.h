@@ -106,7 +106,9 @@ struct CapitalLettersKey {
 
 /** The shown columns: ids 0..14, each once (later repeats dropped). */
 struct ColumnsKey {
-  std::vector<int> Default() const { return {1, 2, 9, 10, 11}; }
+  std::vector<int> Default() const {
+    return {ColumnPath, ColumnBaseFileName, ColumnNewHashValue, ColumnPreHashValue, ColumnStatus};
+  }
 };
 
 /** The column widths: the first 15 stored elements, each when 0..9999. */
@@ -115,7 +117,7 @@ struct ColumnWidthsKey {
   std::array<int, MainConfig::kColumnCount> Default() const {
     std::array<int, MainConfig::kColumnCount> widths{};
     widths.fill(100);
-    widths[0] = widths[1] = 200;
+    widths[ColumnFullFileName] = widths[ColumnPath] = 200;
     return widths;
   }
 };
@@ -170,7 +172,7 @@ void VisitMainConfigKeys(Visitor& v) {
   using C = MainConfig;
   v("Version", VersionKey{});
   v("ProgressInterval", &C::progressInterval, AnyButZero(250));
-  v("HashType", &C::hashType, HashTypeKey{24});
+  v("HashType", &C::hashType, HashTypeKey{HashTypeMd5});
   v("PrefPageNo", &C::prefPageNo, InRange(0, 0, INT_MAX));
   v("SelectedDir", &C::selectedDir, StringKey{""});
   v("FramePosition", &C::framePosition, PointKey{});
@@ -234,7 +236,7 @@ void VisitMainConfigKeys(Visitor& v) {
   v("ToolbarHashFont", &C::toolbarHashFont, FontKey{&C::GetDefaultToolbarHashFont});
   v("ShowStatusbar", &C::showStatusbar, BoolKey{true});
   v("ShowTextStatusbar", &C::showTextStatusbar, BoolKey{true});
-  v("ComputeStringHashType", &C::computeStringHashType, HashTypeKey{24});
+  v("ComputeStringHashType", &C::computeStringHashType, HashTypeKey{HashTypeMd5});
   v("ComputeStringText", &C::computeStringText, StringKey{""});
   v("ComputeStringCharCode", &C::computeStringCharCode, CharCodeKey{nullptr, false});
   v("ConvertDirMax", &C::convertDirMax, InRange(20, 1, 99));

@@ -24,7 +24,7 @@ void TextFormat::SetDefaults() {
   fixedWidth = true;
   itemDelimiter = '\t';
   textDelimiter = '"';
-  items = {8, 14, 12, 0};
+  items = {ColumnHashValue, ColumnSpace, ColumnMode, ColumnFullFileName};
 }
 
 bool TextFormat::Load(const wxConfigBase& store, const wxString& key) {

@@ -91,20 +91,21 @@ class ChecksumIOTest : public ::testing::Test {
 
   std::vector<wxString> ListedNames() {
     std::vector<wxString> names;
-    for (size_t i = 0; i < entries.GetEntryCount(true); ++i) names.push_back(entries.GetEntry(i)->fullName);
+    for (size_t i = 0; i < entries.GetEntryCount(true); ++i) names.push_back(entries.GetEntry(i)->GetFullName());
     return names;
   }
 
   FileEntry* Find(const wxString& fullName) {
     for (size_t i = 0; i < entries.GetEntryCount(true); ++i) {
-      if (entries.GetEntry(i)->fullName == fullName) return entries.GetEntry(i);
+      if (entries.GetEntry(i)->GetFullName() == fullName) return entries.GetEntry(i);
     }
     return nullptr;
   }
 
   std::string dir;
   std::string list;
-  ChecksumIO io;
+  EntryOptions options;
+  ChecksumIO io{options};
   RecordingView view;
   EntryList entries;
   ResultData result;
@@ -325,15 +326,15 @@ TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
   const FileEntry* a = Find(Full("sub/a.txt"));
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->binaryMode);
-  EXPECT_TRUE(a->preHash[kMd5].empty());
+  EXPECT_TRUE(a->GetPreHash(kMd5).empty());
   EXPECT_EQ(a->size, 1025u);
-  EXPECT_EQ(a->sizeKbText, "2 KB");
-  EXPECT_TRUE(a->errorText.empty());
+  EXPECT_EQ(a->GetSizeKbText(), "2 KB");
+  EXPECT_TRUE(a->GetErrorText().empty());
   const FileEntry* b = Find(Full("b.txt"));
   ASSERT_NE(b, nullptr);
   EXPECT_FALSE(b->binaryMode);
-  EXPECT_EQ(b->preHash[kMd5], Text(kMd5Value));
-  EXPECT_EQ(Find(Full("gone.txt"))->errorText, kMissing);
+  EXPECT_EQ(b->GetPreHash(kMd5), Text(kMd5Value));
+  EXPECT_EQ(Find(Full("gone.txt"))->GetErrorText(), kMissing);
 
   EXPECT_EQ(io.GetMissingCount(), 2);
   EXPECT_EQ(io.GetParsedCount(), 4u);
@@ -352,18 +353,22 @@ TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
   EXPECT_EQ(data.lfCode, 1);
 }
 
-// A value is stored in the letter case the settings choose for the type.
-TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheSettings) {
+// A value is stored in the letter case the options choose for the type;
+// new entries wait to be computed when the options say so.
+TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheOptions) {
   for (bool capital : {true, false}) {
-    MainConfig::Get().capitalLetterHash[kCrc32] = capital;
+    options.capitalLetterHash[kCrc32] = capital;
+    options.autoStartCompute = !capital;
+    ChecksumIO io(options);
     EntryList fresh;
     OpenData data = Record(kCrc32);
     ASSERT_TRUE(testsupport::WriteFile(list, "0123abCD  x y.txt \n"));
     ASSERT_TRUE(io.Read(view, fresh, data, result));
     ASSERT_EQ(fresh.GetEntryCount(true), 1u);
-    EXPECT_EQ(fresh.GetEntry(0)->preHash[kCrc32], capital ? "0123ABCD" : "0123abcd");
-    EXPECT_EQ(fresh.GetEntry(0)->baseFileName, "x y.txt ");
+    EXPECT_EQ(fresh.GetEntry(0)->GetPreHash(kCrc32), capital ? "0123ABCD" : "0123abcd");
+    EXPECT_EQ(fresh.GetEntry(0)->GetBaseFileName(), "x y.txt ");
     EXPECT_FALSE(fresh.GetEntry(0)->binaryMode);
+    EXPECT_EQ(fresh.GetEntry(0)->pending, !capital);
   }
 }
 
@@ -391,7 +396,7 @@ TEST_F(ChecksumIOTest, OneEntryPerFileWithExactNames) {
   EXPECT_EQ(lines[2].entry, lines[0].entry);
   EXPECT_EQ(lines[1].entry, Find(Full("A.TXT")));
   // Exactly one of the two values survives.
-  const wxString kept = lines[0].entry->preHash[kMd5];
+  const wxString kept = lines[0].entry->GetPreHash(kMd5);
   EXPECT_TRUE(kept == Text(kMd5Value) || kept == Text(other)) << kept;
 }
 
@@ -402,13 +407,13 @@ TEST_F(ChecksumIOTest, ListedFilesAreUpdated) {
   Touch("a.txt", "12345");
   FileEntry listed(Full("a.txt"), wxString());
   listed.binaryMode = false;
-  listed.SetNewHash(kMd5, Text(kMd5Value));
-  listed.SetPreHash(kMd5, "ffffffffffffffffffffffffffffffff");
-  listed.SetPreHash(30, "aa");
-  listed.errorText = "NG: file read error";
+  listed.SetNewHash(kMd5, Text(kMd5Value), options);
+  listed.SetPreHash(kMd5, "ffffffffffffffffffffffffffffffff", options);
+  listed.SetPreHash(30, "aa", options);
+  listed.SetError(EntryError::ReadError);
   FileEntry* a = entries.AddEntry(listed, true);
   FileEntry kept(Full("k.txt"), wxString());
-  kept.SetPreHash(kMd5, "11111111111111111111111111111111");
+  kept.SetPreHash(kMd5, "11111111111111111111111111111111", options);
   FileEntry* k = entries.AddEntry(kept, true);
 
   OpenData data = Record();
@@ -417,14 +422,14 @@ TEST_F(ChecksumIOTest, ListedFilesAreUpdated) {
       "fedcba9876543210FEDCBA9876543210 *a.txt\n" + kBlank32 + " *k.txt\n" + kMd5Value + " *new.txt\n",
       data));
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("a.txt"), Full("k.txt"), Full("new.txt")}));
-  EXPECT_EQ(a->preHash[kMd5], "fedcba9876543210fedcba9876543210");
-  EXPECT_EQ(a->newHash[kMd5], Text(kMd5Value));
-  EXPECT_EQ(a->preHash[30], "aa");
+  EXPECT_EQ(a->GetPreHash(kMd5), "fedcba9876543210fedcba9876543210");
+  EXPECT_EQ(a->GetNewHash(kMd5), Text(kMd5Value));
+  EXPECT_EQ(a->GetPreHash(30), "aa");
   EXPECT_FALSE(a->binaryMode);
-  EXPECT_TRUE(a->errorText.empty());
+  EXPECT_TRUE(a->GetErrorText().empty());
   EXPECT_EQ(a->size, 5u);
-  EXPECT_EQ(k->preHash[kMd5], "11111111111111111111111111111111");
-  EXPECT_EQ(k->errorText, kMissing);
+  EXPECT_EQ(k->GetPreHash(kMd5), "11111111111111111111111111111111");
+  EXPECT_EQ(k->GetErrorText(), kMissing);
   EXPECT_EQ(view.updated, (std::vector<FileEntry*>{a, k}));
   EXPECT_EQ(view.added.size(), 1u);
   EXPECT_EQ(result.count, 1u);
@@ -474,11 +479,11 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
       ASSERT_TRUE(testsupport::WriteFile(list, text));
       ASSERT_TRUE(io.Read(view, merged, data, result));
       std::vector<wxString> got;
-      for (size_t i = 0; i < merged.GetEntryCount(true); ++i) got.push_back(merged.GetEntry(i)->fullName);
+      for (size_t i = 0; i < merged.GetEntryCount(true); ++i) got.push_back(merged.GetEntry(i)->GetFullName());
       ASSERT_EQ(got, model) << text;
       for (const wxString& name : fresh) {
         const auto it = std::find(got.begin(), got.end(), name);
-        EXPECT_EQ(merged.GetEntry(it - got.begin())->preHash[kMd5], Text(kMd5Value));
+        EXPECT_EQ(merged.GetEntry(it - got.begin())->GetPreHash(kMd5), Text(kMd5Value));
       }
     }
   }
@@ -492,13 +497,13 @@ TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
   const Case cases[] = {{false, {"b2", "b10"}}, {true, {"b10", "b2"}}};
   for (const Case& c : cases) {
     EntryList read;
-    ChecksumIO reader;
+    ChecksumIO reader(options);
     reader.SetPlainOrder(c.plain);
     OpenData data = Record();
     ASSERT_TRUE(testsupport::WriteFile(list, kMd5Value + " *b10\n" + kMd5Value + " *b2\n"));
     ASSERT_TRUE(reader.Read(view, read, data, result));
     ASSERT_EQ(read.GetEntryCount(true), 2u);
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.GetEntry(i)->fullName, Full(c.order[i])) << c.plain;
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
   }
   EXPECT_TRUE(MainConfig::Get().sortVague);
 }
@@ -509,17 +514,18 @@ TEST_F(ChecksumIOTest, PosixCksumLines) {
   OpenData data = Record(kCksum);
   ASSERT_TRUE(ReadBytes("12345 100 f.bin\n 100 g.bin\n12345 h.bin\n0123ABCD  t.txt\n", data));
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("f.bin"), Full("g.bin")}));
-  EXPECT_EQ(Find(Full("f.bin"))->preHash[kCksum], "12345");
+  EXPECT_EQ(Find(Full("f.bin"))->GetPreHash(kCksum), "12345");
   EXPECT_TRUE(Find(Full("f.bin"))->binaryMode);
-  EXPECT_TRUE(Find(Full("g.bin"))->preHash[kCksum].empty());
+  EXPECT_TRUE(Find(Full("g.bin"))->GetPreHash(kCksum).empty());
 
-  MainConfig::Get().cksumConformPosix = false;
+  options.cksumConformPosix = false;
+  ChecksumIO io(options);
   EntryList other;
   data = Record(kCksum);
   ASSERT_TRUE(io.Read(view, other, data, result));
   ASSERT_EQ(other.GetEntryCount(true), 1u);
-  EXPECT_EQ(other.GetEntry(0)->fullName, Full("t.txt"));
-  EXPECT_EQ(other.GetEntry(0)->preHash[kCksum], "0123ABCD");
+  EXPECT_EQ(other.GetEntry(0)->GetFullName(), Full("t.txt"));
+  EXPECT_EQ(other.GetEntry(0)->GetPreHash(kCksum), "0123ABCD");
   EXPECT_FALSE(other.GetEntry(0)->binaryMode);
 }
 
@@ -559,7 +565,7 @@ TEST_F(ChecksumIOTest, CharacterCodeOfTheFile) {
       EXPECT_EQ(fresh.GetEntryCount(true), 0u);
     } else {
       ASSERT_EQ(fresh.GetEntryCount(true), 1u);
-      EXPECT_EQ(fresh.GetEntry(0)->baseFileName, c.name);
+      EXPECT_EQ(fresh.GetEntry(0)->GetBaseFileName(), c.name);
     }
   }
 
@@ -711,7 +717,7 @@ TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
       continue;
     }
     ASSERT_EQ(fresh.GetEntryCount(true), 1u);
-    EXPECT_EQ(fresh.GetEntry(0)->fullName, Full(c.file));
+    EXPECT_EQ(fresh.GetEntry(0)->GetFullName(), Full(c.file));
     EXPECT_EQ(data.writeUnixPath, !c.separated);
     EXPECT_EQ(io.GetUnreadCount(), 0u);
   }
@@ -820,7 +826,7 @@ TEST_F(ChecksumIOTest, DamagedFiles) {
     ASSERT_TRUE(testsupport::WriteFile(list, c.bytes));
     ASSERT_TRUE(io.Read(view, fresh, data, result));
     std::vector<wxString> got, want;
-    for (size_t i = 0; i < fresh.GetEntryCount(true); ++i) got.push_back(fresh.GetEntry(i)->baseFileName);
+    for (size_t i = 0; i < fresh.GetEntryCount(true); ++i) got.push_back(fresh.GetEntry(i)->GetBaseFileName());
     for (const std::string& name : c.names) want.push_back(Text(name));
     EXPECT_EQ(got, want);
   }
@@ -846,17 +852,17 @@ std::string Backslashed(std::string text) {
 TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   const std::string computed = "fedcba9876543210fedcba9876543210";
   FileEntry a(Full("a.txt"), wxString());
-  a.SetPreHash(kMd5, Text(kMd5Value));
+  a.SetPreHash(kMd5, Text(kMd5Value), options);
   FileEntry b(Full("sub/b c.txt"), wxString());
   b.binaryMode = false;
-  b.SetPreHash(kMd5, Text(kMd5Value));
-  b.SetNewHash(kMd5, Text(computed));
+  b.SetPreHash(kMd5, Text(kMd5Value), options);
+  b.SetNewHash(kMd5, Text(computed), options);
   FileEntry up(Full("../up.txt"), wxString());
-  up.SetPreHash(kMd5, Text(kMd5Value));
+  up.SetPreHash(kMd5, Text(kMd5Value), options);
   FileEntry server("//srv/share/x.txt", Full(""));
-  server.SetPreHash(kMd5, Text(kMd5Value));
+  server.SetPreHash(kMd5, Text(kMd5Value), options);
   FileEntry none(Full("e.txt"), wxString());
-  none.errorText = kMissing;
+  none.SetError(EntryError::CantGetStatus);
   for (const FileEntry* e : {&a, &b, &up, &server, &none}) entries.AddEntry(*e, true);
   const std::string parent = dir.substr(0, dir.rfind('/'));
 
@@ -896,10 +902,10 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   }
 
   // The POSIX cksum form carries the size.
-  MainConfig::Get().capitalLetterHash[kCksum] = false;
+  options.capitalLetterHash[kCksum] = false;
   EntryList sums;
   FileEntry f(Full("f.bin"), wxString());
-  f.SetPreHash(kCksum, "12345");
+  f.SetPreHash(kCksum, "12345", options);
   f.size = 5368709120u;
   sums.AddEntry(f, true);
   OpenData data = Record(kCksum);
@@ -966,7 +972,7 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
         for (size_t i = 0; i < names.size(); ++i) {
           FileEntry e(Full(names[i]), wxString());
           e.binaryMode = i % 2 == 0;
-          if (i != 2) e.SetPreHash(kMd5, Text(kMd5Value.substr(i) + kMd5Value.substr(0, i)));
+          if (i != 2) e.SetPreHash(kMd5, Text(kMd5Value.substr(i) + kMd5Value.substr(0, i)), options);
           written.AddEntry(e, true);
         }
         OpenData out = Record(kMd5, code);
@@ -992,10 +998,10 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
           const FileEntry* original = written.GetEntry(i);
           const FileEntry* back = nullptr;
           for (size_t j = 0; j < read.GetEntryCount(true); ++j) {
-            if (read.GetEntry(j)->fullName == original->fullName) back = read.GetEntry(j);
+            if (read.GetEntry(j)->GetFullName() == original->GetFullName()) back = read.GetEntry(j);
           }
-          ASSERT_NE(back, nullptr) << original->fullName;
-          EXPECT_EQ(back->preHash[kMd5], original->preHash[kMd5]);
+          ASSERT_NE(back, nullptr) << original->GetFullName();
+          EXPECT_EQ(back->GetPreHash(kMd5), original->GetPreHash(kMd5));
           EXPECT_EQ(back->binaryMode, original->binaryMode);
         }
       }
@@ -1090,7 +1096,7 @@ TEST_F(ChecksumIOTest, LargeFilesReadAsInOnePass) {
       }
       ++number;
     }
-    ChecksumIO pieces;
+    ChecksumIO pieces(options);
     pieces.SetKeepLines(true);
     pieces.SetReadFileStatus(false);
     EntryList fresh;
@@ -1109,7 +1115,7 @@ TEST_F(ChecksumIOTest, LargeFilesReadAsInOnePass) {
       ASSERT_EQ(lines[k].number, parsed[k].number) << "line " << k;
       ASSERT_EQ(lines[k].rawName, Text(parsed[k].name)) << "line " << k;
       ASSERT_NE(lines[k].entry, nullptr);
-      ASSERT_EQ(lines[k].entry->baseFileName, Text(parsed[k].name)) << "line " << k;
+      ASSERT_EQ(lines[k].entry->GetBaseFileName(), Text(parsed[k].name)) << "line " << k;
     }
     EXPECT_EQ(pieces.GetParsedCount(), parsed.size());
     EXPECT_EQ(pieces.GetUnreadCount(), expected.size() - parsed.size());

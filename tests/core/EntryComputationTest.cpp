@@ -36,9 +36,9 @@ class EntryComputationTest : public ::testing::Test {
       EXPECT_TRUE(testsupport::WriteFile(dir + "/" + name, *bytes));
     }
     FileEntry entry(wxString::FromUTF8(name), wxString::FromUTF8(dir));
-    entry.newHash[kMd5] = "old";
-    entry.errorText = "NG: old";
-    if (expected != nullptr) entry.preHash[kMd5] = expected;
+    entry.StoreNewHash(kMd5, "old");
+    entry.SetError(EntryError::CantOpen);
+    if (expected != nullptr) entry.StorePreHash(kMd5, expected);
     FileEntry* listed = list.Lock().Add(entry);
     set.push_back(listed);
     return listed;
@@ -48,7 +48,7 @@ class EntryComputationTest : public ::testing::Test {
 
   /** An entry untouched by a run: the earlier value and error. */
   static bool Untouched(const FileEntry& entry) {
-    return entry.newHash[kMd5] == "old" && entry.errorText == "NG: old";
+    return entry.GetNewHash(kMd5) == "old" && entry.GetError() == EntryError::CantOpen;
   }
 
   std::string dir;
@@ -102,14 +102,14 @@ TEST_F(EntryComputationTest, ComputesEveryEntryAndCountsIt) {
     for (size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = i;
     EXPECT_EQ(handed, inOrder) << jobs << " jobs";
     for (size_t i = 0; i < contents.size(); ++i) {
-      EXPECT_EQ(set[i]->newHash[kMd5], wxString(Md5(contents[i]))) << "file " << i << ", " << jobs << " jobs";
-      EXPECT_EQ(set[i]->errorText, "");
+      EXPECT_EQ(set[i]->GetNewHash(kMd5), wxString(Md5(contents[i]))) << "file " << i << ", " << jobs << " jobs";
+      EXPECT_EQ(set[i]->GetErrorText(), "");
       EXPECT_EQ(set[i]->size, contents[i].size());
     }
     EXPECT_EQ(matching->GetStatusText(kMd5), "OK");
     EXPECT_EQ(differing->GetStatusText(kMd5), "NG: hash value is different");
-    EXPECT_EQ(missing->errorText, "NG: can't get file status");
-    EXPECT_EQ(unreadable->errorText, "NG: file read error");
+    EXPECT_EQ(missing->GetErrorText(), "NG: can't get file status");
+    EXPECT_EQ(unreadable->GetErrorText(), "NG: file read error");
 
     const EntryComputation::Progress& progress = run.GetProgress();
     const bool removedInTime = jobs == 1;
@@ -147,7 +147,7 @@ TEST_F(EntryComputationTest, ACancelBetweenFilesLeavesTheRestAlone) {
     size_t computed = 0;
     for (size_t i = 0; i < set.size(); ++i) {
       if (Untouched(*set[i])) continue;
-      EXPECT_EQ(set[i]->newHash[kMd5], wxString(Md5(contents[i]))) << "file " << i;
+      EXPECT_EQ(set[i]->GetNewHash(kMd5), wxString(Md5(contents[i]))) << "file " << i;
       ++computed;
     }
     const EntryComputation::Progress& progress = run.GetProgress();
@@ -191,7 +191,7 @@ TEST_F(EntryComputationTest, ACancelInsideAFileKeepsItsPreviousValueAndError) {
   close(writer);
   std::signal(SIGPIPE, previousHandler);
 
-  EXPECT_TRUE(Untouched(*inside)) << inside->newHash[kMd5] << " " << inside->errorText;
+  EXPECT_TRUE(Untouched(*inside)) << inside->GetNewHash(kMd5) << " " << inside->GetErrorText();
   EXPECT_TRUE(Untouched(*after));
   const EntryComputation::Progress& progress = run.GetProgress();
   EXPECT_GE(progress.bytesDone, block.size());

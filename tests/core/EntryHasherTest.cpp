@@ -25,22 +25,22 @@ TEST_F(EntryHasherTest, ValuesErrorsAndTheBinaryRule) {
   ASSERT_TRUE(hasher.IsValid());
   FileEntry entry("crlf.txt", dir);
   entry.binaryMode = false;
-  entry.errorText = "NG: can't open";  // a stale error goes
+  entry.SetError(EntryError::CantOpen);  // a stale error goes
   ASSERT_EQ(hasher.Compute(entry), EntryHasher::Result::Computed);
-  EXPECT_EQ(entry.errorText, "");
+  EXPECT_EQ(entry.GetErrorText(), "");
   EXPECT_EQ(entry.size, 4u);
   // "AlwaysComputeBinary" is on by default: every byte counts.
-  EXPECT_EQ(entry.newHash[24], wxString(ComputeHash(24, "a\r\nb", 4)));
+  EXPECT_EQ(entry.GetNewHash(24), wxString(ComputeHash(24, "a\r\nb", 4)));
   MainConfig::Get().alwaysComputeBinary = false;
   ASSERT_EQ(hasher.Compute(entry), EntryHasher::Result::Computed);
-  EXPECT_EQ(entry.newHash[24], wxString(ComputeHash(24, "a\nb", 3)));
+  EXPECT_EQ(entry.GetNewHash(24), wxString(ComputeHash(24, "a\nb", 3)));
 
   FileEntry missing("missing.bin", dir);
   EXPECT_EQ(hasher.Compute(missing), EntryHasher::Result::StatusError);
-  EXPECT_EQ(missing.errorText, "NG: can't get file status");
+  EXPECT_EQ(missing.GetErrorText(), "NG: can't get file status");
   FileEntry directory(dir, "");
   EXPECT_EQ(hasher.Compute(directory), EntryHasher::Result::FileError);
-  EXPECT_EQ(directory.errorText, "NG: file read error");
+  EXPECT_EQ(directory.GetErrorText(), "NG: file read error");
   EXPECT_FALSE(EntryHasher(-2).IsValid());
 }
 
@@ -56,13 +56,13 @@ TEST_F(EntryHasherTest, AnOpenFileGivesItsRestAndTheBytesRead) {
   FileEntry entry;
   entry.binaryMode = false;
   ASSERT_EQ(hasher.Compute(entry, file), EntryHasher::Result::Computed);
-  EXPECT_EQ(entry.newHash[24], wxString(ComputeHash(24, "a\nb", 3)));
+  EXPECT_EQ(entry.GetNewHash(24), wxString(ComputeHash(24, "a\nb", 3)));
   EXPECT_EQ(entry.size, 4u);
-  EXPECT_EQ(entry.fullName, "");
-  EXPECT_EQ(entry.modifiedTimeText, "");
+  EXPECT_EQ(entry.GetFullName(), "");
+  EXPECT_EQ(entry.GetModifiedTimeText(), "");
 
   wxFile directory(dir);
   ASSERT_TRUE(directory.IsOpened());
   EXPECT_EQ(hasher.Compute(entry, directory), EntryHasher::Result::FileError);
-  EXPECT_EQ(entry.errorText, "NG: file read error");
+  EXPECT_EQ(entry.GetErrorText(), "NG: file read error");
 }

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
+#include "filelist/EntryIndexTable.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "hash/HashMgr.h"
@@ -30,7 +32,7 @@ class EntryListTest : public ::testing::Test {
   static std::vector<wxString> Names(EntryList& list) {
     std::vector<wxString> names;
     EntryList::Locked locked = list.Lock();
-    for (size_t i = 0; i < locked.GetCount(); ++i) names.push_back(locked.GetEntry(i)->fullName);
+    for (size_t i = 0; i < locked.GetCount(); ++i) names.push_back(locked.GetEntry(i)->GetFullName());
     return names;
   }
 
@@ -50,8 +52,8 @@ TEST_F(EntryListTest, OwnsCopiesAndAdoptsBatches) {
   original.pending = true;
   FileEntry* copy = locked.Add(original);
   ASSERT_NE(copy, &original);
-  original.fullName = "/x/changed.txt";
-  EXPECT_EQ(copy->fullName, "/x/a.txt");
+  original.SetFileName("/x/changed.txt", "");
+  EXPECT_EQ(copy->GetFullName(), "/x/a.txt");
   EXPECT_TRUE(locked.Contains(copy));
   EXPECT_FALSE(locked.Contains(&original));
   EXPECT_EQ(locked.IndexOf(&original), EntryList::npos);
@@ -107,7 +109,7 @@ TEST_F(EntryListTest, SortsByAColumnBothWays) {
                                        {"/d/c.log", 20}}) {
         added[name] = locked.Add(Named(name, size));
       }
-      locked.Sort(c.column, 24, c.ascending);
+      locked.Sort(c.column, 24, c.ascending, false);
     }
     EXPECT_EQ(Names(list), c.order) << "column " << c.column << (c.ascending ? " ascending" : " descending");
     EntryList::Locked locked = list.Lock();
@@ -181,4 +183,36 @@ TEST_F(EntryListTest, AWriterAndAReaderUnderTheLock) {
   reader.join();
   EXPECT_FALSE(torn);
   ExpectIndexesMatch(list);
+}
+
+// The index table against a model: random additions, moves and removals of
+// addresses, from pools small enough that the runs in the table often wrap
+// around its end and are closed again by removals, and from a large one.
+TEST(EntryIndexTableTest, FollowsAModel) {
+  std::vector<char> arena(16 * 4096);
+  auto address = [&arena](size_t i) { return reinterpret_cast<const FileEntry*>(arena.data() + 16 * i); };
+  std::mt19937 random(5);
+  for (size_t pool : {5, 9, 40, 4096}) {
+    EntryIndexTable table;
+    std::map<const FileEntry*, size_t> model;
+    for (int step = 0; step < 100000; ++step) {
+      const FileEntry* p = address(random() % pool);
+      if (random() % 3 == 0) {
+        ASSERT_EQ(table.Erase(p), model.erase(p) == 1);
+      } else {
+        const size_t index = random() % 1000;
+        table.Set(p, index);
+        model[p] = index;
+      }
+      if (pool < 100 || step % 1000 == 0) {
+        for (size_t i = 0; i < pool; ++i) {
+          const auto it = model.find(address(i));
+          ASSERT_EQ(table.Find(address(i)), it == model.end() ? EntryIndexTable::npos : it->second) << step;
+        }
+      }
+    }
+    EXPECT_EQ(table.Size(), model.size());
+    table.Clear();
+    EXPECT_FALSE(table.Contains(address(1)));
+  }
 }

@@ -295,7 +295,9 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   const std::string dir = testsupport::MakeTempDir("entries");
   for (const char* name : {"one.bin", "two.bin", "gone.bin"})
     testsupport::WriteFile(dir + "/" + name, "12345");
-  FileCollector collector(MakeSettings(true, true, true));
+  FileCollector::Settings settings = MakeSettings(true, true, true);
+  settings.autoStartCompute = true;  // new entries wait to be computed
+  FileCollector collector(settings);
   ASSERT_TRUE(collector.Collect({wxString::FromUTF8(dir)}));
   fs::remove(dir + "/gone.bin");  // vanishes between the walk and the status query
 
@@ -308,11 +310,12 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   EXPECT_EQ(collector.GetErrorCount(), 1);
   const std::vector<FileEntry>& entries = collector.GetNewEntries();
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].baseFileName, "gone.bin");
-  EXPECT_EQ(entries[0].errorText, "NG: can't get file status");
-  EXPECT_EQ(entries[1].baseFileName, "one.bin");
+  EXPECT_EQ(entries[0].GetBaseFileName(), "gone.bin");
+  EXPECT_EQ(entries[0].GetErrorText(), "NG: can't get file status");
+  EXPECT_EQ(entries[1].GetBaseFileName(), "one.bin");
   EXPECT_EQ(entries[1].size, 5u);
-  EXPECT_EQ(entries[1].path, wxString::FromUTF8(dir));
+  EXPECT_EQ(entries[1].GetPath(), wxString::FromUTF8(dir));
+  EXPECT_TRUE(entries[0].pending && entries[1].pending);
 
   std::vector<FileEntry*> rows;
   ASSERT_TRUE(collector.AddEntries(list, [&rows](FileEntry* added) { rows.push_back(added); }));
@@ -322,7 +325,7 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], list.GetEntry(2));
   EXPECT_EQ(rows[1], list.GetEntry(3));
-  EXPECT_EQ(list.GetEntry(3)->fullName, wxString::FromUTF8(dir + "/one.bin"));
+  EXPECT_EQ(list.GetEntry(3)->GetFullName(), wxString::FromUTF8(dir + "/one.bin"));
 }
 
 // Every step reports through the listener and stops at a cancel.

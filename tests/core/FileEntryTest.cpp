@@ -5,6 +5,8 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "filelist/FileEntry.h"
@@ -32,6 +34,7 @@ class FileEntryTest : public ::testing::Test {
   }
 
   std::string dir;
+  EntryOptions options;
 };
 }  // namespace
 
@@ -41,18 +44,18 @@ TEST_F(FileEntryTest, NamePartsAndSizeTexts) {
                         {1234567, "1,234,567", "1,206 KB"}};
   for (const Case& c : cases) {
     const FileEntry e = MakeFile("report.txt", c.size);
-    EXPECT_EQ(e.sizeText, c.text);
-    EXPECT_EQ(e.sizeKbText, c.kb);
-    EXPECT_EQ(e.GetColumnText(ColumnSize, 24, true, false), wxString::Format("%zu", c.size));
-    EXPECT_FALSE(e.modifiedTimeText.empty());
+    EXPECT_EQ(e.GetSizeText(), c.text);
+    EXPECT_EQ(e.GetSizeKbText(), c.kb);
+    EXPECT_EQ(e.GetColumnText(ColumnSize, 24, true, false, options), wxString::Format("%zu", c.size));
+    EXPECT_FALSE(e.GetModifiedTimeText().empty());
   }
   const FileEntry e = MakeFile("report.txt", 3);
-  EXPECT_EQ(e.fullName, wxString::FromUTF8(dir + "/report.txt"));
-  EXPECT_EQ(e.path, wxString::FromUTF8(dir));
-  EXPECT_EQ(e.baseFileName, "report.txt");
-  EXPECT_EQ(e.fileName, "report");
-  EXPECT_EQ(e.ext, "txt");
-  EXPECT_EQ(e.GetColumnText(ColumnSizeKb, 24, true, false), "1");
+  EXPECT_EQ(e.GetFullName(), wxString::FromUTF8(dir + "/report.txt"));
+  EXPECT_EQ(e.GetPath(), wxString::FromUTF8(dir));
+  EXPECT_EQ(e.GetBaseFileName(), "report.txt");
+  EXPECT_EQ(e.GetFileName(), "report");
+  EXPECT_EQ(e.GetExt(), "txt");
+  EXPECT_EQ(e.GetColumnText(ColumnSizeKb, 24, true, false, options), "1");
 }
 
 TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
@@ -71,72 +74,84 @@ TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
   for (const Case& c : cases) {
     FileEntry e;
     EXPECT_EQ(e.SetFileName(c.name, c.base), c.resolved) << c.name;
-    EXPECT_EQ(e.fullName, c.fullName) << c.name;
+    EXPECT_EQ(e.GetFullName(), c.fullName) << c.name;
   }
 }
 
 TEST_F(FileEntryTest, MissingFileKeepsAnErrorUntilTheNextRefresh) {
   FileEntry e(wxString::FromUTF8(dir + "/missing.bin"), "");
-  e.SetNewHash(24, "00");
+  e.SetNewHash(24, "00", options);
   EXPECT_FALSE(e.RefreshFileStatus());
-  EXPECT_EQ(e.errorText, "NG: can't get file status");
+  EXPECT_EQ(e.GetErrorText(), "NG: can't get file status");
   EXPECT_EQ(e.GetStatusText(24), "NG: can't get file status");
   EXPECT_EQ(e.GetState(24), EntryState::Error);
   EXPECT_FALSE(e.IsOk(24));
   EXPECT_EQ(e.size, 0u);
-  EXPECT_TRUE(e.sizeText.empty());
+  EXPECT_TRUE(e.GetSizeText().empty());
   testsupport::WriteFile(dir + "/missing.bin", "now");
   EXPECT_TRUE(e.RefreshFileStatus());
-  EXPECT_TRUE(e.errorText.empty());
+  EXPECT_FALSE(e.HasError());
 }
 
 TEST_F(FileEntryTest, StatusRules) {
   FileEntry e;
   EXPECT_EQ(e.GetStatusText(24), "");
-  e.SetNewHash(24, "900150983cd24fb0d6963f7d28e17f72");
+  e.SetNewHash(24, "900150983cd24fb0d6963f7d28e17f72", options);
   EXPECT_EQ(e.GetStatusText(24), "");  // nothing expected: no status, still OK
   EXPECT_TRUE(e.IsOk(24));
-  e.preHash[24] = "900150983CD24FB0D6963F7D28E17F72";
+  e.StorePreHash(24, "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(e.GetStatusText(24), "OK");
   EXPECT_EQ(e.GetState(24), EntryState::Normal);
-  e.preHash[24] = "900150983cd24fb0d6963f7d28e17f7";  // one digit short
+  e.StorePreHash(24, "900150983cd24fb0d6963f7d28e17f7");  // one digit short
   EXPECT_EQ(e.GetStatusText(24), "NG: hash value is different");
   EXPECT_EQ(e.GetState(24), EntryState::HashError);
-  e.preHash[24] = "900150983CD24FB0D6963F7D28E17F7A";  // one digit other
+  e.StorePreHash(24, "900150983CD24FB0D6963F7D28E17F7A");  // one digit other
   EXPECT_EQ(e.GetStatusText(24), "NG: hash value is different");
   EXPECT_FALSE(e.IsOk(24));
-  e.errorText = "NG: can't open";
-  EXPECT_EQ(e.GetColumnText(ColumnStatus, 24, false, false), "NG: can't open");
+  e.SetError(EntryError::CantOpen);
+  EXPECT_EQ(e.GetColumnText(ColumnStatus, 24, false, false, options), "NG: can't open");
   EXPECT_EQ(e.GetState(24), EntryState::Error);
   // Values for a pseudo type are never stored.
-  e.SetNewHash(-2, "x");
-  e.SetPreHash(36, "x");
+  e.SetNewHash(-2, "x", options);
+  e.SetPreHash(36, "x", options);
   EXPECT_EQ(e.GetStatusText(-2), "NG: can't open");
 }
 
-TEST_F(FileEntryTest, LetterCaseFollowsTheSettings) {
+TEST_F(FileEntryTest, LetterCaseFollowsTheOptions) {
   FileEntry e;
-  e.SetNewHash(4, "abcdef01");  // CRC32 defaults to capitals
-  e.SetNewHash(24, "ABCDEF");
-  EXPECT_EQ(e.newHash[4], "ABCDEF01");
-  EXPECT_EQ(e.newHash[24], "abcdef");
-  MainConfig::Get().capitalLetterHash[24] = true;
-  EXPECT_EQ(e.GetColumnText(ColumnNewHashValue, 24, false, false), "ABCDEF");
-  EXPECT_EQ(e.GetColumnText(ColumnHashValue, 24, false, false), "abcdef");  // as stored
+  e.SetNewHash(4, "abcdef01", options);  // CRC32 defaults to capitals
+  e.SetNewHash(24, "ABCDEF", options);
+  EXPECT_EQ(e.GetNewHash(4), "ABCDEF01");
+  EXPECT_EQ(e.GetNewHash(24), "abcdef");
+  options.capitalLetterHash[24] = true;
+  EXPECT_EQ(e.GetColumnText(ColumnNewHashValue, 24, false, false, options), "ABCDEF");
+  EXPECT_EQ(e.GetColumnText(ColumnHashValue, 24, false, false, options), "abcdef");  // as stored
+}
+
+// The options of an entry that nobody configured are those of the default
+// settings.
+TEST_F(FileEntryTest, DefaultOptionsAreThoseOfTheDefaultSettings) {
+  const EntryOptions defaults;
+  const EntryOptions read = EntryOptions::FromConfig(MainConfig::Get());
+  EXPECT_EQ(defaults.capitalLetterHash, read.capitalLetterHash);
+  EXPECT_EQ(defaults.cksumConformPosix, read.cksumConformPosix);
+  EXPECT_EQ(defaults.autoStartCompute, read.autoStartCompute);
+  EXPECT_EQ(defaults.textDelimiter, read.textDelimiter);
+  EXPECT_EQ(defaults.itemDelimiter, read.itemDelimiter);
 }
 
 TEST_F(FileEntryTest, ChecksumLines) {
   FileEntry e(wxString::FromUTF8(dir + "/sub/f.bin"), "");
   e.size = 5368709120ull;  // 5 GiB
-  e.preHash[1] = "12345";
-  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir)), "12345 5368709120 sub/f.bin");
-  MainConfig::Get().cksumConformPosix = false;
-  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir)), "12345    *sub/f.bin");
-  e.newHash[24] = "900150983cd24fb0d6963f7d28e17f72";
+  e.StorePreHash(1, "12345");
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "12345 5368709120 sub/f.bin");
+  options.cksumConformPosix = false;
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "12345    *sub/f.bin");
+  e.StoreNewHash(24, "900150983cd24fb0d6963f7d28e17f72");
   e.binaryMode = false;
-  EXPECT_EQ(e.GetChecksumLine(24, true, true, ""), "900150983cd24fb0d6963f7d28e17f72  " + e.fullName);
+  EXPECT_EQ(e.GetChecksumLine(24, true, true, "", options), "900150983cd24fb0d6963f7d28e17f72  " + e.GetFullName());
   // Another tree: the name stays absolute... relative with ".." steps here.
-  EXPECT_EQ(e.GetChecksumLine(24, true, false, wxString::FromUTF8(dir + "/other")),
+  EXPECT_EQ(e.GetChecksumLine(24, true, false, wxString::FromUTF8(dir + "/other"), options),
             "900150983cd24fb0d6963f7d28e17f72  ../sub/f.bin");
 }
 
@@ -163,18 +178,18 @@ TEST_F(FileEntryTest, ChecksumLinesOfAwkwardNames) {
   };
   for (const Case& c : cases) {
     FileEntry e(wxString::FromUTF8(dir + "/" + c.name), "");
-    e.newHash[24] = v;
-    EXPECT_EQ(e.GetChecksumLine(24, c.unixPath, false, wxString::FromUTF8(dir)).utf8_string(), c.line)
+    e.StoreNewHash(24, v);
+    EXPECT_EQ(e.GetChecksumLine(24, c.unixPath, false, wxString::FromUTF8(dir), options).utf8_string(), c.line)
         << c.name << c.unixPath;
   }
 
   // The POSIX cksum form escapes by the same rule; a name as given, too.
   FileEntry e(wxString::FromUTF8(dir + "/a\\b"), "");
   e.size = 3;
-  e.preHash[1] = "12345";
-  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir)), "\\12345 3 a\\\\b");
-  EXPECT_EQ(e.GetChecksumLineFor(1, "../x\ny"), "\\12345 3 ../x\\ny");
-  EXPECT_EQ(e.GetChecksumLineFor(1, "-"), "12345 3 -");
+  e.StorePreHash(1, "12345");
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "\\12345 3 a\\\\b");
+  EXPECT_EQ(e.GetChecksumLineFor(1, "../x\ny", options), "\\12345 3 ../x\\ny");
+  EXPECT_EQ(e.GetChecksumLineFor(1, "-", options), "12345 3 -");
 }
 
 TEST_F(FileEntryTest, TextOutputQuoting) {
@@ -183,31 +198,36 @@ TEST_F(FileEntryTest, TextOutputQuoting) {
   config.textUseChecksumFormat = false;
   config.textFormat.fixedWidth = false;
   config.textFormat.textDelimiter = '"';
-  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false), "\"a\"\"b,c.txt\"");
-  EXPECT_EQ(e.GetColumnText(ColumnExt, 24, true, false), "\"txt\"");
-  EXPECT_EQ(e.GetColumnText(ColumnPreHashValue, 24, true, false), "");  // empty stays empty
+  options = EntryOptions::FromConfig(config);
+  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false, options), "\"a\"\"b,c.txt\"");
+  EXPECT_EQ(e.GetColumnText(ColumnExt, 24, true, false, options), "\"txt\"");
+  EXPECT_EQ(e.GetColumnText(ColumnPreHashValue, 24, true, false, options), "");  // empty stays empty
   config.textFormat.textDelimiter = 0;
   config.textFormat.itemDelimiter = ',';
-  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false), "a\"b\\,c.txt");
+  options = EntryOptions::FromConfig(config);
+  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false, options), "a\"b\\,c.txt");
   config.textFormat.fixedWidth = true;
-  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false), "a\"b,c.txt");
-  EXPECT_EQ(e.GetColumnWidth(ColumnNewHashValue, 24, true), 32);
-  EXPECT_EQ(e.GetColumnWidth(ColumnBaseFileName, 24, true), 9);
+  options = EntryOptions::FromConfig(config);
+  EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false, options), "a\"b,c.txt");
+  EXPECT_EQ(e.GetColumnWidth(ColumnNewHashValue, 24, true, options), 32);
+  EXPECT_EQ(e.GetColumnWidth(ColumnBaseFileName, 24, true, options), 9);
 }
 
 TEST_F(FileEntryTest, SortOrders) {
-  auto sorted = [](std::vector<FileEntry> entries, int column) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [column](const FileEntry& a, const FileEntry& b) { return a.Compare(b, column, 24) < 0; });
+  bool natural = false;
+  auto sorted = [&natural](std::vector<FileEntry> entries, int column) {
+    std::stable_sort(entries.begin(), entries.end(), [column, natural](const FileEntry& a, const FileEntry& b) {
+      return a.Compare(b, column, 24, natural) < 0;
+    });
     std::vector<wxString> names;
-    for (const auto& e : entries) names.push_back(e.baseFileName);
+    for (const auto& e : entries) names.push_back(e.GetBaseFileName());
     return names;
   };
   std::vector<FileEntry> entries;
   for (const char* name : {"file10", "file2", "File1", "a.txt", "A.TXT"}) entries.emplace_back(wxString("/d/") + name, "");
-  MainConfig::Get().sortVague = true;
+  natural = true;
   EXPECT_EQ(sorted(entries, ColumnFullFileName), (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file2", "file10"}));
-  MainConfig::Get().sortVague = false;
+  natural = false;
   EXPECT_EQ(sorted(entries, ColumnFullFileName), (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file10", "file2"}));
   // a.txt and A.TXT are two files: equal only to themselves.
   EXPECT_NE(FileNameOrder::ComparePlain("a.txt", "A.TXT"), 0);
@@ -219,15 +239,15 @@ TEST_F(FileEntryTest, SortOrders) {
   const auto byMode = sorted(entries, ColumnMode);
   EXPECT_EQ(byMode.back(), "file2");
   EXPECT_EQ(byMode[3], "a.txt");
-  EXPECT_EQ(entries[0].Compare(entries[1], ColumnSpace, 24), 0);
+  EXPECT_EQ(entries[0].Compare(entries[1], ColumnSpace, 24, false), 0);
 
   // The hash value column sorts by the value it shows (computed, else
   // expected) without letter case; equal values by full name.
-  entries[0].preHash[24] = "BB";
-  entries[1].newHash[24] = "aa";
-  entries[1].preHash[24] = "ff";
-  entries[2].newHash[24] = "Ab";
-  entries[4].preHash[24] = "aa";
+  entries[0].StorePreHash(24, "BB");
+  entries[1].StoreNewHash(24, "aa");
+  entries[1].StorePreHash(24, "ff");
+  entries[2].StoreNewHash(24, "Ab");
+  entries[4].StorePreHash(24, "aa");
   EXPECT_EQ(sorted(entries, ColumnHashValue), (std::vector<wxString>{"a.txt", "A.TXT", "file2", "File1", "file10"}));
 }
 
@@ -249,11 +269,11 @@ TEST_F(FileEntryTest, ModifiedTimeSortsByValue) {
     entries.emplace_back(c.name, "");
     entries.back().SetFileStatus(1, c.time);
   }
-  EXPECT_EQ(entries[2].GetColumnText(ColumnModifiedTime, 24, false, false), wxDateTime(time_t{1767312000}).Format("%c"));
+  EXPECT_EQ(entries[2].GetColumnText(ColumnModifiedTime, 24, false, false, options), wxDateTime(time_t{1767312000}).Format("%c"));
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const FileEntry& a, const FileEntry& b) { return a.Compare(b, ColumnModifiedTime, 24) < 0; });
+                   [](const FileEntry& a, const FileEntry& b) { return a.Compare(b, ColumnModifiedTime, 24, false) < 0; });
   std::vector<wxString> names;
-  for (const auto& e : entries) names.push_back(e.baseFileName);
+  for (const auto& e : entries) names.push_back(e.GetBaseFileName());
   EXPECT_EQ(names, (std::vector<wxString>{"also-old.txt", "old-year.txt", "new-year.txt", "friday.txt"}));
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <bitset>
+
+#include "hash/HashBase.h"
+
+class MainConfig;
+
+/**
+ * The settings that the texts and the start of file entries follow. An
+ * entry reads no settings itself: whoever runs an operation over entries
+ * (a read or write of a checksum file, a text output, a computation) takes
+ * them once from the application settings (FromConfig) and hands them on.
+ */
+struct EntryOptions {
+  /** "CapitalLetterHash": the values of a type are kept in capitals. */
+  std::bitset<HashTypeCount> capitalLetterHash;
+  /** "CksumConformPosix": cksum lines take the POSIX form. */
+  bool cksumConformPosix = true;
+  /** "AutoStartCompute": new entries wait to be computed (`pending`). */
+  bool autoStartCompute = false;
+  /** The quoting of delimited text output, 0 for none: the text delimiter
+   *  is doubled inside a text and encloses it, else the item delimiter is
+   *  escaped with "\". Both 0 when the text output follows the checksum
+   *  format or has fixed-width columns. */
+  wxChar textDelimiter = 0;
+  wxChar itemDelimiter = 0;
+
+  /** The defaults of the settings. */
+  EntryOptions();
+  /** The options of the settings `config`. */
+  static EntryOptions FromConfig(const MainConfig& config);
+
+  bool IsCapitalLetterHash(int hashType) const;
+  /** `value` upper-cased when "CapitalLetterHash" is on for the type, else
+   *  lower-cased. */
+  wxString ApplyLetterCase(int hashType, const wxString& value) const;
+  /** `text` quoted for delimited text output. */
+  wxString QuoteForText(const wxString& text) const;
+};
