@@ -30,7 +30,6 @@
 #include "qol/qolNameEscape.h"
 #include "qol/qolPathResolver.h"
 #include "qol/qolReplaceFile.h"
-#include "settings/MainConfig.h"
 
 namespace {
 // Below this many bytes a file is parsed on the calling thread alone.
@@ -135,7 +134,7 @@ bool ChecksumIO::ReadBytes(ChecksumFileBytes& file, ChecksumIOView& view, EntryL
   view.ShowStatus(_("Now adding. Please wait..."));
   view.BeginUpdate();
   size_t first = 0;
-  const bool natural = !plainOrder && MainConfig::Get().sortVague;
+  const bool natural = !plainOrder && options.sortVague;
   const size_t added = merge.MergeInto(entries, view, first, natural);
   view.EndUpdate();
   result.count = static_cast<uint32_t>(added);

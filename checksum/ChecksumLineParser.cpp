@@ -7,9 +7,6 @@
 #include "hash/HashShortNames.h"
 
 namespace {
-const int kCksumType = 1;
-const int kCrc32Type = 4;
-
 bool IsHexDigit(wxChar c) {
   return (c >= wxT('0') && c <= wxT('9')) || (c >= wxT('a') && c <= wxT('f')) ||
          (c >= wxT('A') && c <= wxT('F'));
@@ -80,7 +77,7 @@ bool SplitTag(const wxChar* begin, const wxChar* end, Tag& tag) {
   if (bsd) ++p;
   if (p == end || *p != wxT('(')) return false;
   tag.type = ChecksumLineParser::TypeOfTagName(begin, typeEnd);
-  if (tag.type < 0 || tag.type == kCksumType) return false;
+  if (tag.type < 0 || tag.type == HashTypeCksum) return false;
   const size_t n = HexLength(tag.type);
   const wxString closing = bsd ? wxT(") = ") : wxT(")= ");
   tag.name = p + 1;
@@ -98,10 +95,10 @@ const wxChar* AfterEscapeMark(const wxChar* begin, const wxChar* end) {
 ChecksumLineParser::ChecksumLineParser(int hashType, bool cksumConformPosix, bool sfvFile)
     : hashType(hashType),
       hexLength(HexLength(hashType)),
-      posix(hashType == kCksumType && cksumConformPosix),
-      sfv(hashType == kCrc32Type),
-      sfvFirst(sfvFile && hashType == kCrc32Type),
-      comments(sfvFile || hashType == kCrc32Type) {}
+      posix(hashType == HashTypeCksum && cksumConformPosix),
+      sfv(hashType == HashTypeCrc32),
+      sfvFirst(sfvFile && hashType == HashTypeCrc32),
+      comments(sfvFile || hashType == HashTypeCrc32) {}
 
 bool ChecksumLineParser::Parse(const wxChar* begin, const wxChar* end, Fields& fields) const {
   fields = Fields();

@@ -5,13 +5,10 @@
 #include "hash/HashShortNames.h"
 #include "qol/qolFileName.h"
 #include "qol/qolWildcard.h"
-#include "settings/MainConfig.h"
 
 namespace ChecksumRecognizer {
 
 namespace {
-const int kCrc32Type = 4;
-
 // Index of the first record matching the file name part of `path`, or -1.
 int FindIndex(const wxString& path, const ChecksumInfoList& infos) {
   const wxString name = qolWildcard::Lower(qolFileName(path).GetFullName());
@@ -39,13 +36,9 @@ ChecksumInfo* FindChecksumInfo(const wxString& path, ChecksumInfoList& infos) {
   return i < 0 ? nullptr : &infos[i];
 }
 
-ChecksumInfo* FindChecksumInfo(const wxString& path) {
-  return FindChecksumInfo(path, MainConfig::Get().checksumInfos);
-}
-
 int FindPublishedType(const wxString& path) {
   const qolFileName file(path);
-  if (file.GetExt().IsSameAs(wxT("sfv"), false) && !file.GetName().empty()) return kCrc32Type;
+  if (file.GetExt().IsSameAs(wxT("sfv"), false) && !file.GetName().empty()) return HashTypeCrc32;
   const wxString name = file.GetFullName().Upper();
   wxString shortName;
   if (!name.EndsWith(wxT("SUMS"), &shortName) || shortName.empty() || !shortName.IsAscii())
@@ -53,17 +46,18 @@ int FindPublishedType(const wxString& path) {
   return FindHashShortName(std::string(shortName.ToAscii()));
 }
 
-int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const MainConfig& config) {
-  if (!config.enableDropChecksum) return HashTypeNone;
+int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rules& rules) {
+  if (!rules.enableDropChecksum) return HashTypeNone;
   OpenData history;
-  if (config.judgeChecksumFromHistory && config.FindOpenData(path, history) &&
+  if (rules.judgeFromHistory && rules.history != nullptr && FindOpenData(*rules.history, path, history) &&
       HashMgr::IsValid(history.hashType, true)) {
     return history.hashType;
   }
-  const ChecksumInfo* info = FindChecksumInfo(path, config.checksumInfos);
+  if (rules.checksumInfos == nullptr) return HashTypeNone;
+  const ChecksumInfo* info = FindChecksumInfo(path, *rules.checksumInfos);
   if (info == nullptr) return HashTypeNone;
   int type = info->hashType;
-  if (type == HashTypeConfirm && config.showChecksumConfirmDialog) {
+  if (type == HashTypeConfirm && rules.showConfirmDialog) {
     // The question may change the registered list (its "Save this
     // setting"); nothing of `info` is used after it.
     type = confirm != nullptr ? confirm->Confirm(path, *info) : info->defaultHashType;
@@ -71,23 +65,15 @@ int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Main
   return HashMgr::IsValid(type, true) ? type : HashTypeNone;
 }
 
-int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm) {
-  return JudgeChecksumFile(path, confirm, MainConfig::Get());
-}
-
-OpenData MakeDropOpenData(const wxString& path, int hashType, const MainConfig& config) {
+OpenData MakeDropOpenData(const wxString& path, int hashType, const Rules& rules) {
   OpenData data;
-  if (config.FindOpenData(path, data)) return data;
+  if (rules.history != nullptr && FindOpenData(*rules.history, path, data)) return data;
   data.hashType = hashType;
   data.fileName = path;
-  data.charCode = config.dropCharCode;
+  data.charCode = rules.dropCharCode;
   data.writeBom = false;
-  data.lfCode = config.dropLfCode;
+  data.lfCode = rules.dropLfCode;
   return data;
-}
-
-OpenData MakeDropOpenData(const wxString& path, int hashType) {
-  return MakeDropOpenData(path, hashType, MainConfig::Get());
 }
 
 }  // namespace ChecksumRecognizer

@@ -5,7 +5,6 @@
 #include "checksum/ChecksumInfo.h"
 #include "filelist/OpenData.h"
 
-class MainConfig;
 
 /**
  * The question asked when a file matches a registered name of the type
@@ -29,13 +28,29 @@ class ChecksumConfirm {
  */
 namespace ChecksumRecognizer {
 
+/** The settings a judgement follows, taken from the application settings
+ *  by whoever asks (MainConfig::GetRecognitionRules). The lists are
+ *  referred to: the confirmation may save an answer into the registered
+ *  names. */
+struct Rules {
+  /** "EnableDropChecksum": registered names are read as checksum files. */
+  bool enableDropChecksum = true;
+  /** "JudgeChecksumFromHistory": a file opened before keeps its type. */
+  bool judgeFromHistory = true;
+  /** "ShowChecksumConfirmDialog": a "(Confirm)" name asks. */
+  bool showConfirmDialog = true;
+  const ChecksumInfoList* checksumInfos = nullptr;
+  const OpenDataList* history = nullptr;
+  /** "DropCharCode" and "DropLfCode": how a dropped file is read. */
+  wxString dropCharCode;
+  int dropLfCode = 0;
+};
+
 /** The first record of `infos` whose pattern matches the file name part of
  *  `path` (letter case aside; a name beginning with "." matches nothing, an
  *  empty name only an empty pattern); null when none. */
 const ChecksumInfo* FindChecksumInfo(const wxString& path, const ChecksumInfoList& infos);
 ChecksumInfo* FindChecksumInfo(const wxString& path, ChecksumInfoList& infos);
-/** The same over the registered list of MainConfig::Get(). */
-ChecksumInfo* FindChecksumInfo(const wxString& path);
 
 /** The type of a checksum file by the names other tools publish, which the
  *  registered names don't cover: "NSUMS" for a short name N of the type
@@ -53,15 +68,11 @@ int FindPublishedType(const wxString& path);
  * hash type is the answer). "(General)", a question switched off and a
  * cancelled question give -1.
  */
-int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const MainConfig& config);
-/** The same with MainConfig::Get(). */
-int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm);
+int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rules& rules);
 
 /** The record with which a recognised file is read: its history record when
  *  there is one (with its own hash type), else the defaults with `hashType`,
  *  `path`, "DropCharCode", no byte order mark and "DropLfCode". */
-OpenData MakeDropOpenData(const wxString& path, int hashType, const MainConfig& config);
-/** The same with MainConfig::Get(). */
-OpenData MakeDropOpenData(const wxString& path, int hashType);
+OpenData MakeDropOpenData(const wxString& path, int hashType, const Rules& rules);
 
 }  // namespace ChecksumRecognizer

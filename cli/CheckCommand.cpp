@@ -122,7 +122,7 @@ int CheckCommand::Run(CliArgs& args) {
     data.lfCode = lfCode;
     EntryList entries;
     ChecksumIOView silent;
-    ChecksumIO io(EntryOptions::FromConfig(MainConfig::Get()));
+    ChecksumIO io(MainConfig::Get().GetEntryOptions());
     io.SetKeepLines(true);
     // Every file's status is read when it is computed, just after.
     io.SetReadFileStatus(false);
@@ -181,7 +181,9 @@ int CheckCommand::Run(CliArgs& args) {
       }
     }
     size_t printed = 0;
-    EntryComputation(entries, fileType, jobs).Run(work, [&](size_t doneUpTo) {
+    EntryComputation computation(entries, fileType, jobs);
+    computation.SetAlwaysBinary(MainConfig::Get().alwaysComputeBinary);
+    computation.Run(work, [&](size_t doneUpTo) {
       for (; printed < lines.size(); ++printed) {
         if (workOf[printed] == std::string::npos) continue;
         if (workOf[printed] > doneUpTo) break;

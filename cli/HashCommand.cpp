@@ -86,7 +86,7 @@ int HashCommand::Run(CliArgs& args) {
       if (path == "-") return CallError("-r walks files and directories, not standard input");
     }
     printRelative = !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
-    FileCollector collector(FileCollector::Settings::FromConfig(MainConfig::Get()));
+    FileCollector collector(MainConfig::Get().GetCollectSettings());
     collector.Collect(paths);
     for (const FileCollector::Problem& problem : collector.GetProblems()) {
       Err(shown(problem.name) + ": " + problem.reason);
@@ -102,8 +102,8 @@ int HashCommand::Run(CliArgs& args) {
 
   EntryHasher hasher(type);
   if (!hasher.IsValid()) return CallError("no engine for this type");
-  hasher.SetEntryModeDecides(true);
-  const EntryOptions options = EntryOptions::FromConfig(MainConfig::Get());
+  // The entry's mode decides: --text asks for text mode by name.
+  const EntryOptions options = MainConfig::Get().GetEntryOptions();
   EntryList written;
   for (const wxString& path : paths) {
     FileEntry entry;

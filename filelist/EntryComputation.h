@@ -73,6 +73,9 @@ class EntryComputation {
    */
   void Run(const std::vector<FileEntry*>& entries, const HandBack& handBack = HandBack());
 
+  /** "AlwaysComputeBinary" for every file of the run (see EntryHasher). */
+  void SetAlwaysBinary(bool always) { alwaysBinary = always; }
+
   /** Asks the run to stop at its next check. Any thread; stays set. */
   void Cancel() { cancelled.store(true); }
   bool IsCancelled() const { return cancelled.load(std::memory_order_relaxed); }
@@ -95,6 +98,7 @@ class EntryComputation {
   EntryList& list;
   const int hashType;
   const unsigned jobs;
+  bool alwaysBinary = false;
   std::atomic<bool> cancelled{false};
   Progress progress;
   /** Guarded by the list's lock. */

@@ -9,7 +9,6 @@
 
 #include "filelist/FileEntry.h"
 #include "hash/HashMgr.h"
-#include "settings/MainConfig.h"
 
 namespace {
 // What the system tells of an open file.
@@ -78,7 +77,7 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, wxFile& file, FileHas
 EntryHasher::Result EntryHasher::Hash(FileEntry& entry, wxFile& file, uint64_t knownSize,
                                       FileHashProgress* progress) {
   if (!engine) return Result::Stopped;
-  const bool binary = entry.binaryMode || (!entryModeDecides && MainConfig::Get().alwaysComputeBinary);
+  const bool binary = entry.binaryMode || alwaysBinary;
   std::string value;
   const FileHasher::Outcome outcome = hasher.Compute(*engine, file, binary, &value, progress, knownSize);
   switch (outcome) {

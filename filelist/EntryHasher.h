@@ -42,9 +42,9 @@ class EntryHasher {
    *  becomes the number of bytes read. */
   Result Compute(FileEntry& entry, wxFile& file, FileHashProgress* progress = nullptr);
 
-  /** Makes the entry's own mode decide, whatever "AlwaysComputeBinary" says
-   *  (a text mode asked for by name). */
-  void SetEntryModeDecides(bool decides) { entryModeDecides = decides; }
+  /** "AlwaysComputeBinary": every file is hashed in binary mode, whatever
+   *  its entry's mode says (off: the entry's mode decides). */
+  void SetAlwaysBinary(bool always) { alwaysBinary = always; }
 
  private:
   /** Hashes the open file into the entry's value or error text. */
@@ -53,5 +53,5 @@ class EntryHasher {
   int hashType;
   std::unique_ptr<HashBase> engine;
   FileHasher hasher;
-  bool entryModeDecides = false;
+  bool alwaysBinary = false;
 };

@@ -1,22 +1,9 @@
 #include "filelist/EntryOptions.h"
 
 #include "hash/HashSettings.h"
-#include "settings/MainConfig.h"
 
 EntryOptions::EntryOptions() {
   for (int t = 0; t < HashTypeCount; ++t) capitalLetterHash[t] = HashSettings::DefaultCapitalLetterHash(t);
-}
-
-EntryOptions EntryOptions::FromConfig(const MainConfig& config) {
-  EntryOptions options;
-  for (int t = 0; t < HashTypeCount; ++t) options.capitalLetterHash[t] = config.IsCapitalLetterHash(t);
-  options.cksumConformPosix = config.cksumConformPosix;
-  options.autoStartCompute = config.autoStartCompute;
-  if (!config.textUseChecksumFormat && !config.textFormat.fixedWidth) {
-    options.textDelimiter = config.textFormat.textDelimiter;
-    options.itemDelimiter = config.textFormat.itemDelimiter;
-  }
-  return options;
 }
 
 bool EntryOptions::IsCapitalLetterHash(int hashType) const {

@@ -6,13 +6,12 @@
 
 #include "hash/HashBase.h"
 
-class MainConfig;
-
 /**
  * The settings that the texts and the start of file entries follow. An
  * entry reads no settings itself: whoever runs an operation over entries
  * (a read or write of a checksum file, a text output, a computation) takes
- * them once from the application settings (FromConfig) and hands them on.
+ * them once from the application settings (MainConfig::GetEntryOptions)
+ * and hands them on.
  */
 struct EntryOptions {
   /** "CapitalLetterHash": the values of a type are kept in capitals. */
@@ -21,6 +20,9 @@ struct EntryOptions {
   bool cksumConformPosix = true;
   /** "AutoStartCompute": new entries wait to be computed (`pending`). */
   bool autoStartCompute = false;
+  /** "SortVague": new entries of a read join the list in the natural order
+   *  of their names, else in the plain order. */
+  bool sortVague = false;
   /** The quoting of delimited text output, 0 for none: the text delimiter
    *  is doubled inside a text and encloses it, else the item delimiter is
    *  escaped with "\". Both 0 when the text output follows the checksum
@@ -30,8 +32,6 @@ struct EntryOptions {
 
   /** The defaults of the settings. */
   EntryOptions();
-  /** The options of the settings `config`. */
-  static EntryOptions FromConfig(const MainConfig& config);
 
   bool IsCapitalLetterHash(int hashType) const;
   /** `value` upper-cased when "CapitalLetterHash" is on for the type, else

@@ -24,7 +24,6 @@
 #include "filelist/EntryList.h"
 #include "filelist/FileNameOrder.h"
 #include "qol/qolFileName.h"
-#include "settings/MainConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -315,18 +314,6 @@ struct FileCollector::Walker {
     return go;
   }
 };
-
-FileCollector::Settings FileCollector::Settings::FromConfig(const MainConfig& config) {
-  Settings s;
-  s.addSubDir = config.addSubDir;
-  s.ignoreHiddenFile = config.ignoreHiddenFile;
-  s.ignoreHiddenDir = config.ignoreHiddenDir;
-  s.ignoreFiles = config.ignoreFiles;
-  s.sortVague = config.sortVague;
-  s.progressInterval = config.progressInterval;
-  s.autoStartCompute = config.autoStartCompute;
-  return s;
-}
 
 FileCollector::FileCollector(const Settings& settings, Listener* listener)
     : settings(settings), listener(listener) {

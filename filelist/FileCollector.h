@@ -12,7 +12,6 @@
 #include "qol/qolWildcard.h"
 
 class EntryList;
-class MainConfig;
 
 /**
  * Turns names of files and directories into the names and entries of new
@@ -64,10 +63,6 @@ class FileCollector {
     /** New entries wait to be computed ("AutoStartCompute"). */
     bool autoStartCompute = false;
 
-    /** "AddSubDir", "IgnoreHiddenFile", "IgnoreHiddenDir", "IgnoreFiles",
-     *  "SortVague", "ProgressInterval" and "AutoStartCompute" of
-     *  `config`. */
-    static Settings FromConfig(const MainConfig& config);
   };
 
   /** A name the collection could not take, and why. */

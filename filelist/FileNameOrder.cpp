@@ -1,5 +1,7 @@
 #include "filelist/FileNameOrder.h"
 
+#include <wx/wxcrt.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "filelist/FormatHelpers.h"
 #include "filelist/StoredText.h"
 #include "qol/qolCharCode.h"
-#include "settings/MainConfig.h"
 
 namespace FileNameOrder {
 
@@ -63,7 +64,6 @@ int Compare(const wxString& a, const wxString& b, bool natural) {
   return ComparePlain(a, b);
 }
 
-int CompareFileNames(const wxString& a, const wxString& b) { return Compare(a, b, MainConfig::Get().sortVague); }
 
 namespace {
 // The lower case of a unit, as the comparison of strings lowers it.

@@ -21,8 +21,6 @@ inline int Sign(int v) { return (v > 0) - (v < 0); }
 int ComparePlain(const wxString& a, const wxString& b);
 /** The natural order when `natural` is set ("SortVague"), else the plain. */
 int Compare(const wxString& a, const wxString& b, bool natural);
-/** The order the setting "SortVague" chooses. */
-int CompareFileNames(const wxString& a, const wxString& b);
 
 /** ComparePlain of two names in the stored form of the file entries
  *  (StoredText), without making strings of them while the default code is

@@ -7,14 +7,10 @@
 #include "qol/qolSameFileName.h"
 #include "qol/qolTypedSettings.h"
 
-namespace {
-const int kDefaultHashType = HashTypeMd5;
-}  // namespace
-
 OpenData::OpenData() { Reset(); }
 
 void OpenData::Reset() {
-  hashType = kDefaultHashType;
+  hashType = HashTypeMd5;
   fileName.clear();
   writeAbsolutePath = false;
   writeUnixPath = true;
@@ -52,4 +48,14 @@ bool OpenData::Write(wxConfigBase& store, const wxString& key) const {
          WriteBool(store, key + "/WriteUnixPath", writeUnixPath) && WriteCharCode(store, key + "/CharCode", charCode) &&
          WriteBool(store, key + "/WriteBom", writeBom) && WriteLong(store, key + "/LfCode", lfCode) &&
          WriteBool(store, key + "/Writed", written);
+}
+
+bool FindOpenData(const OpenDataList& history, const wxString& fileName, OpenData& record) {
+  for (const OpenData& data : history) {
+    if (qolIsSameFileName(data.fileName, fileName)) {
+      record = data;
+      return true;
+    }
+  }
+  return false;
 }

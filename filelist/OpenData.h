@@ -51,3 +51,7 @@ class OpenData {
 
 /** The history of opened checksum files, most recent first. */
 using OpenDataList = std::vector<OpenData>;
+
+/** Copies the record of the checksum file `fileName` from a history (names
+ *  compared by the platform's identity); false when it holds none. */
+bool FindOpenData(const OpenDataList& history, const wxString& fileName, OpenData& record);

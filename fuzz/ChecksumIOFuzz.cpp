@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FileEntry* b = entries.Lock().Add(FileEntry("b/c", dir));
 
   ChecksumIOView view;
-  ChecksumIO io(EntryOptions::FromConfig(config));
+  ChecksumIO io(config.GetEntryOptions());
   io.SetKeepLines(true);
   ResultData result;
   if (!io.Read(view, entries, record, result)) Fail("the read failed");

@@ -14,6 +14,8 @@ constexpr int HashTypeGeneral = -2;
 constexpr int HashTypeNone = -1;
 /** The POSIX cksum type, whose checksum lines may take the POSIX form. */
 constexpr int HashTypeCksum = 1;
+/** CRC32, the type of SFV files. */
+constexpr int HashTypeCrc32 = 4;
 /** MD5, the type of a new checksum file and of the command line. */
 constexpr int HashTypeMd5 = 24;
 /** The largest GetBlockSize() of any engine: the checksum engines' read

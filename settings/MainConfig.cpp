@@ -96,13 +96,44 @@ bool MainConfig::operator==(const MainConfig& other) const {
 }
 
 bool MainConfig::FindOpenData(const wxString& fileName, OpenData& record) const {
-  for (const OpenData& data : openDatas) {
-    if (qolIsSameFileName(data.fileName, fileName)) {
-      record = data;
-      return true;
-    }
+  return ::FindOpenData(openDatas, fileName, record);
+}
+
+EntryOptions MainConfig::GetEntryOptions() const {
+  EntryOptions options;
+  for (int t = 0; t < HashTypeCount; ++t) options.capitalLetterHash[t] = IsCapitalLetterHash(t);
+  options.cksumConformPosix = cksumConformPosix;
+  options.autoStartCompute = autoStartCompute;
+  options.sortVague = sortVague;
+  if (!textUseChecksumFormat && !textFormat.fixedWidth) {
+    options.textDelimiter = textFormat.textDelimiter;
+    options.itemDelimiter = textFormat.itemDelimiter;
   }
-  return false;
+  return options;
+}
+
+FileCollector::Settings MainConfig::GetCollectSettings() const {
+  FileCollector::Settings s;
+  s.addSubDir = addSubDir;
+  s.ignoreHiddenFile = ignoreHiddenFile;
+  s.ignoreHiddenDir = ignoreHiddenDir;
+  s.ignoreFiles = ignoreFiles;
+  s.sortVague = sortVague;
+  s.progressInterval = progressInterval;
+  s.autoStartCompute = autoStartCompute;
+  return s;
+}
+
+ChecksumRecognizer::Rules MainConfig::GetRecognitionRules() const {
+  ChecksumRecognizer::Rules rules;
+  rules.enableDropChecksum = enableDropChecksum;
+  rules.judgeFromHistory = judgeChecksumFromHistory;
+  rules.showConfirmDialog = showChecksumConfirmDialog;
+  rules.checksumInfos = &checksumInfos;
+  rules.history = &openDatas;
+  rules.dropCharCode = dropCharCode;
+  rules.dropLfCode = dropLfCode;
+  return rules;
 }
 
 void MainConfig::AddOpenData(const OpenData& record) {

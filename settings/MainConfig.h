@@ -7,6 +7,9 @@
 #include <wx/string.h>
 
 #include "checksum/ChecksumInfo.h"
+#include "checksum/ChecksumRecognizer.h"
+#include "filelist/EntryOptions.h"
+#include "filelist/FileCollector.h"
 #include "filelist/FileColumn.h"
 #include "filelist/OpenData.h"
 #include "hash/HashBase.h"
@@ -71,6 +74,18 @@ class MainConfig : public qolConfig, public HashSettings {
   void AddOpenData(const OpenData& record);
   /** "Last" for 0, "Fixed" for 1, empty otherwise. */
   static wxString GetSaveFormatTypeName(int index);
+
+  /** What the core's operations take from the settings, read once by the
+   *  one who starts them, so that a run keeps the values it started with. */
+  /** Letter case, cksum form, text quoting, pending mark and name order
+   *  of entries. */
+  EntryOptions GetEntryOptions() const;
+  /** The walk's rules: subdirectories, hidden files, ignored names, order,
+   *  progress interval. */
+  FileCollector::Settings GetCollectSettings() const;
+  /** The recognition of checksum files: the registered names and the
+   *  history (referred to, not copied), the drop code and line feed. */
+  ChecksumRecognizer::Rules GetRecognitionRules() const;
 
   bool IsCapitalLetterHash(int hashType) const override;
   bool IsCksumConformPosix() const override { return cksumConformPosix; }

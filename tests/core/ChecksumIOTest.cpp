@@ -451,7 +451,8 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
                               "x/y", "x", "X", "é",   "É",  "z1", "z01"};
   std::mt19937 random(7);
   for (bool vague : {false, true}) {
-    MainConfig::Get().sortVague = vague;
+    options.sortVague = vague;
+    ChecksumIO reader(options);
     for (int round = 0; round < 40; ++round) {
       EntryList merged;
       std::vector<wxString> model;
@@ -477,7 +478,7 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
 
       OpenData data = Record();
       ASSERT_TRUE(testsupport::WriteFile(list, text));
-      ASSERT_TRUE(io.Read(view, merged, data, result));
+      ASSERT_TRUE(reader.Read(view, merged, data, result));
       std::vector<wxString> got;
       for (size_t i = 0; i < merged.GetEntryCount(true); ++i) got.push_back(merged.GetEntry(i)->GetFullName());
       ASSERT_EQ(got, model) << text;
@@ -492,7 +493,7 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
 // New entries follow "SortVague" unless the reader is told to take the
 // plain order.
 TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
-  MainConfig::Get().sortVague = true;
+  options.sortVague = true;
   struct Case { bool plain; std::vector<std::string> order; };
   const Case cases[] = {{false, {"b2", "b10"}}, {true, {"b10", "b2"}}};
   for (const Case& c : cases) {
@@ -505,7 +506,6 @@ TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
     ASSERT_EQ(read.GetEntryCount(true), 2u);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
   }
-  EXPECT_TRUE(MainConfig::Get().sortVague);
 }
 
 // cksum files in the POSIX form give binary entries with the CRC in

@@ -141,7 +141,7 @@ TEST_F(ChecksumRecognizerTest, Judge) {
     MainConfig config;
     c.setUp(config);
     ScriptedConfirm confirm(c.answer);
-    const int result = JudgeChecksumFile(c.path, c.answer == -9 ? nullptr : &confirm, config);
+    const int result = JudgeChecksumFile(c.path, c.answer == -9 ? nullptr : &confirm, config.GetRecognitionRules());
     EXPECT_EQ(result, c.result) << c.what;
     EXPECT_EQ(confirm.asked, c.asked ? 1 : 0) << c.what;
     if (confirm.asked != 0) {
@@ -166,8 +166,8 @@ TEST_F(ChecksumRecognizerTest, SavedAnswerDecidesNextTime) {
     MainConfig& config;
     int asked = 0;
   } saving(config);
-  EXPECT_EQ(JudgeChecksumFile("/d/a.md5", &saving, config), -1);
-  EXPECT_EQ(JudgeChecksumFile("/d/b.MD5", &saving, config), -1);
+  EXPECT_EQ(JudgeChecksumFile("/d/a.md5", &saving, config.GetRecognitionRules()), -1);
+  EXPECT_EQ(JudgeChecksumFile("/d/b.MD5", &saving, config.GetRecognitionRules()), -1);
   EXPECT_EQ(saving.asked, 1);
 }
 
@@ -175,7 +175,7 @@ TEST_F(ChecksumRecognizerTest, DropOpenData) {
   MainConfig config;
   config.dropCharCode = "SJIS";
   config.dropLfCode = 2;
-  const OpenData fresh = MakeDropOpenData("/d/data.md5", kSha1, config);
+  const OpenData fresh = MakeDropOpenData("/d/data.md5", kSha1, config.GetRecognitionRules());
   OpenData expected;
   expected.hashType = kSha1;
   expected.fileName = "/d/data.md5";
@@ -190,6 +190,6 @@ TEST_F(ChecksumRecognizerTest, DropOpenData) {
   // A file read before keeps its own record, type included.
   const OpenData history = HistoryRecord("/d/data.md5", kSha256);
   config.openDatas = {HistoryRecord("/d/other.md5", kMd5), history};
-  EXPECT_TRUE(MakeDropOpenData("/d/data.md5", kSha1, config) == history);
+  EXPECT_TRUE(MakeDropOpenData("/d/data.md5", kSha1, config.GetRecognitionRules()) == history);
 }
 }  // namespace

@@ -29,11 +29,12 @@ TEST_F(EntryHasherTest, ValuesErrorsAndTheBinaryRule) {
   ASSERT_EQ(hasher.Compute(entry), EntryHasher::Result::Computed);
   EXPECT_EQ(entry.GetErrorText(), "");
   EXPECT_EQ(entry.size, 4u);
-  // "AlwaysComputeBinary" is on by default: every byte counts.
-  EXPECT_EQ(entry.GetNewHash(24), wxString(ComputeHash(24, "a\r\nb", 4)));
-  MainConfig::Get().alwaysComputeBinary = false;
-  ASSERT_EQ(hasher.Compute(entry), EntryHasher::Result::Computed);
+  // The entry's text mode decides by default ...
   EXPECT_EQ(entry.GetNewHash(24), wxString(ComputeHash(24, "a\nb", 3)));
+  // ... and "AlwaysComputeBinary" makes every byte count.
+  hasher.SetAlwaysBinary(true);
+  ASSERT_EQ(hasher.Compute(entry), EntryHasher::Result::Computed);
+  EXPECT_EQ(entry.GetNewHash(24), wxString(ComputeHash(24, "a\r\nb", 4)));
 
   FileEntry missing("missing.bin", dir);
   EXPECT_EQ(hasher.Compute(missing), EntryHasher::Result::StatusError);
@@ -52,7 +53,6 @@ TEST_F(EntryHasherTest, AnOpenFileGivesItsRestAndTheBytesRead) {
   char skipped[2];
   ASSERT_EQ(file.Read(skipped, 2), 2);
   EntryHasher hasher(24);
-  hasher.SetEntryModeDecides(true);
   FileEntry entry;
   entry.binaryMode = false;
   ASSERT_EQ(hasher.Compute(entry, file), EntryHasher::Result::Computed);

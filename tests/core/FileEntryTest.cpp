@@ -132,7 +132,7 @@ TEST_F(FileEntryTest, LetterCaseFollowsTheOptions) {
 // settings.
 TEST_F(FileEntryTest, DefaultOptionsAreThoseOfTheDefaultSettings) {
   const EntryOptions defaults;
-  const EntryOptions read = EntryOptions::FromConfig(MainConfig::Get());
+  const EntryOptions read = MainConfig::Get().GetEntryOptions();
   EXPECT_EQ(defaults.capitalLetterHash, read.capitalLetterHash);
   EXPECT_EQ(defaults.cksumConformPosix, read.cksumConformPosix);
   EXPECT_EQ(defaults.autoStartCompute, read.autoStartCompute);
@@ -198,16 +198,16 @@ TEST_F(FileEntryTest, TextOutputQuoting) {
   config.textUseChecksumFormat = false;
   config.textFormat.fixedWidth = false;
   config.textFormat.textDelimiter = '"';
-  options = EntryOptions::FromConfig(config);
+  options = config.GetEntryOptions();
   EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false, options), "\"a\"\"b,c.txt\"");
   EXPECT_EQ(e.GetColumnText(ColumnExt, 24, true, false, options), "\"txt\"");
   EXPECT_EQ(e.GetColumnText(ColumnPreHashValue, 24, true, false, options), "");  // empty stays empty
   config.textFormat.textDelimiter = 0;
   config.textFormat.itemDelimiter = ',';
-  options = EntryOptions::FromConfig(config);
+  options = config.GetEntryOptions();
   EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false, options), "a\"b\\,c.txt");
   config.textFormat.fixedWidth = true;
-  options = EntryOptions::FromConfig(config);
+  options = config.GetEntryOptions();
   EXPECT_EQ(e.GetColumnText(ColumnBaseFileName, 24, true, false, options), "a\"b,c.txt");
   EXPECT_EQ(e.GetColumnWidth(ColumnNewHashValue, 24, true, options), 32);
   EXPECT_EQ(e.GetColumnWidth(ColumnBaseFileName, 24, true, options), 9);

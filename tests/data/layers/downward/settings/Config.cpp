@@ -1,0 +1,2 @@
+// The settings know the records they store.
+#include "filelist/Entry.h"

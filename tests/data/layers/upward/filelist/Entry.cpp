@@ -1,0 +1,2 @@
+// A model unit that reaches up to the settings.
+#include "settings/Config.h"
