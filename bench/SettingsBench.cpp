@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/PeakMemory.h"
 #include "hash/HashMgr.h"
 #include "qol/qolConfig.h"
 #include "qol/qolFileConfig.h"
@@ -57,4 +58,46 @@ void BM_SettingsLoadLongList(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_SettingsLoadLongList)->RangeMultiplier(4)->Range(256, 16384)->Complexity();
+
+// One group of N keys (a search history that grew without bound): the file
+// is read and the settings loaded from it. The keys "001", ..., "999",
+// "1000", ... do not come in the order of their names. Also reported: the
+// file's size, and the peak memory of the read per byte of the file (Linux
+// only; the high-water mark of the process is reset first).
+void BM_SettingsLoadManyKeys(benchmark::State& state) {
+  HashMgr::Get().Build();
+  const auto n = static_cast<size_t>(state.range(0));
+  std::string text = "[FindStrings]\n";
+  for (size_t i = 1; i <= n; ++i) {
+    text += MakeArrayKey("", i).Mid(1).utf8_string() + "=search text " + std::to_string(i) + "\n";
+  }
+  size_t read = 0;
+  for (auto _ : state) {
+    benchmemory::TrimHeap();
+    const long long base = benchmemory::StatusBytes("VmRSS");
+    const bool measured = base > 0 && benchmemory::ResetPeak();
+    {
+      auto store = qolFileConfig::FromBytes(text.data(), text.size());
+      MainConfig config;
+      config.findsMax = static_cast<int>(n);
+      config.Load(*store);
+      read = config.findStrings.size();
+    }
+    if (measured) {
+      state.counters["peak_B/file_B"] =
+          static_cast<double>(benchmemory::StatusBytes("VmHWM") - base) / static_cast<double>(text.size());
+    }
+  }
+  if (read != n) state.SkipWithError("not every key was read");
+  state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SettingsLoadManyKeys)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(2000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 }  // namespace
