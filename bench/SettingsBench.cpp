@@ -2,6 +2,7 @@
 // and damaged files with one long list, whose cost must grow linearly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/PeakMemory.h"
@@ -59,19 +60,20 @@ void BM_SettingsLoadLongList(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsLoadLongList)->RangeMultiplier(4)->Range(256, 16384)->Complexity();
 
-// One group of N keys (a search history that grew without bound): the file
-// is read and the settings loaded from it. The keys "001", ..., "999",
-// "1000", ... do not come in the order of their names. Also reported: the
-// file's size, and the peak memory of the read per byte of the file (Linux
-// only; the high-water mark of the process is reset first).
+// One group of N keys (a search history that grew without bound in a file
+// edited by hand): the file is read and the settings loaded from it. The keys
+// "001", ..., "999", "1000", ... do not come in the order of their names.
+// Also reported: the file's size, and the peak memory of the read per byte of
+// the file (Linux only; the high-water mark of the process is reset first).
 void BM_SettingsLoadManyKeys(benchmark::State& state) {
   HashMgr::Get().Build();
   const auto n = static_cast<size_t>(state.range(0));
   std::string text = "[FindStrings]\n";
   for (size_t i = 1; i <= n; ++i) {
-    text += MakeArrayKey("", i).Mid(1).utf8_string() + "=search text " + std::to_string(i) + "\n";
+    text += wxString::Format("%03zu=search text %zu\n", i, i).utf8_string();
   }
-  size_t read = 0;
+  size_t stored = 0;
+  size_t kept = 0;
   for (auto _ : state) {
     benchmemory::TrimHeap();
     const long long base = benchmemory::StatusBytes("VmRSS");
@@ -79,16 +81,17 @@ void BM_SettingsLoadManyKeys(benchmark::State& state) {
     {
       auto store = qolFileConfig::FromBytes(text.data(), text.size());
       MainConfig config;
-      config.findsMax = static_cast<int>(n);
       config.Load(*store);
-      read = config.findStrings.size();
+      kept = config.findStrings.size();
+      store->SetPath("/FindStrings");
+      stored = store->GetNumberOfEntries();
     }
     if (measured) {
       state.counters["peak_B/file_B"] =
           static_cast<double>(benchmemory::StatusBytes("VmHWM") - base) / static_cast<double>(text.size());
     }
   }
-  if (read != n) state.SkipWithError("not every key was read");
+  if (stored != n || kept != std::min<size_t>(n, MainConfig().findsMax)) state.SkipWithError("keys lost");
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(state.range(0));
