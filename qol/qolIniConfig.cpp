@@ -186,8 +186,24 @@ bool qolIniConfig::DoSetPath(const wxString& newPath, bool create) {
     current = 0;
     return true;
   }
-  wxArrayString parts;
-  wxSplitPath(parts, newPath[0] == wxCONFIG_PATH_SEPARATOR ? newPath : path + wxCONFIG_PATH_SEPARATOR + newPath);
+  const wxString full = newPath[0] == wxCONFIG_PATH_SEPARATOR ? newPath : path + wxCONFIG_PATH_SEPARATOR + newPath;
+  std::vector<wxString> parts;
+  // The parts between the separators; "." and ".." steps are the toolkit's
+  // to resolve (as it does for its own store).
+  for (size_t start = 0; start <= full.length();) {
+    size_t end = full.find(wxCONFIG_PATH_SEPARATOR, start);
+    if (end == wxString::npos) end = full.length();
+    if (end > start) {
+      parts.push_back(full.substr(start, end - start));
+      if (parts.back() == "." || parts.back() == "..") {
+        wxArrayString split;
+        wxSplitPath(split, full);
+        parts.assign(split.begin(), split.end());
+        break;
+      }
+    }
+    start = end + 1;
+  }
   // A path that is not there leaves the current group as it was.
   uint32_t group = 0;
   for (const wxString& part : parts) {

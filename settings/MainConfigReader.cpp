@@ -123,6 +123,7 @@ void MainConfigReader::operator()(const char* key, ChecksumInfoList MainConfig::
     }
   }
   const bool replace = KeyExists(store, key);
+  if (!replace && setAside.empty()) return;
   if (replace) list.clear();
   UniqueNames unique(list);
   for (size_t i = 1; replace && store.HasGroup(MakeArrayKey(key, i)); ++i) {
