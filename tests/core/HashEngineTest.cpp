@@ -114,6 +114,13 @@ TEST(HashEngine, PublishedVectors) {
   } settings;
   HashSettings::SetCurrent(&settings);
   const std::vector<Vector> vectors = LoadVectors();
+  // Every engine has published vectors: a missing or misnamed file must not
+  // pass as an engine without faults.
+  std::vector<int> perEngine(HashTypeCount);
+  for (const Vector& v : vectors) ++perEngine.at(static_cast<size_t>(v.id));
+  for (int id = 0; id < HashTypeCount; ++id) {
+    EXPECT_GT(perEngine[id], 0) << "no vectors for " << HashMgr::Get().GetName(id) << " in " << testsupport::DataDir();
+  }
   for (const Vector& v : vectors) {
     auto engine = HashMgr::CreateHash(v.id);
     if (!engine) {
