@@ -350,34 +350,23 @@ bool qolIniConfig::GetFirstGroup(wxString& name, long& index) const {
   return GetNextGroup(name, index);
 }
 
-bool qolIniConfig::GetNextGroup(wxString& name, long& index) const {
-  if (listedGroup != current || !listedGroups || listedVersion != version) {
-    std::vector<uint32_t> ids;
-    SortedChildren(current, true, ids);
-    listedNames.clear();
-    for (const uint32_t id : ids) listedNames.push_back(groups[id].name);
-    listedGroup = current;
-    listedGroups = true;
-    listedVersion = version;
-  }
-  if (index < 0 || static_cast<size_t>(index) >= listedNames.size()) return false;
-  name = listedNames[static_cast<size_t>(index++)];
-  return true;
-}
+bool qolIniConfig::GetNextGroup(wxString& name, long& index) const { return NextListed(true, name, index); }
 
 bool qolIniConfig::GetFirstEntry(wxString& name, long& index) const {
   index = 0;
   return GetNextEntry(name, index);
 }
 
-bool qolIniConfig::GetNextEntry(wxString& name, long& index) const {
-  if (listedGroup != current || listedGroups || listedVersion != version) {
+bool qolIniConfig::GetNextEntry(wxString& name, long& index) const { return NextListed(false, name, index); }
+
+bool qolIniConfig::NextListed(bool ofGroups, wxString& name, long& index) const {
+  if (listedGroup != current || listedGroups != ofGroups || listedVersion != version) {
     std::vector<uint32_t> ids;
-    SortedChildren(current, false, ids);
+    SortedChildren(current, ofGroups, ids);
     listedNames.clear();
-    for (const uint32_t id : ids) listedNames.push_back(EntryName(id));
+    for (const uint32_t id : ids) listedNames.push_back(ofGroups ? groups[id].name : EntryName(id));
     listedGroup = current;
-    listedGroups = false;
+    listedGroups = ofGroups;
     listedVersion = version;
   }
   if (index < 0 || static_cast<size_t>(index) >= listedNames.size()) return false;
@@ -385,25 +374,17 @@ bool qolIniConfig::GetNextEntry(wxString& name, long& index) const {
   return true;
 }
 
-size_t qolIniConfig::GetNumberOfEntries(bool recursive) const {
-  size_t count = 0;
-  std::vector<uint32_t> pending{current};
-  while (!pending.empty()) {
-    const Group& g = groups[pending.back()];
-    pending.pop_back();
-    count += g.entries.size();
-    if (recursive) pending.insert(pending.end(), g.groups.begin(), g.groups.end());
-  }
-  return count;
-}
+size_t qolIniConfig::GetNumberOfEntries(bool recursive) const { return CountBelow(false, recursive); }
 
-size_t qolIniConfig::GetNumberOfGroups(bool recursive) const {
+size_t qolIniConfig::GetNumberOfGroups(bool recursive) const { return CountBelow(true, recursive); }
+
+size_t qolIniConfig::CountBelow(bool ofGroups, bool recursive) const {
   size_t count = 0;
   std::vector<uint32_t> pending{current};
   while (!pending.empty()) {
     const Group& g = groups[pending.back()];
     pending.pop_back();
-    count += g.groups.size();
+    count += ofGroups ? g.groups.size() : g.entries.size();
     if (recursive) pending.insert(pending.end(), g.groups.begin(), g.groups.end());
   }
   return count;

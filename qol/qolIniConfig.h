@@ -126,6 +126,10 @@ class qolIniConfig : public wxConfigBase {
   uint32_t LastEntryLine(uint32_t group);
   bool DeleteSubgroup(uint32_t parent, const wxString& name);
   void SortedChildren(uint32_t group, bool ofGroups, std::vector<uint32_t>& ids) const;
+  /** The listing behind GetNextGroup and GetNextEntry, in name order. */
+  bool NextListed(bool ofGroups, wxString& name, long& index) const;
+  /** The subgroups or entries of the current group (and below). */
+  size_t CountBelow(bool ofGroups, bool recursive) const;
 
   // Entries.
   wxString EntryName(uint32_t entry) const;

@@ -35,16 +35,6 @@ enum : int {
   kWhirlpool2003 = 35,
 };
 
-[[maybe_unused]] std::string Hex(const unsigned char* bytes, size_t count) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < count; ++i) {
-    out.push_back(digits[bytes[i] >> 4]);
-    out.push_back(digits[bytes[i] & 15]);
-  }
-  return out;
-}
-
 /** The oracle's value in lower-case hex; empty when it has none to give. */
 using Oracle = std::function<std::string(const uint8_t*, size_t)>;
 
@@ -74,7 +64,7 @@ class Digest {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned size = 0;
     if (md == nullptr || EVP_Digest(data, length, out, &size, md, nullptr) != 1) return std::string();
-    return Hex(out, size);
+    return testsupport::HexOf(out, size);
   }
 
  private:
@@ -97,7 +87,7 @@ Oracle Zlib(uLong (*function)(uLong, const Bytef*, uInt)) {
     const uLong value = function(function(0, nullptr, 0), data, static_cast<uInt>(length));
     const unsigned char bytes[] = {static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
                                    static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
-    return Hex(bytes, 4);
+    return testsupport::HexOf(bytes, 4);
   };
 }
 #endif

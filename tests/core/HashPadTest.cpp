@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hash/HashMgr.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -17,27 +18,17 @@ enum : int {
   kSha1 = 29, kSha256 = 30, kSha384 = 31, kSha512 = 32, kTiger = 33, kWhirlpool2001 = 34, kWhirlpool2003 = 35,
 };
 
-std::string Hex(const uint8_t* bytes, size_t count) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < count; ++i) {
-    out.push_back(digits[bytes[i] >> 4]);
-    out.push_back(digits[bytes[i] & 0xF]);
-  }
-  return out;
-}
-
 // A count as the trailer holds it, in hex: `width` bytes, least or most
 // significant first.
 std::string LittleEndian(uint64_t value, size_t width) {
   std::vector<uint8_t> bytes(width);
   for (size_t i = 0; i < width && i < 8; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-  return Hex(bytes.data(), width);
+  return testsupport::HexOf(bytes.data(), width);
 }
 std::string BigEndian(uint64_t value, size_t width) {
   std::vector<uint8_t> bytes(width);
   for (size_t i = 0; i < width && i < 8; ++i) bytes[width - 1 - i] = static_cast<uint8_t>(value >> (8 * i));
-  return Hex(bytes.data(), width);
+  return testsupport::HexOf(bytes.data(), width);
 }
 
 struct PadCase {
@@ -129,7 +120,7 @@ TEST(HashPad, PadByteZeroFillAndTrailer) {
     EXPECT_EQ(buffer[c.position], c.padByte);
     const size_t trailerSize = c.trailer.size() / 2;
     for (size_t i = c.position + 1; i < c.end - trailerSize; ++i) ASSERT_EQ(buffer[i], 0) << "byte " << i;
-    EXPECT_EQ(Hex(buffer.data() + c.end - trailerSize, trailerSize), c.trailer);
+    EXPECT_EQ(testsupport::HexOf(buffer.data() + c.end - trailerSize, trailerSize), c.trailer);
     // A one-block pad clears the second block too.
     for (size_t i = c.end; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0) << "byte " << i;
   }
