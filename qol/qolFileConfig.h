@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "qol/qolIniConfig.h"
 
@@ -32,7 +31,7 @@ class qolFileConfig : public qolIniConfig {
 
   /** The file the store reads and writes; empty when bound to none. */
   const wxString& GetFilePath() const { return filePath; }
-  /** Writes the file when the text changed since it was read. */
+  /** Writes the file when an entry changed since it was read or written. */
   bool Flush(bool currentOnly = false) override;
   /** File bytes as UTF-8 text, by the rules in the class comment. */
   static std::string DecodeText(const void* data, size_t size);
