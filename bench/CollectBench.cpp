@@ -6,15 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#if defined(__linux__)
-#include <malloc.h>
-#endif
-
+#include "bench/PeakMemory.h"
 #include "filelist/FileCollector.h"
 
 namespace {
@@ -33,28 +29,6 @@ std::vector<wxString> Names(size_t first, size_t count, unsigned seed) {
   return names;
 }
 
-#if defined(__linux__)
-// A "Vm..." figure of /proc/self/status in bytes; -1 when unknown.
-long long StatusBytes(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == key + ":") {
-      long long kb = -1;
-      status >> kb;
-      return kb * 1024;
-    }
-  }
-  return -1;
-}
-
-// Resets the process's resident high-water mark to its present size.
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  return static_cast<bool>(clear.flush());
-}
-#endif
 
 void BM_DuplicateCheck(benchmark::State& state) {
   const size_t n = static_cast<size_t>(state.range(0));
@@ -66,15 +40,15 @@ void BM_DuplicateCheck(benchmark::State& state) {
   {
     // One untimed run from a trimmed heap: what the two lists take, and what
     // the check takes beyond them at its peak.
-    malloc_trim(0);
-    const long long base = StatusBytes("VmRSS");
+    benchmemory::TrimHeap();
+    const long long base = benchmemory::StatusBytes("VmRSS");
     FileCollector collector{FileCollector::Settings()};
     collector.SetFound(found);
     std::vector<wxString> snapshot = listed;
-    const long long inputs = StatusBytes("VmRSS");
-    if (base > 0 && ResetPeak()) {
+    const long long inputs = benchmemory::StatusBytes("VmRSS");
+    if (base > 0 && benchmemory::ResetPeak()) {
       collector.RemoveListed(std::move(snapshot));
-      const long long peak = StatusBytes("VmHWM");
+      const long long peak = benchmemory::StatusBytes("VmHWM");
       state.counters["lists_B/name"] = static_cast<double>(inputs - base) / (2.0 * n);
       state.counters["peak_B/name"] = static_cast<double>(peak - base) / (2.0 * n);
     }

@@ -16,10 +16,11 @@ const char* const kFaceName = "/FaceName";
 const char* const kEncoding = "/Encoding";
 
 template <class T, class ReadOne>
-bool ReadArray(const wxConfigBase& store, const wxString& key, std::vector<T>& value, ReadOne readOne) {
+bool ReadArray(const wxConfigBase& store, const wxString& key, std::vector<T>& value, size_t maxCount,
+               ReadOne readOne) {
   if (!KeyExists(store, key)) return false;
   value.clear();
-  for (size_t i = 1;; ++i) {
+  for (size_t i = 1; i <= maxCount; ++i) {
     T element{};
     if (!readOne(store, MakeArrayKey(key, i), element)) break;
     value.push_back(element);
@@ -116,13 +117,14 @@ bool ReadFont(const wxConfigBase& store, const wxString& key, qolFontInfo& value
   return true;
 }
 
-bool ReadIntArray(const wxConfigBase& store, const wxString& key, std::vector<int>& value) {
-  return ReadArray(store, key, value,
+bool ReadIntArray(const wxConfigBase& store, const wxString& key, std::vector<int>& value, size_t maxCount) {
+  return ReadArray(store, key, value, maxCount,
                    [](const wxConfigBase& s, const wxString& k, int& v) { return ReadLong(s, k, v); });
 }
 
-bool ReadStringArray(const wxConfigBase& store, const wxString& key, std::vector<wxString>& value) {
-  return ReadArray(store, key, value, ReadString);
+bool ReadStringArray(const wxConfigBase& store, const wxString& key, std::vector<wxString>& value,
+                     size_t maxCount) {
+  return ReadArray(store, key, value, maxCount, ReadString);
 }
 
 bool WriteLong(wxConfigBase& store, const wxString& key, long value) { return store.Write(key, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <wx/config.h>
@@ -47,9 +48,11 @@ bool ReadSize(const wxConfigBase& store, const wxString& key, qolSize& value);
 bool ReadFont(const wxConfigBase& store, const wxString& key, qolFontInfo& value);
 /** Does nothing when the key is neither group nor entry; otherwise empties
  *  the target and reads key/001, key/002, ... up to the first index that
- *  can't be read (a gap ends the array). */
-bool ReadIntArray(const wxConfigBase& store, const wxString& key, std::vector<int>& value);
-bool ReadStringArray(const wxConfigBase& store, const wxString& key, std::vector<wxString>& value);
+ *  can't be read (a gap ends the array), and at most `maxCount` elements. */
+bool ReadIntArray(const wxConfigBase& store, const wxString& key, std::vector<int>& value,
+                  size_t maxCount = SIZE_MAX);
+bool ReadStringArray(const wxConfigBase& store, const wxString& key, std::vector<wxString>& value,
+                     size_t maxCount = SIZE_MAX);
 /** Takes the stored integer only when it lies in [minimum, maximum]. */
 bool ReadLongInRange(const wxConfigBase& store, const wxString& key, int& value, long minimum, long maximum);
 

@@ -8,8 +8,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/stream.h>
 
 #include "qol/qolCharCode.h"
 #include "qol/qolReplaceFile.h"
@@ -125,19 +123,6 @@ std::string FromUtf32(const unsigned char* p, size_t n, bool bigEndian) {
   return out;
 }
 
-// Collects what the store writes (the memory stream of the toolkit grows its
-// buffer by small steps, which costs quadratic time for a large file).
-class TextOutput : public wxOutputStream {
- public:
-  std::string text;
-
- protected:
-  size_t OnSysWrite(const void* buffer, size_t size) override {
-    text.append(static_cast<const char*>(buffer), size);
-    return size;
-  }
-};
-
 }  // namespace
 
 std::string qolFileConfig::DecodeText(const void* data, size_t size) {
@@ -156,106 +141,50 @@ std::string qolFileConfig::DecodeText(const void* data, size_t size) {
   return text;
 }
 
-qolFileConfig::qolFileConfig(wxInputStream& utf8Text, const wxString& path, bool readOnly)
-    : wxFileConfig(utf8Text, wxConvUTF8), filePath(path), readOnly(readOnly) {
+qolFileConfig::qolFileConfig(std::string utf8Text, const wxString& path, bool readOnly)
+    : qolIniConfig(std::move(utf8Text)), filePath(path), readOnly(readOnly) {
   // Values are kept as written: "$HOME" or "%FILE%" must not be expanded.
   SetExpandEnvVars(false);
-  DisableAutoSave();
 }
 
 qolFileConfig::~qolFileConfig() = default;
 
-std::unique_ptr<qolFileConfig> qolFileConfig::Parse(const std::string& utf8Text, const wxString& path,
-                                                    bool readOnly) {
-  wxLogNull quiet;
-  wxMemoryInputStream in(utf8Text.data(), utf8Text.size());
-  // A group header that appears twice trips an assertion of the toolkit's
-  // parser, which then reads on; a damaged file is to be read silently, not
-  // with a message box at start-up.
-  const wxAssertHandler_t assertHandler = wxSetAssertHandler(nullptr);
-  std::unique_ptr<qolFileConfig> store(new qolFileConfig(in, path, readOnly));
-  wxSetAssertHandler(assertHandler);
-  store->savedContent = store->GetContent();
-  return store;
-}
-
 std::unique_ptr<qolFileConfig> qolFileConfig::FromBytes(const void* data, size_t size) {
-  return Parse(DecodeText(data, size), wxString(), true);
+  return std::unique_ptr<qolFileConfig>(new qolFileConfig(DecodeText(data, size), wxString(), true));
 }
 
 std::unique_ptr<qolFileConfig> qolFileConfig::Open(const wxString& path, bool readOnly) {
   wxLogNull quiet;
-  std::vector<char> bytes;
-  bool existed = wxFileName::Exists(path);
+  std::string text;
+  const bool existed = wxFileName::Exists(path);
   bool failed = false;
   if (existed) {
     // Only a regular file is read (a directory would open, but has no length).
     wxFile file;
     const wxFileOffset length =
         wxFileName::FileExists(path) && file.Open(path) ? file.Length() : wxInvalidOffset;
+    std::vector<char> bytes;
     if (length < 0) {
       failed = true;
     } else {
       bytes.resize(static_cast<size_t>(length));
       failed = !bytes.empty() && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size());
     }
-    if (failed) bytes.clear();
+    // The bytes go as soon as they are decoded: a large file is held once.
+    if (!failed) text = DecodeText(bytes.data(), bytes.size());
   }
-  std::unique_ptr<qolFileConfig> store = Parse(DecodeText(bytes.data(), bytes.size()), path, readOnly);
+  std::unique_ptr<qolFileConfig> store(new qolFileConfig(std::move(text), path, readOnly));
   store->fileExisted = existed;
   store->readFailed = failed;
   return store;
 }
 
-std::string qolFileConfig::GetText() {
-  std::string text;
-  WriteText(text);
-  return text;
-}
-
-bool qolFileConfig::WriteText(std::string& text) {
-  wxLogNull quiet;
-  TextOutput out;
-  if (!Save(out, wxConvUTF8)) return false;
-  text = std::move(out.text);
-  return true;
-}
-
-std::vector<wxString> qolFileConfig::GetContent() {
-  const wxString current = GetPath();
-  std::vector<wxString> content;
-  // Groups are walked with a stack of their own: a damaged file may nest
-  // them deeper than recursion could go.
-  std::vector<wxString> groups{"/"};
-  while (!groups.empty()) {
-    const wxString group = groups.back();
-    groups.pop_back();
-    SetPath(group);
-    const wxString prefix = group == "/" ? group : group + "/";
-    wxString name;
-    long index = 0;
-    for (bool more = GetFirstEntry(name, index); more; more = GetNextEntry(name, index)) {
-      wxString value;
-      Read(name, &value);
-      content.push_back(prefix + name + "=" + value);
-    }
-    for (bool more = GetFirstGroup(name, index); more; more = GetNextGroup(name, index)) {
-      groups.push_back(prefix + name);
-    }
-  }
-  SetPath(current);
-  std::sort(content.begin(), content.end());
-  return content;
-}
-
 bool qolFileConfig::Flush(bool) {
-  std::vector<wxString> content = GetContent();
-  const bool changed = content != savedContent;
+  const bool changed = ContentChanged();
   if (!changed && (fileExisted || readOnly || filePath.empty())) return true;
   if (readOnly || filePath.empty() || readFailed) return false;
-  std::string text;
-  if (!WriteText(text) || !ReplaceFile(filePath, text)) return false;
-  savedContent = std::move(content);
+  if (!ReplaceFile(filePath, GetText())) return false;
+  MarkSaved();
   fileExisted = true;
   return true;
 }

@@ -2,9 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include <wx/fileconf.h>
+#include "qol/qolIniConfig.h"
 
 /**
  * The settings file: an INI-form store held in memory. The file is read
@@ -19,7 +18,7 @@
  * file's encoding are taken one line at a time as Latin-1 (or replaced, in
  * UTF-16 and UTF-32), and zero characters are dropped.
  */
-class qolFileConfig : public wxFileConfig {
+class qolFileConfig : public qolIniConfig {
  public:
   /** Reads the file at `path`; a missing file gives an empty store. A
    *  read-only store never writes (Flush fails when there are changes). */
@@ -32,22 +31,13 @@ class qolFileConfig : public wxFileConfig {
 
   /** The file the store reads and writes; empty when bound to none. */
   const wxString& GetFilePath() const { return filePath; }
-  /** Writes the file when the text changed since it was read. */
+  /** Writes the file when an entry changed since it was read or written. */
   bool Flush(bool currentOnly = false) override;
-  /** The text Flush() would write, in UTF-8. */
-  std::string GetText();
-  /** Every entry as "/group/name=value", sorted: what the store holds,
-   *  whatever the order of its lines. */
-  std::vector<wxString> GetContent();
-
   /** File bytes as UTF-8 text, by the rules in the class comment. */
   static std::string DecodeText(const void* data, size_t size);
 
  private:
-  qolFileConfig(wxInputStream& utf8Text, const wxString& path, bool readOnly);
-  static std::unique_ptr<qolFileConfig> Parse(const std::string& utf8Text, const wxString& path, bool readOnly);
-  /** The text to write; false when the store could not produce it. */
-  bool WriteText(std::string& text);
+  qolFileConfig(std::string utf8Text, const wxString& path, bool readOnly);
   static bool ReplaceFile(const wxString& path, const std::string& bytes);
 
   wxString filePath;
@@ -56,6 +46,4 @@ class qolFileConfig : public wxFileConfig {
   bool fileExisted = false;
   /** The file existed but could not be read: it is never overwritten. */
   bool readFailed = false;
-  /** The content as of the last read or write, to tell whether it changed. */
-  std::vector<wxString> savedContent;
 };

@@ -1,5 +1,7 @@
 #include "settings/MainConfigReader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 #include "hash/HashMgr.h"
@@ -55,16 +57,17 @@ void MainConfigReader::operator()(const char* key, qolColour MainConfig::*member
 
 void MainConfigReader::operator()(const char* key, std::vector<wxString> MainConfig::*member,
                                   const StringArrayKey& kind) {
+  // Without empty strings to drop, a list cut to a limit needs no more than
+  // that many elements read: a runaway list in the file costs nothing more.
+  const size_t limit = kind.limit != nullptr ? static_cast<size_t>(std::max(config.*kind.limit, 0)) : SIZE_MAX;
   std::vector<wxString> values;
-  if (!ReadStringArray(store, key, values)) return;
+  if (!ReadStringArray(store, key, values, kind.dropEmpty ? SIZE_MAX : limit)) return;
   if (kind.dropEmpty) {
     values.erase(std::remove_if(values.begin(), values.end(), [](const wxString& s) { return s.empty(); }),
                  values.end());
   }
-  if (kind.limit != nullptr && values.size() > static_cast<size_t>(std::max(config.*kind.limit, 0))) {
-    values.resize(std::max(config.*kind.limit, 0));
-  }
-  config.*member = values;
+  if (values.size() > limit) values.resize(limit);
+  config.*member = std::move(values);
 }
 
 void MainConfigReader::operator()(const char* key, std::array<bool, HashTypeCount> MainConfig::*member,
@@ -89,8 +92,8 @@ void MainConfigReader::operator()(const char* key, std::vector<int> MainConfig::
 void MainConfigReader::operator()(const char* key, std::array<int, MainConfig::kColumnCount> MainConfig::*member,
                                   const ColumnWidthsKey&) {
   std::vector<int> stored;
-  if (!ReadIntArray(store, key, stored)) return;
-  for (size_t i = 0; i < stored.size() && i < MainConfig::kColumnCount; ++i) {
+  if (!ReadIntArray(store, key, stored, MainConfig::kColumnCount)) return;
+  for (size_t i = 0; i < stored.size(); ++i) {
     if (stored[i] >= 0 && stored[i] <= ColumnWidthsKey::kMaxWidth) (config.*member)[i] = stored[i];
   }
 }
@@ -120,6 +123,7 @@ void MainConfigReader::operator()(const char* key, ChecksumInfoList MainConfig::
     }
   }
   const bool replace = KeyExists(store, key);
+  if (!replace && setAside.empty()) return;
   if (replace) list.clear();
   UniqueNames unique(list);
   for (size_t i = 1; replace && store.HasGroup(MakeArrayKey(key, i)); ++i) {

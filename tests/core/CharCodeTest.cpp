@@ -289,7 +289,10 @@ TEST(CharCode, DisplayWidth) {
     EXPECT_EQ(qolCharCode::GetDisplayWidth(Text(c.text)), c.width) << Describe(c.text);
 }
 
-TEST(CharCode, ProgramServiceIsOneInstance) {
-  EXPECT_EQ(&qolCharCode::Get(), &qolCharCode::Get());
+TEST(CharCode, ProgramServiceFollowsTheProcessLocale) {
+  // The program's instance, made once on first use, takes its default code
+  // from the locale the process runs in.
+  const qolCharCode ofLocale(qolCharCode::SystemLocaleName(), qolCharCode::SystemCharset());
+  EXPECT_EQ(qolCharCode::Get().GetDefaultCode(), ofLocale.GetDefaultCode());
   EXPECT_EQ(qolCharCode::Get().FindId("utf8"), 7);
 }

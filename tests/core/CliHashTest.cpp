@@ -151,7 +151,7 @@ TEST_F(CliHashTest, TypesVersionAndSelfTest) {
   EXPECT_NE(out.find("RMD160,RIPEMD160"), std::string::npos);
   EXPECT_NE(out.find("WHIRLPOOL,WHIRLPOOL2003"), std::string::npos);
   ASSERT_EQ(Run("--version", &out), 0);
-  EXPECT_EQ(out, "vellumix-cli 0.12.7\n");
+  EXPECT_EQ(out, "vellumix-cli " VELLUMIX_VERSION "\n");
   ASSERT_EQ(Run("selftest", &out), 0);
   EXPECT_EQ(out.substr(out.size() - 7), "All OK\n");
   // Short names in any letter case, registry names as written.

@@ -1,6 +1,7 @@
-// The six checksum engines against independent implementations (zlib, the
-// cksum utility, the bitwise definitions of the CRCs), the fast and the
-// portable code paths against each other, and the printed forms.
+// The six checksum engines against independent implementations (the cksum
+// utility, the bitwise definitions of the CRCs; zlib's in HashOracleTest),
+// the fast and the portable code paths against each other, and the printed
+// forms.
 #include <gtest/gtest.h>
 
 #include "support/TestBytes.h"
@@ -15,10 +16,6 @@
 #include "hash/HashMgr.h"
 #include "hash/HashSettings.h"
 #include "support/TestPaths.h"
-
-#ifdef VELLUMIX_HAVE_ZLIB
-#include <zlib.h>
-#endif
 
 namespace {
 
@@ -54,16 +51,6 @@ std::string Hex(uint32_t value, int digits) {
   return text;
 }
 
-// Every length up to 2000 crosses the slicing loops' eight-byte steps, the
-// 512-byte read unit and the folding code's 16- and 128-byte lanes; the large
-// ones run the folding loop for long.
-std::vector<size_t> OracleLengths() {
-  std::vector<size_t> lengths;
-  for (size_t n = 0; n <= 2000; ++n) lengths.push_back(n);
-  for (size_t n : {size_t{65535}, size_t{65536}, size_t{100003}, size_t{1} << 20}) lengths.push_back(n);
-  return lengths;
-}
-
 // The definitions, one bit at a time, as independent references for the
 // table-driven CRC16 and CRC24.
 uint16_t Fcs16Bitwise(const uint8_t* p, size_t n) {
@@ -88,25 +75,6 @@ uint32_t Crc24Bitwise(const uint8_t* p, size_t n) {
 }
 
 }  // namespace
-
-#ifdef VELLUMIX_HAVE_ZLIB
-TEST_F(HashChecksumTest, Crc32AndAdler32MatchZlibOnBothPaths) {
-  const std::vector<uint8_t> data = Message((size_t{1} << 20) + 16);
-  for (bool portable : {false, true}) {
-    HashCpu::ForcePortable(portable);
-    for (size_t n : OracleLengths()) {
-      // A start off the 16-byte grid exercises unaligned lane loads.
-      const uint8_t* p = data.data() + n % 16;
-      const auto len = static_cast<uInt>(n);
-      ASSERT_EQ(ComputeHash(kCrc32, p, n), Hex(static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), p, len)), 8))
-          << "length " << n << " portable " << portable;
-      ASSERT_EQ(ComputeHash(kAdler32, p, n),
-                Hex(static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), p, len)), 8))
-          << "length " << n << " portable " << portable;
-    }
-  }
-}
-#endif
 
 TEST_F(HashChecksumTest, CksumMatchesTheCksumUtilityOnBothPaths) {
   // One file per length and a single run of the utility, which prints

@@ -114,6 +114,13 @@ TEST(HashEngine, PublishedVectors) {
   } settings;
   HashSettings::SetCurrent(&settings);
   const std::vector<Vector> vectors = LoadVectors();
+  // Every engine has published vectors: a missing or misnamed file must not
+  // pass as an engine without faults.
+  std::vector<int> perEngine(HashTypeCount);
+  for (const Vector& v : vectors) ++perEngine.at(static_cast<size_t>(v.id));
+  for (int id = 0; id < HashTypeCount; ++id) {
+    EXPECT_GT(perEngine[id], 0) << "no vectors for " << HashMgr::Get().GetName(id) << " in " << testsupport::DataDir();
+  }
   for (const Vector& v : vectors) {
     auto engine = HashMgr::CreateHash(v.id);
     if (!engine) {
@@ -160,16 +167,17 @@ std::string FeedInPieces(HashBase& engine, const std::string& message, size_t ru
 
 TEST(HashEngine, ProtocolInvariants) {
   std::string message;
-  for (int i = 0; i < 1000; ++i) message.push_back(static_cast<char>((i * 131 + 7) & 0xFF));
+  for (int i = 0; i < 5000; ++i) message.push_back(static_cast<char>((i * 131 + 7) & 0xFF));
   for (int id = 0; id < HashTypeCount; ++id) {
     auto engine = HashMgr::CreateHash(id);
     ASSERT_TRUE(engine) << "no engine for id " << id;
     EXPECT_EQ(engine->GetHashType(), id);
     const size_t n = engine->GetBlockSize();
-    for (size_t length : {size_t{0}, size_t{1}, n - 1, n, n + 1, 2 * n, 3 * n + 5, message.size()}) {
+    // 37 blocks and a tail: runs of any size, which may end anywhere.
+    for (size_t length : {size_t{0}, size_t{1}, n - 1, n, n + 1, 2 * n, 3 * n + 5, 37 * n + 13, message.size()}) {
       const std::string m = message.substr(0, std::min(length, message.size()));
       const std::string once = ComputeHash(id, m.data(), m.size());
-      for (size_t run : {size_t{1}, size_t{3}}) {
+      for (size_t run : {1, 2, 3, 5, 8, 16, 100}) {
         engine->Init();
         const std::string pieces = FeedInPieces(*engine, m, run);
         EXPECT_EQ(pieces, once) << "id " << id << " length " << m.size() << " run " << run;

@@ -175,7 +175,7 @@ TEST_F(MainConfigTest, EveryKeyIsWrittenInTableOrder) {
       "ConvertDirBefores", "ConvertDirAfters", "ConvertDirCheckExist", "veriza"};
   qolWindowInfoList::Get().FindOrAdd("Find");
   const std::string text = "\n" + Saved(NonDefault());
-  EXPECT_EQ(text.rfind("\nVersion=0.12.7\n", 0), 0u) << "Version is not written first";
+  EXPECT_EQ(text.rfind("\nVersion=" VELLUMIX_VERSION "\n", 0), 0u) << "Version is not written first";
   // Root entries follow each other, and so do the groups, in table order.
   size_t lastEntry = 0, lastGroup = 0;
   for (const char* key : keys) {

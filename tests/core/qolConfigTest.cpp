@@ -14,6 +14,7 @@ TEST(qolConfigArrays, ReadStopsAtTheFirstGapAndLeavesAMissingKeyAlone) {
   struct Case {
     const char* ini;
     std::vector<wxString> expected;
+    size_t maxCount = SIZE_MAX;
   };
   const Case cases[] = {
       {"[A]\n001=x\n002=y\n004=z\n", {"x", "y"}},          // a gap ends the array
@@ -21,12 +22,14 @@ TEST(qolConfigArrays, ReadStopsAtTheFirstGapAndLeavesAMissingKeyAlone) {
       {"A=5\n", {}},                                       // an entry of that name empties it too
       {"[A]\n001=x\n[A/002]\nsub=1\n", {"x"}},             // a group where an element is expected
       {"[B]\n001=x\n", {"keep"}},                          // no such key: untouched
+      {"[A]\n001=x\n002=y\n003=z\n", {"x", "y"}, 2},       // no more than asked for
+      {"[A]\n001=x\n", {}, 0},                             // none asked for: empty
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
     auto store = StoreOf(c.ini);
     std::vector<wxString> value{"keep"};
-    ReadStringArray(*store, "A", value);
+    ReadStringArray(*store, "A", value, c.maxCount);
     EXPECT_EQ(value, c.expected);
   }
 }

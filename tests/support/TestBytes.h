@@ -20,6 +20,17 @@ inline std::string PatternBytes(size_t length, uint32_t seed = 0) {
   return out;
 }
 
+/** Bytes in lower-case hex, two digits each. */
+inline std::string HexOf(const uint8_t* bytes, size_t count) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < count; ++i) {
+    out.push_back(digits[bytes[i] >> 4]);
+    out.push_back(digits[bytes[i] & 15]);
+  }
+  return out;
+}
+
 /** The same bytes as unsigned values. */
 inline std::vector<uint8_t> PatternVector(size_t length, uint32_t seed = 0) {
   const std::string bytes = PatternBytes(length, seed);
