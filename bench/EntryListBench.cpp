@@ -61,7 +61,7 @@ void Fill(EntryList& list, size_t n) {
     FileEntry entry(NameOf(i), wxString());
     entry.SetFileStatus(1000 + i % 100000, modified + static_cast<time_t>(i % 86400));
     entry.SetPreHash(HashTypeMd5, Md5Of(i), options);
-    list.AddEntry(entry, false);
+    list.Lock().Add(entry);
   }
 }
 
@@ -94,7 +94,10 @@ void BM_EntryListSortByName(benchmark::State& state) {
   EntryList list;
   Fill(list, n);
   std::vector<FileEntry*> rows(n);
-  for (size_t i = 0; i < n; ++i) rows[i] = list.GetEntry(i);
+  {
+    EntryList::Locked locked = list.Lock();
+    for (size_t i = 0; i < n; ++i) rows[i] = locked.GetEntry(i);
+  }
   for (auto _ : state) {
     state.PauseTiming();
     std::shuffle(rows.begin(), rows.end(), std::mt19937(7));

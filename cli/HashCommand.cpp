@@ -135,7 +135,7 @@ int HashCommand::Run(CliArgs& args) {
 
   // A list of nothing because nothing could be hashed would only destroy
   // the file that is there.
-  if (toFile && written.GetEntryCount(true) == 0 && exitCode != Ok) {
+  if (toFile && written.Lock().GetCount() == 0 && exitCode != Ok) {
     Err(output.file + ": not written: no file was hashed");
     return Failed;
   }

@@ -92,14 +92,6 @@ class EntryList {
   /** The lock itself: the registry of running workers shares it. */
   wxCriticalSection& GetLock() { return lock; }
 
-  // One-call forms of the interface that took a lock flag per call. The
-  // lock is recursive, so they take it whatever the flag says; new code
-  // goes through Lock().
-  FileEntry* AddEntry(const FileEntry& entry, bool /*takeLock*/) { return Lock().Add(entry); }
-  size_t GetEntryCount(bool /*takeLock*/) { return Lock().GetCount(); }
-  /** The entry at an index; the caller holds the lock. */
-  FileEntry* GetEntry(size_t index) const { return entries[index].get(); }
-
  private:
   /** Numbers the entries from `first` on again after they moved. */
   void Reindex(size_t first);

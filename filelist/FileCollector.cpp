@@ -385,10 +385,10 @@ bool FileCollector::RemoveListed(EntryList& list) {
   if (!CheckProgress(true)) return false;
   std::vector<wxString> listed;
   {
-    wxCriticalSectionLocker lock(list.GetLock());
-    const size_t count = list.GetEntryCount(false);
+    EntryList::Locked locked = list.Lock();
+    const size_t count = locked.GetCount();
     listed.reserve(count);
-    for (size_t i = 0; i < count; ++i) listed.push_back(list.GetEntry(i)->GetFullName());
+    for (size_t i = 0; i < count; ++i) listed.push_back(locked.GetEntry(i)->GetFullName());
   }
   return Merge(listed);
 }
@@ -473,10 +473,10 @@ bool FileCollector::BuildEntries() {
 bool FileCollector::AddEntries(EntryList& list, const std::function<void(FileEntry*)>& onAdded) {
   if (cancelled) return false;
   Show(_("Now adding. Please wait..."));
-  firstRow = static_cast<int>(list.GetEntryCount(true));
+  firstRow = static_cast<int>(list.Lock().GetCount());
   for (const FileEntry& entry : newEntries) {
     if (!CheckProgress(false)) return false;
-    FileEntry* copy = list.AddEntry(entry, true);
+    FileEntry* copy = list.Lock().Add(entry);
     if (onAdded) onAdded(copy);
     ++added;
   }

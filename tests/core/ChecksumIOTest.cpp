@@ -91,13 +91,13 @@ class ChecksumIOTest : public ::testing::Test {
 
   std::vector<wxString> ListedNames() {
     std::vector<wxString> names;
-    for (size_t i = 0; i < entries.GetEntryCount(true); ++i) names.push_back(entries.GetEntry(i)->GetFullName());
+    for (size_t i = 0; i < entries.Lock().GetCount(); ++i) names.push_back(entries.Lock().GetEntry(i)->GetFullName());
     return names;
   }
 
   FileEntry* Find(const wxString& fullName) {
-    for (size_t i = 0; i < entries.GetEntryCount(true); ++i) {
-      if (entries.GetEntry(i)->GetFullName() == fullName) return entries.GetEntry(i);
+    for (size_t i = 0; i < entries.Lock().GetCount(); ++i) {
+      if (entries.Lock().GetEntry(i)->GetFullName() == fullName) return entries.Lock().GetEntry(i);
     }
     return nullptr;
   }
@@ -364,11 +364,11 @@ TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheOptions) {
     OpenData data = Record(kCrc32);
     ASSERT_TRUE(testsupport::WriteFile(list, "0123abCD  x y.txt \n"));
     ASSERT_TRUE(io.Read(view, fresh, data, result));
-    ASSERT_EQ(fresh.GetEntryCount(true), 1u);
-    EXPECT_EQ(fresh.GetEntry(0)->GetPreHash(kCrc32), capital ? "0123ABCD" : "0123abcd");
-    EXPECT_EQ(fresh.GetEntry(0)->GetBaseFileName(), "x y.txt ");
-    EXPECT_FALSE(fresh.GetEntry(0)->binaryMode);
-    EXPECT_EQ(fresh.GetEntry(0)->pending, !capital);
+    ASSERT_EQ(fresh.Lock().GetCount(), 1u);
+    EXPECT_EQ(fresh.Lock().GetEntry(0)->GetPreHash(kCrc32), capital ? "0123ABCD" : "0123abcd");
+    EXPECT_EQ(fresh.Lock().GetEntry(0)->GetBaseFileName(), "x y.txt ");
+    EXPECT_FALSE(fresh.Lock().GetEntry(0)->binaryMode);
+    EXPECT_EQ(fresh.Lock().GetEntry(0)->pending, !capital);
   }
 }
 
@@ -411,10 +411,10 @@ TEST_F(ChecksumIOTest, ListedFilesAreUpdated) {
   listed.SetPreHash(kMd5, "ffffffffffffffffffffffffffffffff", options);
   listed.SetPreHash(30, "aa", options);
   listed.SetError(EntryError::ReadError);
-  FileEntry* a = entries.AddEntry(listed, true);
+  FileEntry* a = entries.Lock().Add(listed);
   FileEntry kept(Full("k.txt"), wxString());
   kept.SetPreHash(kMd5, "11111111111111111111111111111111", options);
-  FileEntry* k = entries.AddEntry(kept, true);
+  FileEntry* k = entries.Lock().Add(kept);
 
   OpenData data = Record();
   result.result = 77;
@@ -440,7 +440,7 @@ TEST_F(ChecksumIOTest, ListedFilesAreUpdated) {
   ASSERT_TRUE(ReadBytes(kMd5Value + " *a.txt\n", data));
   EXPECT_EQ(result.count, 0u);
   EXPECT_EQ(result.result, -1);
-  EXPECT_EQ(entries.GetEntryCount(true), 3u);
+  EXPECT_EQ(entries.Lock().GetCount(), 3u);
 }
 
 // The merge join against a model: random lists of names (with case
@@ -458,7 +458,7 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
       std::vector<wxString> model;
       for (int i = random() % 6; i > 0; --i) {
         const wxString name = Full(pool[random() % std::size(pool)]);
-        merged.AddEntry(FileEntry(name, wxString()), true);
+        merged.Lock().Add(FileEntry(name, wxString()));
         model.push_back(name);
       }
       std::string text;
@@ -480,11 +480,11 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
       ASSERT_TRUE(testsupport::WriteFile(list, text));
       ASSERT_TRUE(reader.Read(view, merged, data, result));
       std::vector<wxString> got;
-      for (size_t i = 0; i < merged.GetEntryCount(true); ++i) got.push_back(merged.GetEntry(i)->GetFullName());
+      for (size_t i = 0; i < merged.Lock().GetCount(); ++i) got.push_back(merged.Lock().GetEntry(i)->GetFullName());
       ASSERT_EQ(got, model) << text;
       for (const wxString& name : fresh) {
         const auto it = std::find(got.begin(), got.end(), name);
-        EXPECT_EQ(merged.GetEntry(it - got.begin())->GetPreHash(kMd5), Text(kMd5Value));
+        EXPECT_EQ(merged.Lock().GetEntry(it - got.begin())->GetPreHash(kMd5), Text(kMd5Value));
       }
     }
   }
@@ -503,8 +503,8 @@ TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
     OpenData data = Record();
     ASSERT_TRUE(testsupport::WriteFile(list, kMd5Value + " *b10\n" + kMd5Value + " *b2\n"));
     ASSERT_TRUE(reader.Read(view, read, data, result));
-    ASSERT_EQ(read.GetEntryCount(true), 2u);
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
+    ASSERT_EQ(read.Lock().GetCount(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.Lock().GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
   }
 }
 
@@ -523,10 +523,10 @@ TEST_F(ChecksumIOTest, PosixCksumLines) {
   EntryList other;
   data = Record(kCksum);
   ASSERT_TRUE(io.Read(view, other, data, result));
-  ASSERT_EQ(other.GetEntryCount(true), 1u);
-  EXPECT_EQ(other.GetEntry(0)->GetFullName(), Full("t.txt"));
-  EXPECT_EQ(other.GetEntry(0)->GetPreHash(kCksum), "0123ABCD");
-  EXPECT_FALSE(other.GetEntry(0)->binaryMode);
+  ASSERT_EQ(other.Lock().GetCount(), 1u);
+  EXPECT_EQ(other.Lock().GetEntry(0)->GetFullName(), Full("t.txt"));
+  EXPECT_EQ(other.Lock().GetEntry(0)->GetPreHash(kCksum), "0123ABCD");
+  EXPECT_FALSE(other.Lock().GetEntry(0)->binaryMode);
 }
 
 // The character code: a byte order mark wins over the record and is
@@ -562,10 +562,10 @@ TEST_F(ChecksumIOTest, CharacterCodeOfTheFile) {
     EXPECT_EQ(data.writeBom, c.bom);
     EXPECT_FALSE(io.HadConversionError());
     if (c.name.empty()) {
-      EXPECT_EQ(fresh.GetEntryCount(true), 0u);
+      EXPECT_EQ(fresh.Lock().GetCount(), 0u);
     } else {
-      ASSERT_EQ(fresh.GetEntryCount(true), 1u);
-      EXPECT_EQ(fresh.GetEntry(0)->GetBaseFileName(), c.name);
+      ASSERT_EQ(fresh.Lock().GetCount(), 1u);
+      EXPECT_EQ(fresh.Lock().GetEntry(0)->GetBaseFileName(), c.name);
     }
   }
 
@@ -587,7 +587,7 @@ TEST_F(ChecksumIOTest, UndecodableBytesAreReported) {
   OpenData data = Record(kMd5, "SHIFT_JIS");
   ASSERT_TRUE(ReadBytes(kMd5Value + " *bad\x82.txt\n" + kMd5Value + " *good.txt\n", data));
   EXPECT_TRUE(io.HadConversionError());
-  EXPECT_EQ(entries.GetEntryCount(true), 2u);
+  EXPECT_EQ(entries.Lock().GetCount(), 2u);
   EXPECT_NE(Find(Full("good.txt")), nullptr);
   EXPECT_EQ(ChecksumIO::GetConversionErrorMessage(),
             "There was a character which was not able to do the code conversion");
@@ -599,7 +599,7 @@ TEST_F(ChecksumIOTest, UndecodableBytesAreReported) {
 // An empty file reads successfully, adds nothing and leaves the record as
 // it was; a file that can't be read fails and changes nothing either.
 TEST_F(ChecksumIOTest, EmptyAndUnreadableFiles) {
-  entries.AddEntry(FileEntry(Full("a.txt"), wxString()), true);
+  entries.Lock().Add(FileEntry(Full("a.txt"), wxString()));
   OpenData data = Record(kMd5, "AUTO");
   data.writeBom = true;
   data.writeAbsolutePath = true;
@@ -620,7 +620,7 @@ TEST_F(ChecksumIOTest, EmptyAndUnreadableFiles) {
     EXPECT_EQ(data, unread);
     EXPECT_EQ(result.errors, 0u);
     EXPECT_EQ(result.time, "0 sec");
-    EXPECT_EQ(entries.GetEntryCount(true), 1u);
+    EXPECT_EQ(entries.Lock().GetCount(), 1u);
   }
 }
 
@@ -631,7 +631,7 @@ TEST_F(ChecksumIOTest, NoLineParses) {
   data.writeAbsolutePath = true;
   ASSERT_TRUE(ReadBytes("hello\nworld\n", data));
   EXPECT_EQ(io.GetParsedCount(), 0u);
-  EXPECT_EQ(entries.GetEntryCount(true), 0u);
+  EXPECT_EQ(entries.Lock().GetCount(), 0u);
   EXPECT_TRUE(data.writeAbsolutePath);
   EXPECT_EQ(view.statuses.at(1), "Found 0 files");
 }
@@ -666,7 +666,7 @@ TEST_F(ChecksumIOTest, PathStyleDetection) {
       data.writeUnixPath = !c.unix;
       ASSERT_TRUE(testsupport::WriteFile(list, text));
       ASSERT_TRUE(io.Read(view, fresh, data, result));
-      EXPECT_EQ(fresh.GetEntryCount(true), c.names.size()) << text;
+      EXPECT_EQ(fresh.Lock().GetCount(), c.names.size()) << text;
       EXPECT_EQ(data.writeAbsolutePath, written ? !c.absolute : c.absolute) << text;
       EXPECT_EQ(data.writeUnixPath, written ? !c.unix : c.unix) << text;
     }
@@ -712,12 +712,12 @@ TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
     ASSERT_TRUE(testsupport::WriteFile(list, c.line + "\n"));
     ASSERT_TRUE(io.Read(view, fresh, data, result));
     if (c.file.empty()) {
-      EXPECT_EQ(fresh.GetEntryCount(true), 0u);
+      EXPECT_EQ(fresh.Lock().GetCount(), 0u);
       EXPECT_EQ(io.GetUnreadLineNumbers(), std::vector<size_t>{1});
       continue;
     }
-    ASSERT_EQ(fresh.GetEntryCount(true), 1u);
-    EXPECT_EQ(fresh.GetEntry(0)->GetFullName(), Full(c.file));
+    ASSERT_EQ(fresh.Lock().GetCount(), 1u);
+    EXPECT_EQ(fresh.Lock().GetEntry(0)->GetFullName(), Full(c.file));
     EXPECT_EQ(data.writeUnixPath, !c.separated);
     EXPECT_EQ(io.GetUnreadCount(), 0u);
   }
@@ -739,7 +739,7 @@ TEST_F(ChecksumIOTest, TypeFromTheFirstTagLine) {
   ASSERT_TRUE(testsupport::WriteFile(list, kMd5Value + " *a.txt\nx\n"));
   ASSERT_TRUE(io.Read(view, other, data, result));
   EXPECT_EQ(data.hashType, -1);
-  EXPECT_EQ(other.GetEntryCount(true), 0u);
+  EXPECT_EQ(other.Lock().GetCount(), 0u);
   EXPECT_EQ(io.GetUnreadCount(), 2u);
 
   // A type the record names is kept.
@@ -774,7 +774,7 @@ TEST_F(ChecksumIOTest, ReadsStopAtTheCap) {
   ASSERT_EQ(std::system(("yes 0123456789 > '" + fifo + "' 2>/dev/null &").c_str()), 0);
   data.fileName = wxString::FromUTF8(fifo);
   EXPECT_FALSE(io.Read(view, entries, data, result));
-  EXPECT_EQ(entries.GetEntryCount(true), 0u);
+  EXPECT_EQ(entries.Lock().GetCount(), 0u);
   EXPECT_EQ(ChecksumIO::kMaxFileBytes, size_t{1} << 30);
 }
 
@@ -826,7 +826,7 @@ TEST_F(ChecksumIOTest, DamagedFiles) {
     ASSERT_TRUE(testsupport::WriteFile(list, c.bytes));
     ASSERT_TRUE(io.Read(view, fresh, data, result));
     std::vector<wxString> got, want;
-    for (size_t i = 0; i < fresh.GetEntryCount(true); ++i) got.push_back(fresh.GetEntry(i)->GetBaseFileName());
+    for (size_t i = 0; i < fresh.Lock().GetCount(); ++i) got.push_back(fresh.Lock().GetEntry(i)->GetBaseFileName());
     for (const std::string& name : c.names) want.push_back(Text(name));
     EXPECT_EQ(got, want);
   }
@@ -863,7 +863,7 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   server.SetPreHash(kMd5, Text(kMd5Value), options);
   FileEntry none(Full("e.txt"), wxString());
   none.SetError(EntryError::CantGetStatus);
-  for (const FileEntry* e : {&a, &b, &up, &server, &none}) entries.AddEntry(*e, true);
+  for (const FileEntry* e : {&a, &b, &up, &server, &none}) entries.Lock().Add(*e);
   const std::string parent = dir.substr(0, dir.rfind('/'));
 
   struct Case {
@@ -907,7 +907,7 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   FileEntry f(Full("f.bin"), wxString());
   f.SetPreHash(kCksum, "12345", options);
   f.size = 5368709120u;
-  sums.AddEntry(f, true);
+  sums.Lock().Add(f);
   OpenData data = Record(kCksum);
   ASSERT_TRUE(io.Write(sums, data));
   EXPECT_EQ(testsupport::ReadFile(list), "12345 5368709120 f.bin\r\n");
@@ -934,7 +934,7 @@ TEST_F(ChecksumIOTest, MarksCodesAndLineFeedsOfAWrite) {
     EXPECT_EQ(testsupport::ReadFile(list), c.mark) << c.code;
   }
 
-  entries.AddEntry(FileEntry(Full("a.txt"), wxString()), true);
+  entries.Lock().Add(FileEntry(Full("a.txt"), wxString()));
   OpenData data = Record(kMd5, "AUTO");
   data.lfCode = 0;
   ASSERT_TRUE(io.Write(entries, data));
@@ -944,7 +944,7 @@ TEST_F(ChecksumIOTest, MarksCodesAndLineFeedsOfAWrite) {
 // A character the code can't hold is reported; the file is written all the
 // same.
 TEST_F(ChecksumIOTest, UnencodableCharactersAreReported) {
-  entries.AddEntry(FileEntry(Full("日本.txt"), wxString()), true);
+  entries.Lock().Add(FileEntry(Full("日本.txt"), wxString()));
   OpenData data = Record(kMd5, "ASCII");
   data.lfCode = 3;
   EXPECT_TRUE(io.Write(entries, data));
@@ -973,7 +973,7 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
           FileEntry e(Full(names[i]), wxString());
           e.binaryMode = i % 2 == 0;
           if (i != 2) e.SetPreHash(kMd5, Text(kMd5Value.substr(i) + kMd5Value.substr(0, i)), options);
-          written.AddEntry(e, true);
+          written.Lock().Add(e);
         }
         OpenData out = Record(kMd5, code);
         out.lfCode = lf;
@@ -993,12 +993,12 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
         EXPECT_EQ(in.writeBom, !mark.empty());
         EXPECT_FALSE(in.writeAbsolutePath);
         EXPECT_TRUE(in.writeUnixPath);
-        ASSERT_EQ(read.GetEntryCount(true), names.size());
+        ASSERT_EQ(read.Lock().GetCount(), names.size());
         for (size_t i = 0; i < names.size(); ++i) {
-          const FileEntry* original = written.GetEntry(i);
+          const FileEntry* original = written.Lock().GetEntry(i);
           const FileEntry* back = nullptr;
-          for (size_t j = 0; j < read.GetEntryCount(true); ++j) {
-            if (read.GetEntry(j)->GetFullName() == original->GetFullName()) back = read.GetEntry(j);
+          for (size_t j = 0; j < read.Lock().GetCount(); ++j) {
+            if (read.Lock().GetEntry(j)->GetFullName() == original->GetFullName()) back = read.Lock().GetEntry(j);
           }
           ASSERT_NE(back, nullptr) << original->GetFullName();
           EXPECT_EQ(back->GetPreHash(kMd5), original->GetPreHash(kMd5));
@@ -1015,7 +1015,7 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
 TEST_F(ChecksumIOTest, FailedWriteKeepsThePreviousFile) {
   const std::string previous = kMd5Value + " *old.txt\r\n";
   ASSERT_TRUE(testsupport::WriteFile(list, previous));
-  for (int i = 0; i < 2000; ++i) entries.AddEntry(FileEntry(Full("f" + std::to_string(i)), wxString()), true);
+  for (int i = 0; i < 2000; ++i) entries.Lock().Add(FileEntry(Full("f" + std::to_string(i)), wxString()));
   Touch("plain");
 
   OpenData data = Record();
@@ -1038,7 +1038,7 @@ TEST_F(ChecksumIOTest, FailedWriteKeepsThePreviousFile) {
 // The replaced file keeps its permissions, and a symbolic link to it stays
 // a link to the new content; a new file gets the usual permissions.
 TEST_F(ChecksumIOTest, ReplacementKeepsPermissionsAndLinks) {
-  entries.AddEntry(FileEntry(Full("a.txt"), wxString()), true);
+  entries.Lock().Add(FileEntry(Full("a.txt"), wxString()));
   ASSERT_TRUE(testsupport::WriteFile(list, "old"));
   ASSERT_EQ(chmod(list.c_str(), 0640), 0);
   OpenData data = Record();
@@ -1125,7 +1125,7 @@ TEST_F(ChecksumIOTest, LargeFilesReadAsInOnePass) {
     for (const Expected& e : expected) {
       if (e.parsed) files.insert(e.name);
     }
-    EXPECT_EQ(fresh.GetEntryCount(true), files.size());
+    EXPECT_EQ(fresh.Lock().GetCount(), files.size());
     EXPECT_EQ(pieces.GetMissingCount(), 0);
   }
 }

@@ -265,7 +265,7 @@ TEST_F(FileCollectorTest, ListedNamesAreDropped) {
   };
   for (const Case& c : cases) {
     EntryList list;
-    for (const wxString& name : Abs(c.listed)) list.AddEntry(FileEntry(name, wxString()), true);
+    for (const wxString& name : Abs(c.listed)) list.Lock().Add(FileEntry(name, wxString()));
     FileCollector collector(MakeSettings(true, true, true));
     collector.SetFound(Abs(c.found));
     ASSERT_TRUE(collector.RemoveListed(list)) << c.what;
@@ -302,8 +302,8 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   fs::remove(dir + "/gone.bin");  // vanishes between the walk and the status query
 
   EntryList list;
-  list.AddEntry(FileEntry("/listed/x", wxString()), true);
-  list.AddEntry(FileEntry(wxString::FromUTF8(dir + "/two.bin"), wxString()), true);
+  list.Lock().Add(FileEntry("/listed/x", wxString()));
+  list.Lock().Add(FileEntry(wxString::FromUTF8(dir + "/two.bin"), wxString()));
   ASSERT_TRUE(collector.RemoveListed(list));
   collector.SortNewNames();
   ASSERT_TRUE(collector.BuildEntries());
@@ -321,11 +321,11 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   ASSERT_TRUE(collector.AddEntries(list, [&rows](FileEntry* added) { rows.push_back(added); }));
   EXPECT_EQ(collector.GetFirstRow(), 2);
   EXPECT_EQ(collector.GetAddedCount(), 2);
-  ASSERT_EQ(list.GetEntryCount(true), 4u);
+  ASSERT_EQ(list.Lock().GetCount(), 4u);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], list.GetEntry(2));
-  EXPECT_EQ(rows[1], list.GetEntry(3));
-  EXPECT_EQ(list.GetEntry(3)->GetFullName(), wxString::FromUTF8(dir + "/one.bin"));
+  EXPECT_EQ(rows[0], list.Lock().GetEntry(2));
+  EXPECT_EQ(rows[1], list.Lock().GetEntry(3));
+  EXPECT_EQ(list.Lock().GetEntry(3)->GetFullName(), wxString::FromUTF8(dir + "/one.bin"));
 }
 
 // Every step reports through the listener and stops at a cancel.
@@ -374,7 +374,7 @@ TEST_F(FileCollectorTest, Cancel) {
   EXPECT_FALSE(collector.RemoveListed(std::vector<wxString>{"/x"}));
   EXPECT_FALSE(collector.BuildEntries());
   EXPECT_FALSE(collector.AddEntries(list, nullptr));
-  EXPECT_EQ(list.GetEntryCount(true), 0u);
+  EXPECT_EQ(list.Lock().GetCount(), 0u);
 }
 
 // Between due checks nothing is asked of the worker: with a long interval
