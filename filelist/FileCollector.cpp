@@ -277,6 +277,7 @@ struct FileCollector::Walker {
     // A directory this descent is already in.
     const bool loop = std::find(descent.begin(), descent.end(), key) != descent.end();
     const std::vector<Item> items = loop ? std::vector<Item>() : List(dir);
+    if (!loop) collector.progress.directories.fetch_add(1, std::memory_order_relaxed);
 #ifndef __WINDOWS__
     Keep(depth);
 #endif
@@ -365,7 +366,10 @@ bool FileCollector::AddFound(const wxString& fullName, const wxString& name) {
     foundDue = false;
     Show(wxString::Format(_("Found %d files"), static_cast<int>(found.size())));
   }
-  if (!IsIgnored(name)) found.push_back(fullName);
+  if (!IsIgnored(name)) {
+    found.push_back(fullName);
+    progress.files.store(found.size(), std::memory_order_relaxed);
+  }
   return CheckProgress(false);
 }
 
@@ -466,6 +470,7 @@ bool FileCollector::BuildEntries() {
     entry.SetFileName(newNames[i], wxString());
     entry.pending = settings.autoStartCompute;
     if (!entry.RefreshFileStatus()) ++errors;
+    progress.entries.store(i + 1, std::memory_order_relaxed);
   }
   return true;
 }
@@ -484,6 +489,7 @@ bool FileCollector::AddEntries(EntryList& list, const std::function<void(FileEnt
 }
 
 bool FileCollector::CheckProgress(bool force) {
+  if (cancelRequested.load(std::memory_order_relaxed)) cancelled = true;
   if (cancelled) return false;
   const int64_t now = NowMilliseconds();
   const bool due = now - lastProgressTime >= settings.progressInterval;

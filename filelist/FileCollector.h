@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -122,6 +123,21 @@ class FileCollector {
   bool CheckProgress(bool force);
 
   bool IsCancelled() const { return cancelled; }
+
+  /** What the run has done so far, for whoever shows its progress; the
+   *  counters may be read from any thread while it runs. */
+  struct Progress {
+    /** Directories listed by Collect. */
+    std::atomic<size_t> directories{0};
+    /** Files found by Collect (ignored names left out). */
+    std::atomic<size_t> files{0};
+    /** Entries built by BuildEntries. */
+    std::atomic<size_t> entries{0};
+  };
+  const Progress& GetProgress() const { return progress; }
+  /** Asks the run to stop at its next progress check; from any thread. The
+   *  step that sees it returns false, as after the listener's answer. */
+  void Cancel() { cancelRequested.store(true); }
   /** The files found by Collect, in walk order (until RemoveListed). */
   const std::vector<wxString>& GetFound() const { return found; }
   const std::vector<wxString>& GetNewNames() const { return newNames; }
@@ -163,4 +179,6 @@ class FileCollector {
   // Set when the interval has passed; a "Found" text clears it.
   bool foundDue = false;
   bool cancelled = false;
+  std::atomic<bool> cancelRequested{false};
+  Progress progress;
 };

@@ -10,6 +10,7 @@
 #include <wx/filefn.h>
 
 #include <algorithm>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -375,6 +376,44 @@ TEST_F(FileCollectorTest, Cancel) {
   EXPECT_FALSE(collector.BuildEntries());
   EXPECT_FALSE(collector.AddEntries(list, nullptr));
   EXPECT_EQ(list.Lock().GetCount(), 0u);
+}
+
+// The counters follow the walk, and a cancel asked from another thread
+// (here: by a thread started from the listener once two files are found)
+// stops the walk at its next check, with no listener answer needed.
+TEST_F(FileCollectorTest, CountersAndACancelFromAnotherThread) {
+  FileCollector whole(MakeSettings(true, true, true));
+  ASSERT_TRUE(whole.Collect({Abs("")}));
+  const size_t total = whole.GetFound().size();
+  EXPECT_EQ(whole.GetProgress().files.load(), total);
+  // root, sub, sub/deeper, sub/side (other, reached through the link), other, x.tmp
+  EXPECT_EQ(whole.GetProgress().directories.load(), 6u);
+  ASSERT_TRUE(whole.RemoveListed(std::vector<wxString>()));
+  ASSERT_TRUE(whole.BuildEntries());
+  EXPECT_EQ(whole.GetProgress().entries.load(), whole.GetNewEntries().size());
+
+  class Canceller : public FileCollector::Listener {
+   public:
+    FileCollector* collector = nullptr;
+    bool TestCancel() override {
+      if (collector->GetProgress().files.load() >= 2 && !asked) {
+        asked = true;
+        std::thread([c = collector] { c->Cancel(); }).join();
+      }
+      return false;
+    }
+    void ShowStatus(const wxString&) override {}
+    void ShowProgress(int) override {}
+    bool asked = false;
+  } canceller;
+  FileCollector::Settings settings = MakeSettings(true, true, true);
+  settings.progressInterval = 0;
+  FileCollector collector(settings, &canceller);
+  canceller.collector = &collector;
+  EXPECT_FALSE(collector.Collect({Abs("")}));
+  EXPECT_TRUE(collector.IsCancelled());
+  EXPECT_EQ(collector.GetFound().size(), 2u);
+  EXPECT_LT(collector.GetFound().size(), total);
 }
 
 // Between due checks nothing is asked of the worker: with a long interval
