@@ -6,8 +6,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -21,7 +19,9 @@
 #include "support/TestPaths.h"
 
 namespace {
-std::string Cli(const std::string& args) { return std::string(VELLUMIX_CLI_PATH) + " " + args; }
+std::string Cli(const std::string& args) {
+  return std::string(VELLUMIX_CLI_PATH) + " " + args;
+}
 
 class CliHashTest : public ::testing::Test {
  protected:
@@ -47,8 +47,12 @@ class CliHashTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CliHashTest, LinesMatchCoreutilsBinaryMode) {
-  struct Case { const char* type; const char* peer; };
-  const Case cases[] = {{"MD5", "md5sum -b"}, {"sha1", "sha1sum -b"}, {"SHA-256", "sha256sum -b"}, {"SHA512", "sha512sum -b"}};
+  struct Case {
+    const char* type;
+    const char* peer;
+  };
+  const Case cases[] = {
+      {"MD5", "md5sum -b"}, {"sha1", "sha1sum -b"}, {"SHA-256", "sha256sum -b"}, {"SHA512", "sha512sum -b"}};
   for (const Case& c : cases) {
     std::string ours, theirs;
     ASSERT_EQ(Run(std::string("hash -t '") + c.type + "' a.txt big.bin", &ours), 0) << c.type;
@@ -87,7 +91,10 @@ TEST_F(CliHashTest, UnreadableFileIsReportedAndTheOthersStillHashed) {
 }
 
 TEST_F(CliHashTest, WrongCallsExitWithTwoAndOneLine) {
-  struct Case { const char* args; const char* mentions; };
+  struct Case {
+    const char* args;
+    const char* mentions;
+  };
   const Case cases[] = {
       {"hash -t NOPE a.txt", "vellumix-cli types"},
       {"hash -t", "vellumix-cli types"},
@@ -108,7 +115,10 @@ TEST_F(CliHashTest, WrongCallsExitWithTwoAndOneLine) {
 // has several: check and string judge a value as they take it, hash takes
 // every option before it judges one.
 TEST_F(CliHashTest, OptionErrorsAndTheirOrder) {
-  struct Case { const char* args; const char* error; };
+  struct Case {
+    const char* args;
+    const char* error;
+  };
   const Case cases[] = {
       {"check --charcode", "--charcode needs a character code name"},
       {"check --charcode NOPE x.md5", "unknown or unusable character code 'NOPE'"},
@@ -137,7 +147,8 @@ TEST_F(CliHashTest, OptionErrorsAndTheirOrder) {
 TEST_F(CliHashTest, StringShowsBytesAndValue) {
   std::string out, err;
   ASSERT_EQ(Run("string abc", &out, &err), 0);
-  EXPECT_EQ(out, "String Length: 3\nHexadecimal Dump: 61 62 63\nHash Value: 900150983cd24fb0d6963f7d28e17f72\n");
+  EXPECT_EQ(out,
+            "String Length: 3\nHexadecimal Dump: 61 62 63\nHash Value: 900150983cd24fb0d6963f7d28e17f72\n");
   EXPECT_EQ(err, "");
   // A character the code can't hold: reported, and the exit code says so.
   EXPECT_EQ(Run("string --charcode Shift_JIS -t SHA1 '\xc3\xa9'", &out, &err), 1);
@@ -200,10 +211,12 @@ TEST_F(CliHashTest, UnreadableSettingsFileIsAWrongCall) {
   ASSERT_TRUE(testsupport::WriteFile(settings, "[x]\n"));
   ASSERT_EQ(testsupport::RunCommand("chmod 000 '" + settings + "' && chmod 755 '" + dir + "'", nullptr), 0);
   std::string out, err;
-  const int code = testsupport::RunCommand("cd '" + dir + "' && setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                                               Cli("-i secret.ini hash a.txt"),
-                                           &out, &err);
-  if (code == 2 && err.find("can't be read") == std::string::npos) GTEST_SKIP() << "the other user can't run the program: " << err;
+  const int code =
+      testsupport::RunCommand("cd '" + dir + "' && setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                                  Cli("-i secret.ini hash a.txt"),
+                              &out, &err);
+  if (code == 2 && err.find("can't be read") == std::string::npos)
+    GTEST_SKIP() << "the other user can't run the program: " << err;
   EXPECT_EQ(code, 2) << err;
   EXPECT_EQ(err, "vellumix-cli: settings file 'secret.ini' can't be read (see 'vellumix-cli --help')\n");
 }
@@ -341,6 +354,36 @@ TEST_F(CliHashTest, OutputLeftAloneWhenItCantBeRight) {
   EXPECT_EQ(Run("hash -o list.md5 missing.bin a.txt", &out, &err), 1);
   EXPECT_EQ(err, "missing.bin: NG: can't open\n");
   EXPECT_EQ(testsupport::ReadFile(dir + "/list.md5"), kLineOfA);
+}
+
+// A list in a directory the user may not write: the save fails with its
+// message and the old list stays. Only a user other than root is stopped
+// by the directory's mode, so the command runs as one where it can.
+TEST_F(CliHashTest, OutputInAReadOnlyDirectoryStaysAsItWas) {
+  if (geteuid() != 0 || testsupport::RunCommand("command -v setpriv >/dev/null", nullptr) != 0) {
+    GTEST_SKIP() << "needs root and setpriv to run the command as another user";
+  }
+  const std::string locked = dir + "/locked";
+  ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
+  const std::string previous = "previous list\r\n";
+  ASSERT_TRUE(testsupport::WriteFile(locked + "/list.md5", previous));
+  ASSERT_EQ(testsupport::RunCommand("chmod 666 '" + locked + "/list.md5' && chmod 555 '" + locked +
+                                        "' && chmod 755 '" + dir + "' && chmod 711 \"$(dirname '" + dir +
+                                        "')\" && chmod 644 '" + dir + "/a.txt'",
+                                    nullptr),
+            0);
+  std::string out, err;
+  const int code =
+      testsupport::RunCommand("cd '" + dir + "' && setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                                  Cli("hash -o locked/list.md5 a.txt"),
+                              &out, &err);
+  if (code != 1 && err.find("locked/list.md5") == std::string::npos)
+    GTEST_SKIP() << "the other user can't run the program: " << err;
+  EXPECT_EQ(code, 1) << err;
+  EXPECT_EQ(err, "locked/list.md5: File write error\n");
+  EXPECT_EQ(testsupport::ReadFile(locked + "/list.md5"), previous);
+  // No temporary file is left behind either.
+  EXPECT_EQ(testsupport::RunCommand("test $(ls -A '" + locked + "' | wc -l) -eq 1", nullptr), 0);
 }
 
 // Every operand a walk can't take is named and fails the run; the rest is
