@@ -156,7 +156,10 @@ wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath
     case ColumnSpace: text = " "; break;
     default: break;
   }
-  if (unixPath && (column == ColumnFullFileName || column == ColumnPath)) {
+  // Where "/" is the only separator the names have it already, and a "\"
+  // is a character of a name that must stay.
+  if (unixPath && qolFileName::GetSeparator() != wxT('/') &&
+      (column == ColumnFullFileName || column == ColumnPath)) {
     text = qolFileName::ConvertSeparators(text, '/');
   }
   return forText ? options.QuoteForText(text) : text;

@@ -56,6 +56,14 @@ TEST_F(FileEntryTest, NamePartsAndSizeTexts) {
   EXPECT_EQ(e.GetFileName(), "report");
   EXPECT_EQ(e.GetExt(), "txt");
   EXPECT_EQ(e.GetColumnText(ColumnSizeKb, 24, true, false, options), "1");
+
+  // A "\" of a Linux name is a character: the Unix-path form of the name
+  // columns keeps it.
+  const FileEntry slash("/d\\e/back\\slash.txt", "");
+  for (bool unixPath : {false, true}) {
+    EXPECT_EQ(slash.GetColumnText(ColumnFullFileName, 24, false, unixPath, options), "/d\\e/back\\slash.txt");
+    EXPECT_EQ(slash.GetColumnText(ColumnPath, 24, false, unixPath, options), "/d\\e");
+  }
 }
 
 TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
