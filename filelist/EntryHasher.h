@@ -13,8 +13,9 @@ class wxFile;
  * Computes the value of one type for file entries, one entry at a time: the
  * file status is read again, the file is hashed in binary mode when
  * "AlwaysComputeBinary" is on or the entry is in binary mode, and the value
- * (in the format it was given) or the error text goes into the entry. The computation worker and the
- * command line both use it, on private copies of entries.
+ * (in the format it was given) or the error text goes into the entry. The
+ * computation worker and the command line both use it, on private copies of
+ * entries.
  */
 class EntryHasher {
  public:
