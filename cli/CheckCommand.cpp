@@ -183,6 +183,7 @@ int CheckCommand::Run(CliArgs& args) {
     size_t printed = 0;
     EntryComputation computation(entries, fileType, jobs);
     computation.SetAlwaysBinary(MainConfig::Get().alwaysComputeBinary);
+    computation.SetFormat(MainConfig::Get().GetHashFormat());
     computation.Run(work, [&](size_t doneUpTo) {
       for (; printed < lines.size(); ++printed) {
         if (workOf[printed] == std::string::npos) continue;

@@ -102,6 +102,7 @@ int HashCommand::Run(CliArgs& args) {
 
   EntryHasher hasher(type);
   if (!hasher.IsValid()) return CallError("no engine for this type");
+  hasher.SetFormat(MainConfig::Get().GetHashFormat());
   // The entry's mode decides: --text asks for text mode by name.
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
   EntryList written;

@@ -1,6 +1,7 @@
 #include "cli/SelfTestCommand.h"
 
 #include "cli/CliArgs.h"
+#include "settings/MainConfig.h"
 #include "tools/SelfTest.h"
 
 namespace {
@@ -19,6 +20,6 @@ int SelfTestCommand::Run(CliArgs& args) {
   if (!NoUnknownOption(args)) return BadCall;
   if (!args.Operands().empty()) return CallError("selftest takes no operands");
   StdoutReport report;
-  SelfTest test;
+  SelfTest test(MainConfig::Get().GetHashFormat());
   return test.Run(report) ? Ok : Failed;
 }

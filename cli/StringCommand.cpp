@@ -3,6 +3,7 @@
 #include "checksum/ChecksumIO.h"
 #include "cli/CliArgs.h"
 #include "qol/qolCharCode.h"
+#include "settings/MainConfig.h"
 #include "tools/StringDigest.h"
 
 wxString StringCommand::Usage() const {
@@ -21,7 +22,7 @@ int StringCommand::Run(CliArgs& args) {
   const std::vector<wxString> operands = args.Operands();
   if (operands.size() != 1) return CallError("string takes exactly one TEXT");
 
-  const StringDigest digest(operands[0], code, type);
+  const StringDigest digest(operands[0], code, type, MainConfig::Get().GetHashFormat());
   if (!digest.IsConverted()) Err(ChecksumIO::GetConversionErrorMessage());
   Out("String Length: " + digest.GetLengthText());
   Out("Hexadecimal Dump: " + digest.GetDump());

@@ -211,6 +211,7 @@ void EntryComputation::Run(const std::vector<FileEntry*>& entries, const HandBac
 void EntryComputation::Work(Batch& batch, bool onCaller) {
   EntryHasher hasher(hashType);
   hasher.SetAlwaysBinary(alwaysBinary);
+  hasher.SetFormat(format);
   Reader reader(*this);
   // The thread's private copy. It is assigned to, in and back out, so that
   // its strings and those of the listed entry keep their room: a file then

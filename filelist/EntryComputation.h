@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "hash/HashFormat.h"
+
 class EntryList;
 class FileEntry;
 
@@ -75,6 +77,9 @@ class EntryComputation {
 
   /** "AlwaysComputeBinary" for every file of the run (see EntryHasher). */
   void SetAlwaysBinary(bool always) { alwaysBinary = always; }
+  /** The letter case and cksum form of the values of the run (the built-in
+   *  defaults until it is set); the run keeps its own copy. */
+  void SetFormat(const HashFormat& newFormat) { format = newFormat; }
 
   /** Asks the run to stop at its next check. Any thread; stays set. */
   void Cancel() { cancelled.store(true); }
@@ -99,6 +104,7 @@ class EntryComputation {
   const int hashType;
   const unsigned jobs;
   bool alwaysBinary = false;
+  HashFormat format;
   std::atomic<bool> cancelled{false};
   Progress progress;
   /** Guarded by the list's lock. */

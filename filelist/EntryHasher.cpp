@@ -42,6 +42,10 @@ EntryHasher::EntryHasher(int hashType) : hashType(hashType), engine(HashMgr::Cre
 
 EntryHasher::~EntryHasher() = default;
 
+void EntryHasher::SetFormat(const HashFormat& format) {
+  if (engine) engine->SetFormat(format);
+}
+
 unsigned EntryHasher::GetBlockSize() const { return engine ? engine->GetBlockSize() : 1; }
 
 EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* progress) {
@@ -82,7 +86,7 @@ EntryHasher::Result EntryHasher::Hash(FileEntry& entry, wxFile& file, uint64_t k
   const FileHasher::Outcome outcome = hasher.Compute(*engine, file, binary, &value, progress, knownSize);
   switch (outcome) {
     case FileHasher::Outcome::Done:
-      // As the engine gave it: it has applied the letter case already.
+      // As the engine gave it: it has written it in the format already.
       entry.StoreNewHash(hashType, wxString::FromUTF8(value));
       return Result::Computed;
     case FileHasher::Outcome::Stopped:

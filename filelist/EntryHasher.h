@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "filelist/FileHasher.h"
+#include "hash/HashFormat.h"
 
 class FileEntry;
 class HashBase;
@@ -12,8 +13,9 @@ class wxFile;
  * Computes the value of one type for file entries, one entry at a time: the
  * file status is read again, the file is hashed in binary mode when
  * "AlwaysComputeBinary" is on or the entry is in binary mode, and the value
- * or the error text goes into the entry. The computation worker and the
- * command line both use it, on private copies of entries.
+ * (in the format it was given) or the error text goes into the entry. The
+ * computation worker and the command line both use it, on private copies of
+ * entries.
  */
 class EntryHasher {
  public:
@@ -45,6 +47,9 @@ class EntryHasher {
   /** "AlwaysComputeBinary": every file is hashed in binary mode, whatever
    *  its entry's mode says (off: the entry's mode decides). */
   void SetAlwaysBinary(bool always) { alwaysBinary = always; }
+  /** The letter case and cksum form of the values (the built-in defaults
+   *  until it is set). */
+  void SetFormat(const HashFormat& format);
 
  private:
   /** Hashes the open file into the entry's value or error text. */

@@ -1,9 +1,9 @@
 #include "filelist/EntryOptions.h"
 
-#include "hash/HashSettings.h"
+#include "hash/HashFormat.h"
 
 EntryOptions::EntryOptions() {
-  for (int t = 0; t < HashTypeCount; ++t) capitalLetterHash[t] = HashSettings::DefaultCapitalLetterHash(t);
+  for (int t = 0; t < HashTypeCount; ++t) capitalLetterHash[t] = HashFormat::DefaultCapitalLetterHash(t);
 }
 
 bool EntryOptions::IsCapitalLetterHash(int hashType) const {

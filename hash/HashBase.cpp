@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "hash/HashSettings.h"
-
 namespace {
 const char kHexDigits[] = "0123456789abcdef";
 
@@ -23,7 +21,7 @@ void HashBase::UpdateBlocks(const uint8_t* data, size_t count) {
 }
 
 std::string HashBase::ApplyLetterCase(std::string text) const {
-  const bool upper = HashSettings::Current().IsCapitalLetterHash(hashType);
+  const bool upper = format.IsCapitalLetterHash(hashType);
   for (char& c : text) {
     if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

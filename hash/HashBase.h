@@ -4,20 +4,9 @@
 #include <cstdint>
 #include <string>
 
-/** Number of real hash types; ids 0 to 35. */
-constexpr int HashTypeCount = 36;
-/** Pseudo type: the user is asked for the type of a checksum file. */
-constexpr int HashTypeConfirm = -3;
-/** Pseudo type: the file is treated as a general file, not a checksum file. */
-constexpr int HashTypeGeneral = -2;
-/** No type: a failed lookup or an empty selection. */
-constexpr int HashTypeNone = -1;
-/** The POSIX cksum type, whose checksum lines may take the POSIX form. */
-constexpr int HashTypeCksum = 1;
-/** CRC32, the type of SFV files. */
-constexpr int HashTypeCrc32 = 4;
-/** MD5, the type of a new checksum file and of the command line. */
-constexpr int HashTypeMd5 = 24;
+#include "hash/HashFormat.h"
+#include "hash/HashTypes.h"
+
 /** The largest GetBlockSize() of any engine: the checksum engines' read
  *  unit (the block hashes go up to 128). */
 constexpr unsigned HashMaxBlockSize = 512;
@@ -52,8 +41,7 @@ class HashBase {
    *  (room for 2 * block size) and returns how many bytes must still be fed:
    *  the block size or twice it. A checksum engine returns `position`. */
   virtual unsigned Pad(uint8_t* buffer, unsigned position, uint64_t totalLength) = 0;
-  /** The value as text, with the letter case of the settings; the state is
-   *  not changed. */
+  /** The value as text, in the engine's format; the state is not changed. */
   virtual std::string GetValue() const = 0;
 
   /** Feeds `count` whole blocks; the same as `count` Update() calls of one
@@ -62,9 +50,15 @@ class HashBase {
 
   int GetHashType() const { return hashType; }
 
+  /** How GetValue() writes the value from now on (the letter case, the
+   *  cksum form); the built-in defaults until it is set. The state is not
+   *  changed. */
+  void SetFormat(const HashFormat& newFormat) { format = newFormat; }
+  const HashFormat& GetFormat() const { return format; }
+
  protected:
-  /** Upper-cases the text when "CapitalLetterHash" is on for this type,
-   *  else lower-cases it. */
+  /** Upper-cases the text when the format has capitals for this type, else
+   *  lower-cases it. */
   std::string ApplyLetterCase(std::string text) const;
   /** 32-bit words as little-endian bytes, "%02x" each, then the letter case. */
   std::string FormatBytes(const uint32_t* words, size_t count) const;
@@ -78,6 +72,7 @@ class HashBase {
 
   int hashType;
   unsigned blockSize;
+  HashFormat format;
 };
 
 /** Runs the block-feeding protocol over a message in memory on an engine

@@ -4,7 +4,6 @@
 
 #include "hash/CrcKernel.h"
 #include "hash/CrcTables.h"
-#include "hash/HashSettings.h"
 
 void HashCksum::Update(const uint8_t* data, size_t count) {
   crc = CrcKernel::Cksum(crc, data, count);
@@ -18,7 +17,7 @@ std::string HashCksum::GetValue() const {
   size_t used = 0;
   for (uint64_t rest = length; rest != 0; rest >>= 8) lengthBytes[used++] = static_cast<uint8_t>(rest);
   const uint32_t value = ~CrcKernel::MsbFirst(kCksumTable, crc, lengthBytes, used);
-  if (!HashSettings::Current().IsCksumConformPosix()) return FormatWords32(&value, 1);
+  if (!format.cksumConformPosix) return FormatWords32(&value, 1);
   char text[16];
   std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
   return ApplyLetterCase(text);

@@ -5,8 +5,8 @@
 /**
  * The POSIX cksum checksum: a most-significant-bit-first CRC of polynomial
  * 0x04C11DB7 over the data and then the length, complemented. Printed in
- * decimal as the cksum utility prints it, or as eight hex digits when
- * "CksumConformPosix" is off.
+ * decimal as the cksum utility prints it, or as eight hex digits when the
+ * engine's format has cksumConformPosix off.
  */
 class HashCksum final : public HashChecksumBase {
  public:

@@ -24,6 +24,42 @@
 #include "hash/HashWhirlpool2001.h"
 #include "hash/HashWhirlpool2003.h"
 
+namespace {
+// The engine of a real type, in the default format; null for any other id.
+std::unique_ptr<HashBase> CreateEngine(int id) {
+  switch (id) {
+    case 0: return std::make_unique<HashAdler32>();
+    case 1: return std::make_unique<HashCksum>();
+    case 2: return std::make_unique<HashCrc16Ccitt>();
+    case 3: return std::make_unique<HashCrc24>();
+    case 4: return std::make_unique<HashCrc32>();
+    case 5: return std::make_unique<HashFcs16>();
+    case 6: return std::make_unique<HashHaval>(6, 128, 3);
+    case 7: case 8: case 9: case 10: case 11:
+    case 12: case 13: case 14: case 15: case 16:
+    case 17: case 18: case 19: case 20: case 21: {
+      const int k = id - 7;
+      return std::make_unique<HashHaval>(id, 128 + 32 * (k % 5), 3 + k / 5);
+    }
+    case 22: return std::make_unique<HashMd2>();
+    case 23: return std::make_unique<HashMd4>();
+    case 24: return std::make_unique<HashMd5>();
+    case 25: return std::make_unique<HashRipemd128>();
+    case 26: return std::make_unique<HashRipemd160>();
+    case 27: return std::make_unique<HashRipemd256>();
+    case 28: return std::make_unique<HashRipemd320>();
+    case 29: return std::make_unique<HashSha1>();
+    case 30: return std::make_unique<HashSha256>();
+    case 31: return std::make_unique<HashSha384>();
+    case 32: return std::make_unique<HashSha512>();
+    case 33: return std::make_unique<HashTiger>();
+    case 34: return std::make_unique<HashWhirlpool2001>();
+    case 35: return std::make_unique<HashWhirlpool2003>();
+    default: return nullptr;
+  }
+}
+}  // namespace
+
 HashMgr& HashMgr::Get() {
   static HashMgr registry;
   return registry;
@@ -124,41 +160,14 @@ std::string HashMgr::GetDisplayName(int id) const {
   return record->displayName.empty() ? record->name : record->displayName;
 }
 
-std::unique_ptr<HashBase> HashMgr::CreateHash(int id) {
-  switch (id) {
-    case 0: return std::make_unique<HashAdler32>();
-    case 1: return std::make_unique<HashCksum>();
-    case 2: return std::make_unique<HashCrc16Ccitt>();
-    case 3: return std::make_unique<HashCrc24>();
-    case 4: return std::make_unique<HashCrc32>();
-    case 5: return std::make_unique<HashFcs16>();
-    case 6: return std::make_unique<HashHaval>(6, 128, 3);
-    case 7: case 8: case 9: case 10: case 11:
-    case 12: case 13: case 14: case 15: case 16:
-    case 17: case 18: case 19: case 20: case 21: {
-      const int k = id - 7;
-      return std::make_unique<HashHaval>(id, 128 + 32 * (k % 5), 3 + k / 5);
-    }
-    case 22: return std::make_unique<HashMd2>();
-    case 23: return std::make_unique<HashMd4>();
-    case 24: return std::make_unique<HashMd5>();
-    case 25: return std::make_unique<HashRipemd128>();
-    case 26: return std::make_unique<HashRipemd160>();
-    case 27: return std::make_unique<HashRipemd256>();
-    case 28: return std::make_unique<HashRipemd320>();
-    case 29: return std::make_unique<HashSha1>();
-    case 30: return std::make_unique<HashSha256>();
-    case 31: return std::make_unique<HashSha384>();
-    case 32: return std::make_unique<HashSha512>();
-    case 33: return std::make_unique<HashTiger>();
-    case 34: return std::make_unique<HashWhirlpool2001>();
-    case 35: return std::make_unique<HashWhirlpool2003>();
-    default: return nullptr;
-  }
+std::unique_ptr<HashBase> HashMgr::CreateHash(int id, const HashFormat& format) {
+  std::unique_ptr<HashBase> engine = CreateEngine(id);
+  if (engine) engine->SetFormat(format);
+  return engine;
 }
 
-std::string ComputeHash(int id, const void* data, size_t length) {
-  std::unique_ptr<HashBase> engine = HashMgr::CreateHash(id);
+std::string ComputeHash(int id, const void* data, size_t length, const HashFormat& format) {
+  std::unique_ptr<HashBase> engine = HashMgr::CreateHash(id, format);
   if (!engine) return std::string();
   return FeedMessage(*engine, static_cast<const uint8_t*>(data), length);
 }

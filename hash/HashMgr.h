@@ -39,8 +39,9 @@ class HashMgr {
   std::string GetName(int id) const;
   std::string GetDescription(int id) const;
   std::string GetDisplayName(int id) const;
-  /** A new engine for a real type, initialised; null for any other id. */
-  static std::unique_ptr<HashBase> CreateHash(int id);
+  /** A new engine for a real type, initialised, that writes its value in
+   *  `format`; null for any other id. */
+  static std::unique_ptr<HashBase> CreateHash(int id, const HashFormat& format = HashFormat());
 
  private:
   /** The lowest id with a slot in `byId`: the first pseudo type. */
@@ -55,5 +56,5 @@ class HashMgr {
 };
 
 /** The value of a message in memory, by the block-feeding protocol with a
- *  fresh engine; empty for an id without an engine. */
-std::string ComputeHash(int id, const void* data, size_t length);
+ *  fresh engine, in `format`; empty for an id without an engine. */
+std::string ComputeHash(int id, const void* data, size_t length, const HashFormat& format = HashFormat());

@@ -60,8 +60,6 @@ const char* const MainConfig::kVersion = VELLUMIX_VERSION;
 
 MainConfig& MainConfig::Get() {
   static MainConfig instance;
-  static std::once_flag registered;
-  std::call_once(registered, [] { HashSettings::SetCurrent(&instance); });
   return instance;
 }
 
@@ -101,8 +99,9 @@ bool MainConfig::FindOpenData(const wxString& fileName, OpenData& record) const 
 
 EntryOptions MainConfig::GetEntryOptions() const {
   EntryOptions options;
-  for (int t = 0; t < HashTypeCount; ++t) options.capitalLetterHash[t] = IsCapitalLetterHash(t);
-  options.cksumConformPosix = cksumConformPosix;
+  const HashFormat format = GetHashFormat();
+  options.capitalLetterHash = format.capitalLetterHash;
+  options.cksumConformPosix = format.cksumConformPosix;
   options.autoStartCompute = autoStartCompute;
   options.sortVague = sortVague;
   if (!textUseChecksumFormat && !textFormat.fixedWidth) {
@@ -110,6 +109,13 @@ EntryOptions MainConfig::GetEntryOptions() const {
     options.itemDelimiter = textFormat.itemDelimiter;
   }
   return options;
+}
+
+HashFormat MainConfig::GetHashFormat() const {
+  HashFormat format;
+  for (int t = 0; t < HashTypeCount; ++t) format.capitalLetterHash[t] = IsCapitalLetterHash(t);
+  format.cksumConformPosix = cksumConformPosix;
+  return format;
 }
 
 FileCollector::Settings MainConfig::GetCollectSettings() const {

@@ -13,7 +13,7 @@
 #include "filelist/FileColumn.h"
 #include "filelist/OpenData.h"
 #include "hash/HashBase.h"
-#include "hash/HashSettings.h"
+#include "hash/HashFormat.h"
 #include "qol/qolConfig.h"
 #include "qol/qolTypes.h"
 #include "textout/TextFormat.h"
@@ -24,12 +24,11 @@
  * are listed once, in settings/MainConfigKeys.h, in the order in which they
  * are written; SetDefaults, Load, Save and equality all walk that table.
  *
- * One instance serves the process (Get()); the engines read the letter case
- * and cksum flags from it through HashSettings. The preferences edit a copy
+ * One instance serves the process (Get()). The preferences edit a copy
  * and assign it back. Workers read the instance while they run; it changes
  * only on the GUI thread while no worker runs.
  */
-class MainConfig : public qolConfig, public HashSettings {
+class MainConfig : public qolConfig {
  public:
   /** The settings version this program writes. */
   static const char* const kVersion;
@@ -44,8 +43,7 @@ class MainConfig : public qolConfig, public HashSettings {
     Initialized,
   };
 
-  /** The process instance, registered as the engines' settings on first
-   *  use. Start-up sets it to the defaults and loads it. */
+  /** The process instance. Start-up sets it to the defaults and loads it. */
   static MainConfig& Get();
 
   /** An instance holding the defaults. */
@@ -80,6 +78,8 @@ class MainConfig : public qolConfig, public HashSettings {
   /** Letter case, cksum form, text quoting, pending mark and name order
    *  of entries. */
   EntryOptions GetEntryOptions() const;
+  /** How the engines write values: letter case per type, cksum form. */
+  HashFormat GetHashFormat() const;
   /** The walk's rules: subdirectories, hidden files, ignored names, order,
    *  progress interval. */
   FileCollector::Settings GetCollectSettings() const;
@@ -87,8 +87,8 @@ class MainConfig : public qolConfig, public HashSettings {
    *  history (referred to, not copied), the drop code and line feed. */
   ChecksumRecognizer::Rules GetRecognitionRules() const;
 
-  bool IsCapitalLetterHash(int hashType) const override;
-  bool IsCksumConformPosix() const override { return cksumConformPosix; }
+  bool IsCapitalLetterHash(int hashType) const;
+  bool IsCksumConformPosix() const { return cksumConformPosix; }
 
   /** The platform's list and text fonts, which the window code knows; until
    *  it sets them the defaults are unset fonts (the platform default). */

@@ -11,7 +11,7 @@
 #include <climits>
 
 #include "checksum/ChecksumInfo.h"
-#include "hash/HashSettings.h"
+#include "hash/HashFormat.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 #include "qol/qolTypedSettings.h"
@@ -99,7 +99,7 @@ struct StringArrayKey {
 struct CapitalLettersKey {
   std::array<bool, HashTypeCount> Default() const {
     std::array<bool, HashTypeCount> flags{};
-    for (int id = 0; id < HashTypeCount; ++id) flags[id] = HashSettings::DefaultCapitalLetterHash(id);
+    for (int id = 0; id < HashTypeCount; ++id) flags[id] = HashFormat::DefaultCapitalLetterHash(id);
     return flags;
   }
 };

@@ -46,7 +46,7 @@ wxString SelfTest::ShowTestData(int test) {
 
 bool SelfTest::RunTest(SelfTestOutput& output, int hashType, int test) {
   const std::string data = GetTestData(test);
-  const std::string value = ComputeHash(hashType, data.data(), data.size());
+  const std::string value = ComputeHash(hashType, data.data(), data.size(), format);
   const bool ok = EqualIgnoringCase(value, GetExpected(hashType, test));
   output.AppendLine(wxString(ok ? "OK " : "NG ") + wxString::FromUTF8(HashMgr::Get().GetDisplayName(hashType)) +
                     wxString::Format(" Test%d: ", test) + wxString::FromUTF8(value));

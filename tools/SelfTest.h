@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include "hash/HashFormat.h"
+
 /** Where the self test writes its report, one line at a time. */
 class SelfTestOutput {
  public:
@@ -18,6 +20,11 @@ class SelfTestOutput {
 class SelfTest {
  public:
   static constexpr int TestCount = 10;
+
+  /** The engines write their values in `format`, as the report shows them;
+   *  the expected values hold for any letter case, and for Cksum only in
+   *  the POSIX (decimal) form. */
+  explicit SelfTest(const HashFormat& format) : format(format) {}
 
   /** The bytes of test 1 to 10. */
   static std::string GetTestData(int test);
@@ -36,5 +43,6 @@ class SelfTest {
   bool RunTest(SelfTestOutput& output, int hashType, int test);
 
  private:
+  HashFormat format;
   int errorCount = 0;
 };

@@ -5,7 +5,7 @@
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 
-StringDigest::StringDigest(const wxString& text, int charCode, int hashType) {
+StringDigest::StringDigest(const wxString& text, int charCode, int hashType, const HashFormat& format) {
   std::string bytes;
   if (!text.empty()) converted = qolCharCode::Encode(text, qolCharCode::ToNativeId(charCode), bytes);
   lengthText = wxString::Format("%u", static_cast<unsigned>(bytes.size()));
@@ -19,5 +19,5 @@ StringDigest::StringDigest(const wxString& text, int charCode, int hashType) {
     hex.push_back(kHex[b & 0xF]);
   }
   dump = wxString::FromAscii(hex.c_str());
-  value = wxString::FromUTF8(ComputeHash(hashType, bytes.data(), bytes.size()));
+  value = wxString::FromUTF8(ComputeHash(hashType, bytes.data(), bytes.size(), format));
 }

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include "hash/HashFormat.h"
+
 /**
  * The hash of a typed text in a chosen character code, with the bytes it
  * became: what "Compute From Text String" shows, for the dialog and the
@@ -11,8 +13,8 @@ class StringDigest {
  public:
   /** Converts `text` to bytes in `charCode` (the little-endian form for
    *  codes without a byte order in their name, no byte order mark) and hashes
-   *  them with `hashType`. */
-  StringDigest(const wxString& text, int charCode, int hashType);
+   *  them with `hashType`, the value in `format`. */
+  StringDigest(const wxString& text, int charCode, int hashType, const HashFormat& format);
 
   /** False when a character could not be converted; the fields then show
    *  the bytes that were delivered. */
@@ -21,7 +23,7 @@ class StringDigest {
   const wxString& GetLengthText() const { return lengthText; }
   /** Each byte as "%02x", separated by single blanks. */
   const wxString& GetDump() const { return dump; }
-  /** The value, in the letter case of the settings. */
+  /** The value, in the format given. */
   const wxString& GetValue() const { return value; }
 
  private:

@@ -202,3 +202,33 @@ TEST_F(EntryComputationTest, ACancelInsideAFileKeepsItsPreviousValueAndError) {
   EXPECT_EQ(progress.current, 0u);
   EXPECT_EQ(run.GetCurrentName(), wxString::FromUTF8(fifo));
 }
+
+// A run writes its values in the format it was handed, on every thread,
+// whatever the application settings say: the letter case of MD5 and the
+// hex form of cksum, neither of which the settings hold.
+TEST_F(EntryComputationTest, ARunWritesTheFormatItWasGiven) {
+  HashFormat format;
+  format.capitalLetterHash[kMd5] = true;
+  format.cksumConformPosix = false;
+  ASSERT_NE(MainConfig::Get().GetHashFormat(), format);
+  for (int type : {kMd5, HashTypeCksum}) {
+    for (unsigned jobs : {1u, 3u}) {
+      set.clear();
+      list.Lock().Clear();
+      std::vector<std::string> contents;
+      for (size_t size : {3, 100, 5000, 70001}) {
+        contents.push_back(testsupport::PatternBytes(size, static_cast<uint32_t>(size)));
+        List("f" + std::to_string(size), &contents.back());
+      }
+      EntryComputation run(list, type, jobs);
+      run.SetFormat(format);
+      run.Run(set);
+      for (size_t i = 0; i < set.size(); ++i) {
+        const std::string& bytes = contents[i];
+        const std::string expected = ComputeHash(type, bytes.data(), bytes.size(), format);
+        ASSERT_NE(expected, ComputeHash(type, bytes.data(), bytes.size())) << "the case shows no difference";
+        EXPECT_EQ(set[i]->GetNewHash(type), wxString(expected)) << "type " << type << " jobs " << jobs;
+      }
+    }
+  }
+}

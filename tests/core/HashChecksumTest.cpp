@@ -14,32 +14,26 @@
 
 #include "hash/HashCpu.h"
 #include "hash/HashMgr.h"
-#include "hash/HashSettings.h"
+#include "hash/HashFormat.h"
 #include "support/TestPaths.h"
 
 namespace {
 
 enum : int { kAdler32 = 0, kCksum = 1, kCrc16Ccitt = 2, kCrc24 = 3, kCrc32 = 4, kFcs16 = 5 };
 
-class TestSettings : public HashSettings {
- public:
-  bool capital = false;
-  bool posix = true;
-  bool IsCapitalLetterHash(int) const override { return capital; }
-  bool IsCksumConformPosix() const override { return posix; }
-};
-
 // Lower-case values and the decimal Cksum unless a test says otherwise; the
-// fast paths on. Both are restored after each test.
+// fast paths on, and restored after each test.
 class HashChecksumTest : public ::testing::Test {
  protected:
-  void SetUp() override { HashSettings::SetCurrent(&settings); }
-  void TearDown() override {
-    HashSettings::SetCurrent(nullptr);
-    HashCpu::ForcePortable(false);
+  HashChecksumTest() { format.capitalLetterHash.reset(); }
+  void TearDown() override { HashCpu::ForcePortable(false); }
+
+  // The value of a message in the test's format.
+  std::string Value(int id, const void* data, size_t length) const {
+    return ComputeHash(id, data, length, format);
   }
 
-  TestSettings settings;
+  HashFormat format;
 };
 
 // Bytes that are not periodic in any small length.
@@ -102,8 +96,7 @@ TEST_F(HashChecksumTest, CksumMatchesTheCksumUtilityOnBothPaths) {
   for (bool portable : {false, true}) {
     HashCpu::ForcePortable(portable);
     for (size_t n : lengths) {
-      EXPECT_EQ(ComputeHash(kCksum, data.data(), n), expected[n])
-          << "length " << n << " portable " << portable;
+      EXPECT_EQ(Value(kCksum, data.data(), n), expected[n]) << "length " << n << " portable " << portable;
     }
   }
 }
@@ -113,10 +106,10 @@ TEST_F(HashChecksumTest, Crc16AndCrc24MatchTheirBitwiseDefinitions) {
   for (size_t n = 0; n <= 1100; ++n) {
     const uint8_t* p = data.data() + n % 8;
     const uint16_t fcs = Fcs16Bitwise(p, n);
-    EXPECT_EQ(ComputeHash(kFcs16, p, n), Hex(fcs, 4)) << n;
+    EXPECT_EQ(Value(kFcs16, p, n), Hex(fcs, 4)) << n;
     // CRC16 (CCITT) is the same value with its bytes the other way round.
-    EXPECT_EQ(ComputeHash(kCrc16Ccitt, p, n), Hex(fcs & 0xFF, 2) + Hex(fcs >> 8, 2)) << n;
-    EXPECT_EQ(ComputeHash(kCrc24, p, n), Hex(Crc24Bitwise(p, n), 6)) << n;
+    EXPECT_EQ(Value(kCrc16Ccitt, p, n), Hex(fcs & 0xFF, 2) + Hex(fcs >> 8, 2)) << n;
+    EXPECT_EQ(Value(kCrc24, p, n), Hex(Crc24Bitwise(p, n), 6)) << n;
   }
 }
 
@@ -126,9 +119,9 @@ TEST_F(HashChecksumTest, FastAndPortablePathsAgreeAtEveryOffset) {
     for (size_t offset = 0; offset < 16; ++offset) {
       for (size_t n = 0; n + offset <= data.size(); n += (n < 1100 ? 1 : 97)) {
         HashCpu::ForcePortable(true);
-        const std::string portable = ComputeHash(id, data.data() + offset, n);
+        const std::string portable = Value(id, data.data() + offset, n);
         HashCpu::ForcePortable(false);
-        ASSERT_EQ(ComputeHash(id, data.data() + offset, n), portable)
+        ASSERT_EQ(Value(id, data.data() + offset, n), portable)
             << "id " << id << " offset " << offset << " length " << n;
       }
     }
@@ -138,13 +131,13 @@ TEST_F(HashChecksumTest, FastAndPortablePathsAgreeAtEveryOffset) {
 TEST_F(HashChecksumTest, OneUpdateEqualsByteByByteAndUnevenPieces) {
   const std::vector<uint8_t> data = Message(3001);
   for (int id = kAdler32; id <= kFcs16; ++id) {
-    auto whole = HashMgr::CreateHash(id);
+    auto whole = HashMgr::CreateHash(id, format);
     whole->Update(data.data(), data.size());
-    auto bytes = HashMgr::CreateHash(id);
+    auto bytes = HashMgr::CreateHash(id, format);
     for (uint8_t b : data) bytes->Update(&b, 1);
     EXPECT_EQ(bytes->GetValue(), whole->GetValue()) << "id " << id;
     // Pieces of growing odd sizes put the long runs at every alignment.
-    auto pieces = HashMgr::CreateHash(id);
+    auto pieces = HashMgr::CreateHash(id, format);
     for (size_t at = 0, size = 1; at < data.size(); at += size, size = size * 3 + 1) {
       pieces->Update(data.data() + at, std::min(size, data.size() - at));
     }
@@ -155,23 +148,23 @@ TEST_F(HashChecksumTest, OneUpdateEqualsByteByByteAndUnevenPieces) {
 TEST_F(HashChecksumTest, CksumConformPosixOffChangesOnlyTheCksumForm) {
   const std::string abc = "abc";
   std::vector<std::string> posixOn;
-  for (int id = 0; id < HashTypeCount; ++id) posixOn.push_back(ComputeHash(id, abc.data(), abc.size()));
-  EXPECT_EQ(ComputeHash(kCksum, "", 0), "4294967295");
+  for (int id = 0; id < HashTypeCount; ++id) posixOn.push_back(Value(id, abc.data(), abc.size()));
+  EXPECT_EQ(Value(kCksum, "", 0), "4294967295");
 
-  settings.posix = false;
-  EXPECT_EQ(ComputeHash(kCksum, "", 0), "ffffffff");
-  EXPECT_EQ(ComputeHash(kCksum, abc.data(), abc.size()), "48aa78a2");  // 1219131554
+  format.cksumConformPosix = false;
+  EXPECT_EQ(Value(kCksum, "", 0), "ffffffff");
+  EXPECT_EQ(Value(kCksum, abc.data(), abc.size()), "48aa78a2");  // 1219131554
   // 69083669, the value of "16": the hex form keeps its leading zero.
-  EXPECT_EQ(ComputeHash(kCksum, "16", 2), "041e2215");
+  EXPECT_EQ(Value(kCksum, "16", 2), "041e2215");
   for (int id = 0; id < HashTypeCount; ++id) {
     if (id != kCksum) {
-      EXPECT_EQ(ComputeHash(id, abc.data(), abc.size()), posixOn[id]) << "id " << id;
+      EXPECT_EQ(Value(id, abc.data(), abc.size()), posixOn[id]) << "id " << id;
     }
   }
 }
 
 TEST_F(HashChecksumTest, LetterCaseAppliesToHexFormsOnly) {
-  settings.capital = true;
+  format.capitalLetterHash.set();
   const std::string abc = "abc";
   const struct {
     int id;
@@ -180,7 +173,7 @@ TEST_F(HashChecksumTest, LetterCaseAppliesToHexFormsOnly) {
       {kAdler32, "024D0127"}, {kCksum, "1219131554"}, {kCrc16Ccitt, "259E"},
       {kCrc24, "BA1C7B"},     {kCrc32, "352441C2"},   {kFcs16, "9E25"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ComputeHash(c.id, abc.data(), abc.size()), c.value) << "id " << c.id;
-  settings.posix = false;
-  EXPECT_EQ(ComputeHash(kCksum, abc.data(), abc.size()), "48AA78A2");
+  for (const auto& c : cases) EXPECT_EQ(Value(c.id, abc.data(), abc.size()), c.value) << "id " << c.id;
+  format.cksumConformPosix = false;
+  EXPECT_EQ(Value(kCksum, abc.data(), abc.size()), "48AA78A2");
 }

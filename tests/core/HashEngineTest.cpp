@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hash/HashMgr.h"
-#include "hash/HashSettings.h"
+#include "hash/HashFormat.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -107,12 +107,8 @@ std::vector<Vector> LoadVectors() {
 TEST(HashEngine, PublishedVectors) {
   // The files hold lower-case values, while the checksum types default to
   // capitals; Cksum values are in the decimal form.
-  class LowerCase : public HashSettings {
-   public:
-    bool IsCapitalLetterHash(int) const override { return false; }
-    bool IsCksumConformPosix() const override { return true; }
-  } settings;
-  HashSettings::SetCurrent(&settings);
+  HashFormat lowerCase;
+  lowerCase.capitalLetterHash.reset();
   const std::vector<Vector> vectors = LoadVectors();
   // Every engine has published vectors: a missing or misnamed file must not
   // pass as an engine without faults.
@@ -127,10 +123,9 @@ TEST(HashEngine, PublishedVectors) {
       ADD_FAILURE() << v.file << ":" << v.line << ": no engine for id " << v.id;
       continue;
     }
-    EXPECT_EQ(ComputeHash(v.id, v.message.data(), v.message.size()), v.expected)
+    EXPECT_EQ(ComputeHash(v.id, v.message.data(), v.message.size(), lowerCase), v.expected)
         << v.file << ":" << v.line;
   }
-  HashSettings::SetCurrent(nullptr);
 }
 
 namespace {
@@ -189,16 +184,37 @@ TEST(HashEngine, ProtocolInvariants) {
 }
 
 TEST(HashEngine, CapitalLetterHashPerType) {
-  class Md5Capital : public HashSettings {
-   public:
-    bool IsCapitalLetterHash(int id) const override { return id == 24; }
-    bool IsCksumConformPosix() const override { return true; }
-  } settings;
-  HashSettings::SetCurrent(&settings);
-  EXPECT_EQ(ComputeHash(24, "abc", 3), "900150983CD24FB0D6963F7D28E17F72");
-  EXPECT_EQ(ComputeHash(29, "abc", 3), "a9993e364706816aba3e25717850c26c9cd0d89d");
-  HashSettings::SetCurrent(nullptr);
+  HashFormat md5Capital;
+  md5Capital.capitalLetterHash.reset();
+  md5Capital.capitalLetterHash[24] = true;
+  EXPECT_EQ(ComputeHash(24, "abc", 3, md5Capital), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(ComputeHash(29, "abc", 3, md5Capital), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(ComputeHash(4, "abc", 3, md5Capital), "352441c2");
+  // Without a format the built-in defaults hold: capitals for ids 0 to 5.
   EXPECT_EQ(ComputeHash(24, "abc", 3), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(ComputeHash(4, "abc", 3), "352441C2");
+  for (int id = -1; id <= HashTypeCount; ++id) {
+    EXPECT_EQ(HashFormat().IsCapitalLetterHash(id), id >= 0 && id <= 5) << id;
+  }
+  EXPECT_FALSE(md5Capital.IsCapitalLetterHash(HashTypeCount));
+}
+
+TEST(HashEngine, EngineKeepsItsOwnFormat) {
+  HashFormat lowerCase;
+  lowerCase.capitalLetterHash.reset();
+  auto lower = HashMgr::CreateHash(4, lowerCase);
+  auto byDefault = HashMgr::CreateHash(4);
+  ASSERT_TRUE(lower && byDefault);
+  EXPECT_EQ(lower->GetFormat(), lowerCase);
+  EXPECT_EQ(byDefault->GetFormat(), HashFormat());
+  EXPECT_EQ(FeedMessage(*lower, reinterpret_cast<const uint8_t*>("abc"), 3), "352441c2");
+  EXPECT_EQ(FeedMessage(*byDefault, reinterpret_cast<const uint8_t*>("abc"), 3), "352441C2");
+  // A new format changes how the value is written, not the state; Init
+  // keeps the format.
+  lower->SetFormat(HashFormat());
+  EXPECT_EQ(lower->GetValue(), "352441C2");
+  lower->Init();
+  EXPECT_EQ(FeedMessage(*lower, reinterpret_cast<const uint8_t*>("abc"), 3), "352441C2");
 }
 
 TEST(HashEngine, Havals6And7AreTheSameAlgorithm) {

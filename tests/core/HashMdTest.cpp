@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "hash/HashMgr.h"
-#include "hash/HashSettings.h"
 
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "hash/HashCpu.h"
 #include "hash/HashMgr.h"
-#include "hash/HashSettings.h"
+#include "hash/HashFormat.h"
 #include "hash/ShaCpu.h"
 
 #ifdef VELLUMIX_HAVE_OPENSSL
@@ -131,10 +131,17 @@ std::vector<size_t> Lengths() {
   return lengths;
 }
 
+// The oracles give lower-case hex.
+HashFormat LowerCase() {
+  HashFormat format;
+  format.capitalLetterHash.reset();
+  return format;
+}
+
 // Feeds whole blocks in runs of `run` through UpdateBlocks, then the tail by
 // the block-feeding protocol.
 std::string FeedInRuns(int id, const uint8_t* data, size_t length, size_t run) {
-  std::unique_ptr<HashBase> engine = HashMgr::CreateHash(id);
+  std::unique_ptr<HashBase> engine = HashMgr::CreateHash(id, LowerCase());
   const size_t n = engine->GetBlockSize();
   const size_t whole = length / n;
   for (size_t i = 0; i < whole; i += run) engine->UpdateBlocks(data + i * n, std::min(run, whole - i));
@@ -146,17 +153,9 @@ std::string FeedInRuns(int id, const uint8_t* data, size_t length, size_t run) {
   return engine->GetValue();
 }
 
-class LowerCase : public HashSettings {
- public:
-  bool IsCapitalLetterHash(int) const override { return false; }
-  bool IsCksumConformPosix() const override { return true; }
-};
-
 class HashOracle : public ::testing::TestWithParam<OracleCase> {
  protected:
-  void SetUp() override { HashSettings::SetCurrent(&settings); }
   void TearDown() override {
-    HashSettings::SetCurrent(nullptr);
     ShaCpu::Allow(ShaCpu::All);
     HashCpu::ForcePortable(false);
   }
@@ -179,8 +178,6 @@ class HashOracle : public ::testing::TestWithParam<OracleCase> {
     }
     return paths;
   }
-
-  LowerCase settings;
 };
 
 TEST_P(HashOracle, MatchesAtEveryLengthOnEveryPath) {
@@ -193,12 +190,13 @@ TEST_P(HashOracle, MatchesAtEveryLengthOnEveryPath) {
   std::vector<std::string> expected;
   // A start off the 16-byte grid exercises unaligned loads.
   for (size_t n : lengths) expected.push_back(oracle(data.data() + n % 16, n));
+  const HashFormat lowerCase = LowerCase();
   for (const auto& [path, use] : Paths(c.id)) {
     use();
     int failures = 0;
     for (size_t i = 0; i < lengths.size(); ++i) {
       const size_t n = lengths[i];
-      if (ComputeHash(c.id, data.data() + n % 16, n) != expected[i] && ++failures <= 3) {
+      if (ComputeHash(c.id, data.data() + n % 16, n, lowerCase) != expected[i] && ++failures <= 3) {
         ADD_FAILURE() << path << " path, length " << n;
       }
     }

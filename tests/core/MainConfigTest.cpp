@@ -493,16 +493,22 @@ TEST_F(MainConfigTest, SaveFormatTypeNames) {
   EXPECT_EQ(MainConfig::GetSaveFormatTypeName(-1), "");
 }
 
-TEST_F(MainConfigTest, TheEnginesReadTheProcessInstance) {
-  MainConfig& global = MainConfig::Get();
-  ASSERT_EQ(&HashSettings::Current(), static_cast<const HashSettings*>(&global));
-  const MainConfig saved = global;
-  global.capitalLetterHash[kMd5] = true;
-  global.cksumConformPosix = false;
-  EXPECT_TRUE(HashSettings::Current().IsCapitalLetterHash(kMd5));
-  EXPECT_FALSE(HashSettings::Current().IsCksumConformPosix());
-  EXPECT_FALSE(HashSettings::Current().IsCapitalLetterHash(HashTypeCount));
-  global = saved;
+TEST_F(MainConfigTest, HashFormatFollowsTheLetterCaseAndCksumForm) {
+  // The defaults of the settings are the engines' built-in defaults.
+  EXPECT_EQ(MainConfig().GetHashFormat(), HashFormat());
+  MainConfig config;
+  config.capitalLetterHash[kMd5] = true;
+  config.capitalLetterHash[0] = false;
+  config.cksumConformPosix = false;
+  const HashFormat format = config.GetHashFormat();
+  for (int id = 0; id < HashTypeCount; ++id) {
+    EXPECT_EQ(format.IsCapitalLetterHash(id), config.capitalLetterHash[id]) << id;
+  }
+  EXPECT_FALSE(format.cksumConformPosix);
+  // The entries are told the same.
+  const EntryOptions options = config.GetEntryOptions();
+  EXPECT_EQ(options.capitalLetterHash, format.capitalLetterHash);
+  EXPECT_FALSE(options.cksumConformPosix);
 }
 
 TEST_F(MainConfigTest, TheDefaultTextCommandCarriesTheFilePlaceholder) {

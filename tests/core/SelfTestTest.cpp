@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hash/HashMgr.h"
-#include "hash/HashSettings.h"
+#include "hash/HashFormat.h"
 #include "tools/SelfTest.h"
 
 namespace {
@@ -13,18 +13,9 @@ class Lines : public SelfTestOutput {
   std::vector<wxString> lines;
 };
 
-class SettingsFixture : public HashSettings {
- public:
-  bool IsCapitalLetterHash(int id) const override { return capital || DefaultCapitalLetterHash(id); }
-  bool IsCksumConformPosix() const override { return posix; }
-  bool capital = false;
-  bool posix = true;
-};
-
 class SelfTestTest : public ::testing::Test {
  protected:
   void SetUp() override { HashMgr::Get().Build(); }
-  void TearDown() override { HashSettings::SetCurrent(nullptr); }
 };
 }  // namespace
 
@@ -67,7 +58,7 @@ TEST_F(SelfTestTest, TestMessages) {
 
 TEST_F(SelfTestTest, ReportOfAPassingRun) {
   Lines out;
-  SelfTest test;
+  SelfTest test{HashFormat()};
   EXPECT_TRUE(test.Run(out));
   ASSERT_EQ(out.lines.size(), 2u + 10 + 1 + 360 + 1 + 2 + 1 + 1);
   EXPECT_TRUE(out.lines[0].StartsWith("Start "));
@@ -85,11 +76,10 @@ TEST_F(SelfTestTest, ReportOfAPassingRun) {
 }
 
 TEST_F(SelfTestTest, CksumInHexFailsItsTenTests) {
-  SettingsFixture settings;
-  settings.posix = false;
-  HashSettings::SetCurrent(&settings);
+  HashFormat format;
+  format.cksumConformPosix = false;
   Lines out;
-  SelfTest test;
+  SelfTest test(format);
   EXPECT_FALSE(test.Run(out));
   EXPECT_EQ(test.GetErrorCount(), 10);
   EXPECT_EQ(out.lines.back(), "There are 10 errors");
@@ -97,11 +87,10 @@ TEST_F(SelfTestTest, CksumInHexFailsItsTenTests) {
 }
 
 TEST_F(SelfTestTest, CapitalLettersStillPass) {
-  SettingsFixture settings;
-  settings.capital = true;
-  HashSettings::SetCurrent(&settings);
+  HashFormat format;
+  format.capitalLetterHash.set();
   Lines out;
-  SelfTest test;
+  SelfTest test(format);
   EXPECT_TRUE(test.Run(out));
   EXPECT_EQ(out.lines[13 + 24 * 10 + 2], "OK MD5 Test3: 900150983CD24FB0D6963F7D28E17F72");
 }

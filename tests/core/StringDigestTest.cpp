@@ -20,7 +20,7 @@ TEST(StringDigest, BytesDumpAndValue) {
       {L"a\u00e9", CharCode::Ascii, 24, nullptr, nullptr, nullptr, false},
   };
   for (const Case& c : cases) {
-    const StringDigest digest(wxString(c.text), c.code, c.type);
+    const StringDigest digest(wxString(c.text), c.code, c.type, HashFormat());
     EXPECT_EQ(digest.IsConverted(), c.ok) << c.dump;
     if (c.length != nullptr) {
       EXPECT_EQ(digest.GetLengthText(), c.length);
@@ -36,6 +36,17 @@ TEST(StringDigest, BytesDumpAndValue) {
     for (size_t i = 0; i + 1 < dump.size(); i += 3) bytes.push_back(static_cast<char>(std::stoi(dump.substr(i, 2), nullptr, 16)));
     EXPECT_EQ(digest.GetValue(), wxString::FromUTF8(ComputeHash(c.type, bytes.data(), bytes.size())));
   }
+}
+
+// The value is written in the format given, not in the settings' one.
+TEST(StringDigest, ValueInTheFormatGiven) {
+  HashMgr::Get().Build();
+  HashFormat format;
+  format.capitalLetterHash[4] = false;
+  format.capitalLetterHash[24] = true;
+  EXPECT_EQ(StringDigest("abc", CharCode::Ascii, 4, HashFormat()).GetValue(), "352441C2");
+  EXPECT_EQ(StringDigest("abc", CharCode::Ascii, 4, format).GetValue(), "352441c2");
+  EXPECT_EQ(StringDigest("abc", CharCode::Ascii, 24, format).GetValue(), "900150983CD24FB0D6963F7D28E17F72");
 }
 
 TEST(StringDigest, CommandLine) {
