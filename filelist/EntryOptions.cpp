@@ -2,14 +2,6 @@
 
 #include "hash/HashFormat.h"
 
-EntryOptions::EntryOptions() {
-  for (int t = 0; t < HashTypeCount; ++t) capitalLetterHash[t] = HashFormat::DefaultCapitalLetterHash(t);
-}
-
-bool EntryOptions::IsCapitalLetterHash(int hashType) const {
-  return hashType >= 0 && hashType < HashTypeCount && capitalLetterHash[hashType];
-}
-
 wxString EntryOptions::ApplyLetterCase(int hashType, const wxString& value) const {
   const bool upper = IsCapitalLetterHash(hashType);
   // Values mostly come in the case they are kept in: no new text then.

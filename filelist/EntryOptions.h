@@ -2,22 +2,18 @@
 
 #include <wx/string.h>
 
-#include <bitset>
-
-#include "hash/HashBase.h"
+#include "hash/HashFormat.h"
 
 /**
  * The settings that the texts and the start of file entries follow. An
  * entry reads no settings itself: whoever runs an operation over entries
  * (a read or write of a checksum file, a text output, a computation) takes
  * them once from the application settings (MainConfig::GetEntryOptions)
- * and hands them on.
+ * and hands them on. The values are kept in the letter case the engines
+ * write (the HashFormat part), and cksum lines take the POSIX form when
+ * the engines write the CRC in decimal.
  */
-struct EntryOptions {
-  /** "CapitalLetterHash": the values of a type are kept in capitals. */
-  std::bitset<HashTypeCount> capitalLetterHash;
-  /** "CksumConformPosix": cksum lines take the POSIX form. */
-  bool cksumConformPosix = true;
+struct EntryOptions : HashFormat {
   /** "AutoStartCompute": new entries wait to be computed (`pending`). */
   bool autoStartCompute = false;
   /** "SortVague": new entries of a read join the list in the natural order
@@ -30,10 +26,6 @@ struct EntryOptions {
   wxChar textDelimiter = 0;
   wxChar itemDelimiter = 0;
 
-  /** The defaults of the settings. */
-  EntryOptions();
-
-  bool IsCapitalLetterHash(int hashType) const;
   /** `value` upper-cased when "CapitalLetterHash" is on for the type, else
    *  lower-cased. */
   wxString ApplyLetterCase(int hashType, const wxString& value) const;

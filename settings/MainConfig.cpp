@@ -99,9 +99,7 @@ bool MainConfig::FindOpenData(const wxString& fileName, OpenData& record) const 
 
 EntryOptions MainConfig::GetEntryOptions() const {
   EntryOptions options;
-  const HashFormat format = GetHashFormat();
-  options.capitalLetterHash = format.capitalLetterHash;
-  options.cksumConformPosix = format.cksumConformPosix;
+  static_cast<HashFormat&>(options) = GetHashFormat();
   options.autoStartCompute = autoStartCompute;
   options.sortVague = sortVague;
   if (!textUseChecksumFormat && !textFormat.fixedWidth) {
