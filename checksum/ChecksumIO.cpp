@@ -286,6 +286,7 @@ bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, O
       to.number = from.number + numberBase;
       to.rawName.swap(from.rawName);
       to.value.swap(from.value);
+      to.size = from.size;
       to.binaryMode = from.binaryMode;
       to.escaped = from.escaped;
       lineEntries.push_back(added[piece.lineEntries[k]]);
@@ -336,6 +337,7 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
     line.number = number;
     line.rawName = std::move(rawName);
     line.value.assign(fields.value, fields.valueLength);
+    if (fields.hasSize) line.size = fields.size;
     line.binaryMode = fields.binaryMode;
     line.escaped = fields.escaped;
     piece.lineEntries.push_back(piece.entries.size());
@@ -344,8 +346,10 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
   if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;
   entry->pending = parsing.options.autoStartCompute;
-  if (fields.valueLength != 0)
-    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength), parsing.options);
+  if (fields.valueLength != 0) {
+    const std::optional<uint64_t> size = fields.hasSize ? std::optional<uint64_t>(fields.size) : std::nullopt;
+    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength), parsing.options, size);
+  }
   piece.entries.push_back(std::move(entry));
 }
 

@@ -3,6 +3,8 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,9 @@ class ChecksumIO {
     wxString rawName;
     /** The expected value as the line writes it; empty when none. */
     wxString value;
+    /** The file size the line gives with the value (the POSIX cksum
+     *  form); none when it gives none. */
+    std::optional<uint64_t> size;
     bool binaryMode = true;
     /** The line is in the escaped form (its name's "\" are characters). */
     bool escaped = false;
