@@ -24,6 +24,7 @@
 #include "filelist/ResultData.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolLineFeed.h"
 #include "settings/MainConfig.h"
 #include "support/TestFiles.h"
 #include "support/TestPaths.h"
@@ -1089,6 +1090,43 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
           EXPECT_EQ(back->binaryMode, original->binaryMode);
         }
       }
+    }
+  }
+}
+
+// Lines are encoded one at a time as they are written, yet the file holds
+// the bytes of the whole text encoded at once, in every code: a line that
+// ends in a two-byte set of JIS, a character the code can't hold, a name of
+// the escaped form. The first entry whose line the code can't hold is named.
+TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
+  const std::vector<std::string> names = {"日本語", "plain.txt", "表\\x/ファイル.txt", "new\nline 日",
+                                          "Ω😀.txt", "ｶﾀｶﾅ", "sub/é.txt"};
+  for (CharCodeId id = 0; id < CharCode::Auto; ++id) {
+    if (!qolCharCode::Get().IsEnabled(id)) continue;
+    for (int lf : {1, 2, 3}) {
+      const wxString code = qolCharCode::Get().GetKeyName(id);
+      SCOPED_TRACE(code + wxString::Format(" lf %d", lf));
+      EntryList written;
+      wxString text;
+      wxString firstUnencodable;
+      std::string ignored;
+      OpenData out = Record(kMd5, code);
+      out.lfCode = lf;
+      out.writeBom = true;
+      for (size_t i = 0; i < names.size(); ++i) {
+        FileEntry e(Full(names[i]), wxString());
+        if (i % 3 != 1) e.SetPreHash(kMd5, Text(kMd5Value), options);
+        written.AddEntry(e, true);
+        const wxString line = e.GetChecksumLine(kMd5, true, false, Full(""), options) + GetLineFeedText(lf);
+        if (firstUnencodable.empty() && !qolCharCode::Encode(line, id, ignored)) firstUnencodable = e.GetFullName();
+        text += line;
+      }
+      std::string whole;
+      const bool encodable = qolCharCode::Encode(text, id, whole);
+      EXPECT_EQ(io.Write(written, out), true);
+      EXPECT_EQ(io.HadConversionError(), !encodable);
+      EXPECT_EQ(io.GetUnencodableName(), firstUnencodable);
+      EXPECT_EQ(testsupport::ReadFile(list), qolCharCode::GetBom(id) + whole);
     }
   }
 }
