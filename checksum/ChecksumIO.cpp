@@ -18,6 +18,7 @@
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumLineParser.h"
 #include "checksum/ChecksumMerge.h"
+#include "checksum/ChecksumWriter.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FormatHelpers.h"
@@ -29,7 +30,6 @@
 #include "qol/qolLineFeed.h"
 #include "qol/qolNameEscape.h"
 #include "qol/qolPathResolver.h"
-#include "qol/qolReplaceFile.h"
 
 namespace {
 // Below this many bytes a file is parsed on the calling thread alone.
@@ -37,14 +37,6 @@ const size_t kBytesPerThread = 256 * 1024;
 // Bytes decoded to detect the line feed: the detection looks at the first
 // 32768 characters.
 const size_t kLineFeedHead = 256 * 1024;
-
-// The code a write uses: the one the record names; a record that asks for
-// detection, or names no known code, writes in the default code.
-CharCodeId WriteCode(const wxString& name) {
-  const qolCharCode& service = qolCharCode::Get();
-  const CharCodeId id = service.FindId(name);
-  return id == CharCode::Auto || id == CharCode::None ? service.GetDefaultCode() : id;
-}
 
 bool IsSfvFile(const wxString& fileName) {
   return qolFileName(fileName).GetExt().IsSameAs(wxT("sfv"), false);
@@ -286,6 +278,7 @@ bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, O
       to.number = from.number + numberBase;
       to.rawName.swap(from.rawName);
       to.value.swap(from.value);
+      to.size = from.size;
       to.binaryMode = from.binaryMode;
       to.escaped = from.escaped;
       lineEntries.push_back(added[piece.lineEntries[k]]);
@@ -336,6 +329,7 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
     line.number = number;
     line.rawName = std::move(rawName);
     line.value.assign(fields.value, fields.valueLength);
+    if (fields.hasSize) line.size = fields.size;
     line.binaryMode = fields.binaryMode;
     line.escaped = fields.escaped;
     piece.lineEntries.push_back(piece.entries.size());
@@ -344,54 +338,22 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
   if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;
   entry->pending = parsing.options.autoStartCompute;
-  if (fields.valueLength != 0)
-    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength), parsing.options);
+  if (fields.valueLength != 0) {
+    const std::optional<uint64_t> size = fields.hasSize ? std::optional<uint64_t>(fields.size) : std::nullopt;
+    entry->SetPreHash(parsing.hashType, wxString(fields.value, fields.valueLength), parsing.options, size);
+  }
   piece.entries.push_back(std::move(entry));
 }
 
 bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
-  conversionError = false;
-  unencodableName.clear();
-  const wxString baseDir = GetBaseDirectory(data.fileName);
-  wxString lineFeed = GetLineFeedText(data.lfCode);
-  // A record that still asks to detect the line feed has none to write, yet
-  // every line needs one.
-  if (lineFeed.empty()) lineFeed = GetDefaultLineFeedText();
-  wxString text;
-  // Where each entry's line begins, to find a line the code can't hold.
-  std::vector<size_t> starts;
+  ChecksumWriter writer(data, options);
   {
     EntryList::Locked locked = entries.Lock();
     const size_t count = locked.GetCount();
-    starts.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-      starts.push_back(text.length());
-      text += locked.GetEntry(i)->GetChecksumLine(data.hashType, data.writeUnixPath, data.writeAbsolutePath,
-                                                  baseDir, options);
-      text += lineFeed;
-    }
+    for (size_t i = 0; i < count; ++i) writer.Add(*locked.GetEntry(i));
   }
-  const CharCodeId id = WriteCode(data.charCode);
-  const std::string mark = data.writeBom ? qolCharCode::GetBom(id) : std::string();
-  std::string bytes;
-  if (!qolCharCode::Encode(text, id, bytes)) {
-    conversionError = true;
-    FindUnencodable(entries, text, starts, id);
-    if (refuseUnencodable) return false;
-  }
-  wxString().swap(text);
-  return qolReplaceFile(data.fileName, {mark, bytes});
-}
-
-void ChecksumIO::FindUnencodable(EntryList& entries, const wxString& text, const std::vector<size_t>& starts,
-                                 int id) {
-  // Only a failed write comes here: each line is encoded again on its own.
-  std::string bytes;
-  for (size_t i = 0; i < starts.size(); ++i) {
-    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.length();
-    if (qolCharCode::Encode(text.substr(starts[i], end - starts[i]), id, bytes)) continue;
-    EntryList::Locked locked = entries.Lock();
-    if (i < locked.GetCount()) unencodableName = locked.GetEntry(i)->GetFullName();
-    return;
-  }
+  conversionError = writer.HadConversionError();
+  unencodableName = writer.GetUnencodableName();
+  if (conversionError && refuseUnencodable) return false;
+  return writer.Commit();
 }

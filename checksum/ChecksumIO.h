@@ -3,6 +3,8 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,9 @@ class ResultData;
  * name whose "\" separate (a list made on Windows); only the latter makes
  * the record write "\" separators.
  *
- * A write builds the whole text under the list's lock, encodes it and
- * replaces the file in one step, so a failed write never damages the file
- * that was there.
+ * A write encodes the lines one by one under the list's lock
+ * (ChecksumWriter) and replaces the file in one step, so a failed write
+ * never damages the file that was there.
  *
  * One object serves one Read or Write; afterwards it tells what happened.
  * Nothing here shows a message: the caller words the failures (see
@@ -65,6 +67,9 @@ class ChecksumIO {
     wxString rawName;
     /** The expected value as the line writes it; empty when none. */
     wxString value;
+    /** The file size the line gives with the value (the POSIX cksum
+     *  form); none when it gives none. */
+    std::optional<uint64_t> size;
     bool binaryMode = true;
     /** The line is in the escaped form (its name's "\" are characters). */
     bool escaped = false;
@@ -182,10 +187,6 @@ class ChecksumIO {
    *  each. */
   static void TakeLine(const Parsing& parsing, Piece& piece, const wxChar* begin, const wxChar* end,
                        size_t number);
-
-  /** Finds the first line of `text` (entry lines beginning at `starts`)
-   *  that can't be encoded in `id` and keeps the full name of its entry. */
-  void FindUnencodable(EntryList& entries, const wxString& text, const std::vector<size_t>& starts, int id);
 
   EntryOptions options;
   int missingCount = 0;

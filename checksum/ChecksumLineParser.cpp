@@ -29,6 +29,18 @@ const wxChar* SkipDigits(const wxChar* p, const wxChar* end) {
   return p;
 }
 
+// The decimal number [begin, end) of digits only; false when it doesn't fit
+// in 64 bits.
+bool ToSize(const wxChar* begin, const wxChar* end, uint64_t& size) {
+  size = 0;
+  for (const wxChar* p = begin; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned>(*p - wxT('0'));
+    if (size > (UINT64_MAX - digit) / 10) return false;
+    size = size * 10 + digit;
+  }
+  return true;
+}
+
 size_t HexLength(int hashType) {
   return static_cast<size_t>(std::max(0, HashMgr::Get().GetHexLength(hashType)));
 }
@@ -163,8 +175,11 @@ bool ChecksumLineParser::ParsePosix(const wxChar* begin, const wxChar* end, Fiel
   const wxChar* sizeBegin = crcEnd + 1;
   const wxChar* sizeEnd = SkipDigits(sizeBegin, end);
   if (sizeEnd == sizeBegin || sizeEnd == end || *sizeEnd != wxT(' ')) return false;
+  if (!ToSize(sizeBegin, sizeEnd, fields.size)) return false;
   if (!TakeName(sizeEnd + 1, end, fields)) return false;
-  // The size is only checked: the list shows the size the file has now.
+  // The size belongs to the expected value: a file of the right CRC but
+  // another size is not the file the line was written for.
+  fields.hasSize = true;
   fields.value = begin;
   fields.valueLength = static_cast<size_t>(crcEnd - begin);
   fields.binaryMode = true;

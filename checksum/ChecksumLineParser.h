@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 
 /**
  * The lines of a checksum file, in the forms the common tools write:
@@ -10,8 +11,8 @@
  *   as many blanks when it has no value), a blank, a mode mark ("*" binary,
  *   blank text) and the name;
  * - the POSIX cksum form (type 1 while "CksumConformPosix" is on): the CRC
- *   in decimal (possibly empty), a blank, the size in decimal, a blank and
- *   the name;
+ *   in decimal (possibly empty), a blank, the size in decimal (one that fits
+ *   in 64 bits), a blank and the name;
  * - the tag form: `TYPE (name) = value` or `TYPE(name)= value`, TYPE a short
  *   name of the type ("MD5", "SHA256", "RMD160"; "SHA2-256", "RIPEMD-160"
  *   and the like too); a tag of another type is no line of this one;
@@ -36,6 +37,10 @@ class ChecksumLineParser {
     /** The name is in the escaped form (see qolNameEscape::Unescape, which
      *  can't fail for it); its "\" are characters of the name. */
     bool escaped = false;
+    /** The size in bytes the line gives with the value (the POSIX cksum
+     *  form); a file of another size doesn't match the line. */
+    bool hasSize = false;
+    uint64_t size = 0;
   };
 
   /** A parser for the lines of hash type `hashType`; `cksumConformPosix`

@@ -54,7 +54,9 @@ size_t ChecksumMerge::Add(std::unique_ptr<FileEntry> entry) {
 
 void ChecksumMerge::Update(FileEntry& listed, const FileEntry& read) const {
   listed.CopyFileStatus(read);
-  if (read.HasPreHash(hashType)) listed.StorePreHash(hashType, read.GetPreHash(hashType));
+  if (read.HasPreHash(hashType)) {
+    listed.StorePreHash(hashType, read.GetPreHash(hashType), read.GetPreSize(hashType));
+  }
 }
 
 size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex, bool natural) {

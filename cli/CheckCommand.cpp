@@ -188,12 +188,13 @@ int CheckCommand::Run(CliArgs& args) {
       for (; printed < lines.size(); ++printed) {
         if (workOf[printed] == std::string::npos) continue;
         if (workOf[printed] > doneUpTo) break;
-        // Every line is judged by its own expected value: lines naming the
-        // same file share one entry, which keeps the first line's value.
+        // Every line is judged by its own expected value and the size it
+        // gives: lines naming the same file share one entry, which keeps
+        // the first line's value.
         const ChecksumIO::Line& line = lines[printed];
         const FileEntry& entry = *line.entry;
         const wxString result = entry.HasError() || !line.value.empty()
-                                    ? entry.GetStatusText(fileType, line.value)
+                                    ? entry.GetStatusText(fileType, line.value, line.size)
                                     : wxString("no expected value");
         ++listed;
         const bool ok = result == "OK";

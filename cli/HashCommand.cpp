@@ -1,15 +1,16 @@
 #include "cli/HashCommand.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/file.h>
 #include <wx/filefn.h>
 
 #include "checksum/ChecksumIO.h"
+#include "checksum/ChecksumWriter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliOptions.h"
 #include "filelist/EntryHasher.h"
-#include "filelist/EntryList.h"
 #include "filelist/FileCollector.h"
 #include "filelist/FileEntry.h"
 #include "filelist/OpenData.h"
@@ -105,7 +106,20 @@ int HashCommand::Run(CliArgs& args) {
   hasher.SetFormat(MainConfig::Get().GetHashFormat());
   // The entry's mode decides: --text asks for text mode by name.
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
-  EntryList written;
+  // A checksum file takes each line as its file is hashed: only the encoded
+  // lines are kept until the file is replaced at the end.
+  std::unique_ptr<ChecksumWriter> writer;
+  if (toFile) {
+    OpenData data;
+    data.hashType = type;
+    data.fileName = output.file;
+    data.writeAbsolutePath = output.absolute;
+    data.writeUnixPath = !output.backslash;
+    data.charCode = qolCharCode::Get().GetKeyName(output.charCode);
+    data.writeBom = output.bom;
+    data.lfCode = output.lfCode;
+    writer = std::make_unique<ChecksumWriter>(data, options);
+  }
   for (const wxString& path : paths) {
     FileEntry entry;
     entry.binaryMode = !text;
@@ -126,45 +140,34 @@ int HashCommand::Run(CliArgs& args) {
       exitCode = Failed;
       continue;
     }
-    if (toFile) {
-      written.Lock().Add(entry);
+    if (writer) {
+      writer->Add(entry);
       continue;
     }
     // The name is printed as given, or for a walk as shown above.
     Out(entry.GetChecksumLineFor(type, recursive ? shown(entry.GetFullName()) : path, options));
   }
+  if (!writer) return exitCode;
 
   // A list of nothing because nothing could be hashed would only destroy
   // the file that is there.
-  if (toFile && written.Lock().GetCount() == 0 && exitCode != Ok) {
+  if (writer->GetLineCount() == 0 && exitCode != Ok) {
     Err(output.file + ": not written: no file was hashed");
     return Failed;
   }
-  if (toFile) {
-    OpenData data;
-    data.hashType = type;
-    data.fileName = output.file;
-    data.writeAbsolutePath = output.absolute;
-    data.writeUnixPath = !output.backslash;
-    data.charCode = qolCharCode::Get().GetKeyName(output.charCode);
-    data.writeBom = output.bom;
-    data.lfCode = output.lfCode;
-    ChecksumIO io(options);
-    // A list with a name the code can't hold would name another file, or
-    // none: it is not written at all.
-    io.SetRefuseUnencodable(true);
-    if (!io.Write(written, data)) {
-      if (io.HadConversionError()) {
-        if (!io.GetUnencodableName().empty()) {
-          Err(shown(io.GetUnencodableName()) + ": the name can't be written in " +
-              qolCharCode::Get().GetDisplayName(output.charCode));
-        }
-        Err(output.file + ": not written: " + ChecksumIO::GetConversionErrorMessage());
-      } else {
-        Err(output.file + ": File write error");
-      }
-      return Failed;
+  // A list with a name the code can't hold would name another file, or
+  // none: it is not written at all.
+  if (writer->HadConversionError()) {
+    if (!writer->GetUnencodableName().empty()) {
+      Err(shown(writer->GetUnencodableName()) + ": the name can't be written in " +
+          qolCharCode::Get().GetDisplayName(output.charCode));
     }
+    Err(output.file + ": not written: " + ChecksumIO::GetConversionErrorMessage());
+    return Failed;
+  }
+  if (!writer->Commit()) {
+    Err(output.file + ": File write error");
+    return Failed;
   }
   return exitCode;
 }

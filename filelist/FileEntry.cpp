@@ -174,7 +174,12 @@ int FileEntry::GetColumnWidth(int column, int t, bool forText, const EntryOption
 
 bool FileEntry::IsHashDifferent(int t) const {
   if (!HasNewHash(t) || !HasPreHash(t)) return false;
+  if (IsSizeDifferent(GetPreSize(t))) return true;
   return HashTexts::CompareNoCase(hashes, HashTexts::Computed, t, hashes, HashTexts::Expected, t) != 0;
+}
+
+bool FileEntry::IsSizeDifferent(std::optional<uint64_t> expectedSize) const {
+  return expectedSize && hasStatus && size != *expectedSize;
 }
 
 wxString FileEntry::GetStatusText(int t) const {
@@ -183,10 +188,11 @@ wxString FileEntry::GetStatusText(int t) const {
   return wxString();
 }
 
-wxString FileEntry::GetStatusText(int t, const wxString& expected) const {
+wxString FileEntry::GetStatusText(int t, const wxString& expected, std::optional<uint64_t> expectedSize) const {
   if (HasError()) return GetErrorText();
   if (HasNewHash(t) && !expected.empty()) {
-    return SameValue(GetNewHash(t), expected) ? _("OK") : _("NG: hash value is different");
+    const bool same = !IsSizeDifferent(expectedSize) && SameValue(GetNewHash(t), expected);
+    return same ? _("OK") : _("NG: hash value is different");
   }
   return wxString();
 }
@@ -202,8 +208,9 @@ void FileEntry::SetNewHash(int t, const wxString& value, const EntryOptions& opt
   if (HashMgr::IsValid(t, true)) StoreNewHash(t, options.ApplyLetterCase(t, value));
 }
 
-void FileEntry::SetPreHash(int t, const wxString& value, const EntryOptions& options) {
-  if (HashMgr::IsValid(t, true)) StorePreHash(t, options.ApplyLetterCase(t, value));
+void FileEntry::SetPreHash(int t, const wxString& value, const EntryOptions& options,
+                           std::optional<uint64_t> preSize) {
+  if (HashMgr::IsValid(t, true)) StorePreHash(t, options.ApplyLetterCase(t, value), preSize);
 }
 
 int FileEntry::Compare(const FileEntry& other, int column, int t, bool natural) const {
@@ -291,9 +298,13 @@ wxString FileEntry::FormatChecksumLine(int t, const wxString& name, bool escaped
   // pass for another line. The POSIX cksum form takes it as well.
   const wxString start = escaped ? wxString(wxT('\\')) : wxString();
   const wxString written = escaped ? qolNameEscape::Escape(name) : name;
-  const wxString value = hashes.Get(ShownKind(t), t);
+  const HashTexts::Kind shown = ShownKind(t);
+  const wxString value = hashes.Get(shown, t);
   if (t == HashTypeCksum && options.cksumConformPosix) {
-    return start + value + " " + FormatHelpers::FormatPlainNumber(size) + " " + written;
+    // An expected value is written with the size it came with: the line
+    // then says what the line it was read from said.
+    const std::optional<uint64_t> preSize = shown == HashTexts::Expected ? GetPreSize(t) : std::nullopt;
+    return start + value + " " + FormatHelpers::FormatPlainNumber(preSize.value_or(size)) + " " + written;
   }
   wxString padded = value;
   const int length = HashMgr::Get().GetHexLength(t);

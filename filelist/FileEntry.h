@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 #include <wx/string.h>
@@ -89,14 +90,21 @@ class FileEntry {
   wxString GetPreHash(int t) const { return hashes.Get(HashTexts::Expected, t); }
   bool HasNewHash(int t) const { return hashes.Has(HashTexts::Computed, t); }
   bool HasPreHash(int t) const { return hashes.Has(HashTexts::Expected, t); }
+  /** The file size the expected value of `t` was given with (a POSIX
+   *  cksum line gives one); none without one. */
+  std::optional<uint64_t> GetPreSize(int t) const { return hashes.GetExpectedSize(t); }
   /** Store a value in the letter case of `options`; ignored unless `t` is
-   *  a real type. An empty value removes it. */
+   *  a real type. An empty value removes it. An expected value comes with
+   *  the size of the file it was written for, or none. */
   void SetNewHash(int t, const wxString& value, const EntryOptions& options);
-  void SetPreHash(int t, const wxString& value, const EntryOptions& options);
+  void SetPreHash(int t, const wxString& value, const EntryOptions& options,
+                  std::optional<uint64_t> preSize = std::nullopt);
   /** Store a value as given: an engine's text, which has its letter case
    *  already, or another entry's value. */
   void StoreNewHash(int t, const wxString& value) { hashes.Set(HashTexts::Computed, t, value); }
-  void StorePreHash(int t, const wxString& value) { hashes.Set(HashTexts::Expected, t, value); }
+  void StorePreHash(int t, const wxString& value, std::optional<uint64_t> preSize = std::nullopt) {
+    hashes.Set(HashTexts::Expected, t, value, preSize);
+  }
   /** Removes every value. */
   void ClearHashes() { hashes.Clear(); }
 
@@ -110,10 +118,13 @@ class FileEntry {
   /** The error text, else "OK" or "NG: hash value is different" when both
    *  values exist, else empty. */
   wxString GetStatusText(int t) const;
-  /** The same against another expected value than the entry's own (a
-   *  second checksum line naming the file). */
-  wxString GetStatusText(int t, const wxString& expected) const;
-  /** Both values exist and differ, ignoring letter case. */
+  /** The same against another expected value (and the size it came with)
+   *  than the entry's own (a second checksum line naming the file). */
+  wxString GetStatusText(int t, const wxString& expected,
+                         std::optional<uint64_t> expectedSize = std::nullopt) const;
+  /** Both values exist and differ, ignoring letter case; or the expected
+   *  value came with a size and the file's size read with the computed
+   *  value is another. */
   bool IsHashDifferent(int t) const;
   /** No error and no difference. */
   bool IsOk(int t) const;
@@ -122,7 +133,8 @@ class FileEntry {
    *  Names compare in the natural order when `natural` ("SortVague"). */
   int Compare(const FileEntry& other, int column, int t, bool natural) const;
   /** One line of a checksum file for type `t`, without a line feed; the
-   *  cksum form as `options` say. The name is the full name (`absolute`)
+   *  cksum form as `options` say, with the size that goes with the value
+   *  written (the expected size for an expected value that has one). The name is the full name (`absolute`)
    *  or the name relative to `baseDir`, separated with "/" (`unixPath`) or
    *  "\". A name holding a line feed, a carriage return or, where "/" is
    *  the only separator, a "\" is written in the escaped form (see
@@ -150,6 +162,8 @@ class FileEntry {
   /** The value the hash value column and a checksum line show: the
    *  computed one, else the expected one. */
   HashTexts::Kind ShownKind(int t) const;
+  /** A size was expected, and the size read differs from it. */
+  bool IsSizeDifferent(std::optional<uint64_t> expectedSize) const;
   wxString FormatChecksumLine(int t, const wxString& name, bool escaped, const EntryOptions& options) const;
 
   EntryName name;

@@ -9,11 +9,14 @@
 
 // The values follow each other as records: a key byte (type id * 2 +
 // kind), a form byte, the length (one byte, or 0xFF and four bytes), and the
-// payload. A key byte of 0xFF ends the run.
+// payload. An expected size is a record of the key 2 * HashTypeCount + type
+// id whose payload is the size in 8 bytes, least significant first. A key
+// byte of 0xFF ends the run.
 
 namespace {
 const uint8_t kEnd = 0xFF;
 const uint8_t kLongLength = 0xFF;
+const uint32_t kSizeBytes = 8;
 
 enum Form : uint8_t { StoredForm = 0, LowerDigits = 1, UpperDigits = 2 };
 
@@ -90,6 +93,18 @@ uint8_t KeyOf(HashTexts::Kind kind, int type) {
   return static_cast<uint8_t>(type * 2 + kind);
 }
 
+uint8_t SizeKeyOf(int type) {
+  return static_cast<uint8_t>(2 * HashTypeCount + type);
+}
+static_assert(3 * HashTypeCount <= kEnd, "every key fits in a byte below the end mark");
+
+void AppendSizeRecord(std::string& out, uint8_t key, uint64_t size) {
+  out.push_back(static_cast<char>(key));
+  out.push_back(static_cast<char>(StoredForm));
+  out.push_back(static_cast<char>(kSizeBytes));
+  for (uint32_t k = 0; k < kSizeBytes; ++k) out.push_back(static_cast<char>(size >> (8 * k)));
+}
+
 bool IsRealType(int type) {
   return type >= 0 && type < HashTypeCount;
 }
@@ -154,9 +169,28 @@ wxString HashTexts::Get(Kind kind, int type) const {
   return TextOf(Find(kind, type));
 }
 
-void HashTexts::Set(Kind kind, int type, const wxString& text) {
+std::optional<uint64_t> HashTexts::GetExpectedSize(int type) const {
+  if (!data || !IsRealType(type)) return std::nullopt;
+  const uint8_t wanted = SizeKeyOf(type);
+  for (const uint8_t* p = data.get(); *p != kEnd;) {
+    uint8_t key, form;
+    uint32_t length;
+    const uint8_t* payload;
+    p = ReadRecord(p, &key, &form, &length, &payload);
+    if (key != wanted) continue;
+    uint64_t size = 0;
+    for (uint32_t k = 0; k < kSizeBytes; ++k) size |= static_cast<uint64_t>(payload[k]) << (8 * k);
+    return size;
+  }
+  return std::nullopt;
+}
+
+void HashTexts::Set(Kind kind, int type, const wxString& text, std::optional<uint64_t> expectedSize) {
   if (!IsRealType(type)) return;
   const uint8_t wanted = KeyOf(kind, type);
+  // An expected value takes its size along: an old size stays with no
+  // other value.
+  const uint8_t sizeKey = kind == Expected ? SizeKeyOf(type) : kEnd;
   std::string records;
   if (data) {
     for (const uint8_t* p = data.get(); *p != kEnd;) {
@@ -165,10 +199,15 @@ void HashTexts::Set(Kind kind, int type, const wxString& text) {
       uint32_t length;
       const uint8_t* payload;
       p = ReadRecord(p, &key, &form, &length, &payload);
-      if (key != wanted) records.append(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start));
+      if (key != wanted && key != sizeKey) {
+        records.append(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start));
+      }
     }
   }
-  if (!text.empty()) AppendRecord(records, wanted, text);
+  if (!text.empty()) {
+    AppendRecord(records, wanted, text);
+    if (kind == Expected && expectedSize) AppendSizeRecord(records, sizeKey, *expectedSize);
+  }
   data.reset();
   if (records.empty()) return;
   records.push_back(static_cast<char>(kEnd));

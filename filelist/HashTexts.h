@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 /**
  * The value texts of one entry: a computed and an expected text per hash
@@ -12,7 +13,9 @@
  * values present are kept, all in one allocation: a run of hexadecimal
  * digits of one letter case (what engines and checksum files give) as
  * packed digits, any other text in the stored form of StoredText. Every
- * text comes back exactly as it was given, letter case included.
+ * text comes back exactly as it was given, letter case included. An
+ * expected value may come with the file size it was written for (the
+ * POSIX cksum form gives one); the size goes with that value.
  */
 class HashTexts {
  public:
@@ -30,8 +33,12 @@ class HashTexts {
   /** The text as it was set; empty when there is none. */
   wxString Get(Kind kind, int type) const;
   /** Keeps `text` as given; an empty text removes the value. Ignored for a
-   *  type outside 0..35. */
-  void Set(Kind kind, int type, const wxString& text);
+   *  type outside 0..35. An expected value replaces the expected size of
+   *  its type with `expectedSize` (kept only with a value). */
+  void Set(Kind kind, int type, const wxString& text, std::optional<uint64_t> expectedSize = std::nullopt);
+  /** The size the expected value of `type` was given with; none without
+   *  one. */
+  std::optional<uint64_t> GetExpectedSize(int type) const;
   void Clear() { data.reset(); }
 
   /** The order of two values as wxString::CmpNoCase orders their texts

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumLineParser.h"
+#include "filelist/EntryHasher.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FileNameOrder.h"
@@ -22,6 +24,7 @@
 #include "filelist/ResultData.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolLineFeed.h"
 #include "settings/MainConfig.h"
 #include "support/TestFiles.h"
 #include "support/TestPaths.h"
@@ -515,6 +518,7 @@ TEST_F(ChecksumIOTest, PosixCksumLines) {
   ASSERT_TRUE(ReadBytes("12345 100 f.bin\n 100 g.bin\n12345 h.bin\n0123ABCD  t.txt\n", data));
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Full("f.bin"), Full("g.bin")}));
   EXPECT_EQ(Find(Full("f.bin"))->GetPreHash(kCksum), "12345");
+  EXPECT_EQ(Find(Full("f.bin"))->GetPreSize(kCksum), UINT64_C(100));
   EXPECT_TRUE(Find(Full("f.bin"))->binaryMode);
   EXPECT_TRUE(Find(Full("g.bin"))->GetPreHash(kCksum).empty());
 
@@ -527,6 +531,87 @@ TEST_F(ChecksumIOTest, PosixCksumLines) {
   EXPECT_EQ(other.Lock().GetEntry(0)->GetFullName(), Full("t.txt"));
   EXPECT_EQ(other.Lock().GetEntry(0)->GetPreHash(kCksum), "0123ABCD");
   EXPECT_FALSE(other.Lock().GetEntry(0)->binaryMode);
+  EXPECT_FALSE(other.Lock().GetEntry(0)->GetPreSize(kCksum));
+
+  // A listed file takes the value of a new list with its size.
+  data = Record(kCksum);
+  ASSERT_TRUE(ReadBytes("777 3 f.bin\n", data));
+  EXPECT_EQ(Find(Full("f.bin"))->GetPreHash(kCksum), "777");
+  EXPECT_EQ(Find(Full("f.bin"))->GetPreSize(kCksum), UINT64_C(3));
+}
+
+// The size of a POSIX cksum line is read as a 64-bit number; one too large
+// for that names no file and makes no line. Other forms give no size.
+TEST(ChecksumLineParserTest, SizeOfPosixCksumLines) {
+  HashMgr::Get().Build();
+  struct Case {
+    int type;
+    bool posix;
+    const char* line;
+    bool parses;
+    std::optional<uint64_t> size;
+  };
+  const Case cases[] = {
+      {kCksum, true, "12345 100 f.bin", true, 100},
+      {kCksum, true, "12345 0 f.bin", true, 0},
+      {kCksum, true, "12345 007 f.bin", true, 7},
+      {kCksum, true, " 100 f.bin", true, 100},
+      {kCksum, true, "\\12345 5368709120 a\\nb", true, UINT64_C(5368709120)},
+      {kCksum, true, "1 18446744073709551615 f", true, UINT64_C(18446744073709551615)},
+      {kCksum, true, "1 18446744073709551616 f", false, std::nullopt},
+      {kCksum, true, "1 99999999999999999999 f", false, std::nullopt},
+      {kCksum, false, "0123ABCD *f.bin", true, std::nullopt},
+      {kMd5, true, "0123456789abcdef0123456789abcdef *f.bin", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const wxString line = Text(c.line);
+    ChecksumLineParser::Fields fields;
+    EXPECT_EQ(ChecksumLineParser(c.type, c.posix).Parse(line.wx_str(), line.wx_str() + line.length(), fields),
+              c.parses)
+        << c.line;
+    if (!c.parses) continue;
+    EXPECT_EQ(fields.hasSize, c.size.has_value()) << c.line;
+    if (c.size) {
+      EXPECT_EQ(fields.size, *c.size) << c.line;
+    }
+  }
+}
+
+// A list coreutils' cksum made verifies; the same list with a size changed
+// by one does not, though every CRC is right.
+TEST_F(ChecksumIOTest, PosixCksumSizeIsVerified) {
+  Touch("a.txt", "hello\n");
+  Touch("empty.bin", "");
+  std::string made;
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && cksum a.txt empty.bin", &made), 0);
+  const std::string wrong = made.substr(0, made.find(' ') + 1) + "7" + made.substr(made.find(' ') + 2);
+  ASSERT_NE(made, wrong);
+  struct Case {
+    std::string list;
+    const char* statusA;
+  };
+  const Case cases[] = {{made, "OK"}, {wrong, "NG: hash value is different"}};
+  for (const Case& c : cases) {
+    EntryList read;
+    OpenData data = Record(kCksum);
+    ASSERT_TRUE(testsupport::WriteFile(list, c.list));
+    ChecksumIO reader(options);
+    reader.SetKeepLines(true);
+    ASSERT_TRUE(reader.Read(view, read, data, result));
+    ASSERT_EQ(read.Lock().GetCount(), 2u) << c.list;
+    EntryHasher hasher(kCksum);
+    for (size_t i = 0; i < 2; ++i) ASSERT_EQ(hasher.Compute(*read.Lock().GetEntry(i)), EntryHasher::Result::Computed);
+    FileEntry* a = read.Lock().GetEntry(0)->GetFullName() == Full("a.txt") ? read.Lock().GetEntry(0) : read.Lock().GetEntry(1);
+    FileEntry* empty = a == read.Lock().GetEntry(0) ? read.Lock().GetEntry(1) : read.Lock().GetEntry(0);
+    EXPECT_EQ(a->GetStatusText(kCksum), c.statusA) << c.list;
+    EXPECT_EQ(a->GetState(kCksum), std::string(c.statusA) == "OK" ? EntryState::Normal : EntryState::HashError);
+    EXPECT_EQ(empty->GetStatusText(kCksum), "OK") << c.list;
+    // Each line as the command line judges it: by its own value and size.
+    for (const ChecksumIO::Line& line : reader.GetLines()) {
+      ASSERT_TRUE(line.size) << c.list;
+      EXPECT_EQ(line.entry->GetStatusText(kCksum, line.value, line.size), line.entry->GetStatusText(kCksum));
+    }
+  }
 }
 
 // The character code: a byte order mark wins over the record and is
@@ -1005,6 +1090,43 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
           EXPECT_EQ(back->binaryMode, original->binaryMode);
         }
       }
+    }
+  }
+}
+
+// Lines are encoded one at a time as they are written, yet the file holds
+// the bytes of the whole text encoded at once, in every code: a line that
+// ends in a two-byte set of JIS, a character the code can't hold, a name of
+// the escaped form. The first entry whose line the code can't hold is named.
+TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
+  const std::vector<std::string> names = {"日本語", "plain.txt", "表\\x/ファイル.txt", "new\nline 日",
+                                          "Ω😀.txt", "ｶﾀｶﾅ", "sub/é.txt"};
+  for (CharCodeId id = 0; id < CharCode::Auto; ++id) {
+    if (!qolCharCode::Get().IsEnabled(id)) continue;
+    for (int lf : {1, 2, 3}) {
+      const wxString code = qolCharCode::Get().GetKeyName(id);
+      SCOPED_TRACE(code + wxString::Format(" lf %d", lf));
+      EntryList written;
+      wxString text;
+      wxString firstUnencodable;
+      std::string ignored;
+      OpenData out = Record(kMd5, code);
+      out.lfCode = lf;
+      out.writeBom = true;
+      for (size_t i = 0; i < names.size(); ++i) {
+        FileEntry e(Full(names[i]), wxString());
+        if (i % 3 != 1) e.SetPreHash(kMd5, Text(kMd5Value), options);
+        written.Lock().Add(e);
+        const wxString line = e.GetChecksumLine(kMd5, true, false, Full(""), options) + GetLineFeedText(lf);
+        if (firstUnencodable.empty() && !qolCharCode::Encode(line, id, ignored)) firstUnencodable = e.GetFullName();
+        text += line;
+      }
+      std::string whole;
+      const bool encodable = qolCharCode::Encode(text, id, whole);
+      EXPECT_EQ(io.Write(written, out), true);
+      EXPECT_EQ(io.HadConversionError(), !encodable);
+      EXPECT_EQ(io.GetUnencodableName(), firstUnencodable);
+      EXPECT_EQ(testsupport::ReadFile(list), qolCharCode::GetBom(id) + whole);
     }
   }
 }

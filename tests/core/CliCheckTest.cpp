@@ -4,6 +4,9 @@
 #include <string>
 
 #include "hash/HashMgr.h"
+#include "qoaui/qoAuiConfig.h"
+#include "settings/MainConfig.h"
+#include "settings/SettingsSession.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -139,6 +142,40 @@ TEST_F(CliCheckTest, TypeFromTheNameAndBinaryComputation) {
   ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && cksum a.txt crlf.txt > CKSUM.SUM", &cksumLine), 0);
   std::string out;
   EXPECT_EQ(Run("check CKSUM.SUM", &out), 0) << out;
+}
+
+// A cksum line names the size with the CRC: the right CRC with a size one
+// off is not the file the line was written for. The form without a size
+// (8 hex digits, the POSIX form switched off) is judged by the value alone.
+TEST_F(CliCheckTest, CksumSizeIsPartOfTheValue) {
+  std::string made;
+  ASSERT_EQ(testsupport::RunCommand("cd '" + dir + "' && cksum a.txt crlf.txt", &made), 0);
+  Write("CKSUM.SUM", made);
+  std::string out, err;
+  EXPECT_EQ(Run("check CKSUM.SUM", &out, &err), 0) << out << err;
+  EXPECT_EQ(out.substr(0, out.find("2 (")), "a.txt: OK\ncrlf.txt: OK\n");
+
+  // a.txt holds 6 bytes; its line says 7, then 5; crlf.txt's line is right.
+  const size_t size = made.find(' ') + 1;
+  ASSERT_EQ(made.substr(size, 2), "6 ");
+  for (const char* other : {"7", "5"}) {
+    Write("CKSUM.SUM", made.substr(0, size) + other + made.substr(size + 1));
+    EXPECT_EQ(Run("check CKSUM.SUM", &out, &err), 1) << other;
+    EXPECT_EQ(out.substr(0, out.find("2 (")), "a.txt: NG: hash value is different\ncrlf.txt: OK\n") << other;
+    EXPECT_NE(out.find("(1 error)"), std::string::npos) << out;
+  }
+  // Two lines naming one file, one with the right size and one without.
+  Write("CKSUM.SUM", made.substr(0, made.find('\n') + 1) + made.substr(0, size) + "60" + made.substr(size + 1));
+  EXPECT_EQ(Run("check CKSUM.SUM", &out, &err), 1);
+  EXPECT_EQ(out.substr(0, out.find("3 (")), "a.txt: OK\na.txt: NG: hash value is different\ncrlf.txt: OK\n");
+
+  MainConfig config;
+  config.cksumConformPosix = false;
+  ASSERT_TRUE(SettingsSession(wxString::FromUTF8(dir + "/hex.ini"), false).Save(config, qoAuiConfig::Get()));
+  ASSERT_EQ(Run("-i hex.ini hash -t cksum -o hex.sum a.txt crlf.txt", &out, &err), 0) << err;
+  EXPECT_EQ(testsupport::ReadFile(dir + "/hex.sum").find(" 6 "), std::string::npos);
+  EXPECT_EQ(Run("-i hex.ini check -t cksum hex.sum", &out, &err), 0) << out << err;
+  EXPECT_EQ(out.substr(0, out.find("2 (")), "a.txt: OK\ncrlf.txt: OK\n");
 }
 
 // Lines that coreutils verifies read the same; a Shift_JIS file made on a

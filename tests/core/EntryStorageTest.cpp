@@ -178,3 +178,33 @@ TEST(HashTextsTest, CompareAsTheTexts) {
     }
   }
 }
+
+// An expected size goes with its expected value: replacing or removing the
+// value replaces or drops it; the computed value and other types leave it
+// alone; a copy keeps it.
+TEST(HashTextsTest, ExpectedSizeGoesWithItsValue) {
+  HashTexts texts;
+  EXPECT_FALSE(texts.GetExpectedSize(1));
+  texts.Set(HashTexts::Expected, 1, "4294967295", UINT64_C(18446744073709551615));
+  texts.Set(HashTexts::Expected, 24, "ab");
+  texts.Set(HashTexts::Computed, 1, "12345");
+  const HashTexts copy = texts;
+  for (const HashTexts* t : {static_cast<const HashTexts*>(&texts), &copy}) {
+    EXPECT_EQ(t->GetExpectedSize(1), UINT64_C(18446744073709551615));
+    EXPECT_EQ(t->Get(HashTexts::Expected, 1), "4294967295");
+    EXPECT_EQ(t->Get(HashTexts::Computed, 1), "12345");
+    EXPECT_FALSE(t->GetExpectedSize(24));
+    EXPECT_FALSE(t->GetExpectedSize(0));
+  }
+  texts.Set(HashTexts::Expected, 1, "7", 0);
+  EXPECT_EQ(texts.GetExpectedSize(1), UINT64_C(0));
+  texts.Set(HashTexts::Expected, 1, "7");  // a value without a size
+  EXPECT_FALSE(texts.GetExpectedSize(1));
+  texts.Set(HashTexts::Expected, 1, "7", 300);
+  texts.Set(HashTexts::Expected, 1, "", 300);  // no value: no size either
+  EXPECT_FALSE(texts.GetExpectedSize(1));
+  EXPECT_FALSE(texts.Has(HashTexts::Expected, 1));
+  EXPECT_EQ(texts.Get(HashTexts::Computed, 1), "12345");
+  EXPECT_EQ(texts.Get(HashTexts::Expected, 24), "ab");
+  EXPECT_EQ(copy.GetExpectedSize(1), UINT64_C(18446744073709551615));
+}

@@ -5,6 +5,8 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <random>
 #include <set>
 #include <vector>
@@ -125,6 +127,55 @@ TEST_F(FileEntryTest, StatusRules) {
   EXPECT_EQ(e.GetStatusText(-2), "NG: can't open");
 }
 
+// The size a cksum line gives is part of its expected value: the right CRC
+// with another size is a different value. An entry with no size read, or an
+// expected value that came without a size, is judged by the value alone.
+TEST_F(FileEntryTest, ExpectedSizeIsPartOfTheValue) {
+  struct Case {
+    const char* expected;
+    std::optional<uint64_t> expectedSize;
+    bool read;  // the file's size was read with the computed value
+    const char* status;
+  };
+  const Case cases[] = {
+      {"1219131554", 5, true, "OK"},
+      {"1219131554", 6, true, "NG: hash value is different"},
+      {"1219131554", 4, true, "NG: hash value is different"},
+      {"1219131554", 0, true, "NG: hash value is different"},
+      {"1219131554", std::nullopt, true, "OK"},
+      {"1219131555", 5, true, "NG: hash value is different"},
+      {"1219131554", 6, false, "OK"},
+  };
+  for (const Case& c : cases) {
+    FileEntry e = c.read ? MakeFile("five.bin", 5) : FileEntry();
+    e.StoreNewHash(1, "1219131554");
+    e.SetPreHash(1, c.expected, options, c.expectedSize);
+    const std::string at = std::string(c.expected) + " " +
+                           (c.expectedSize ? std::to_string(*c.expectedSize) : std::string("-")) +
+                           (c.read ? "" : " unread");
+    const bool ok = std::string(c.status) == "OK";
+    EXPECT_EQ(e.GetStatusText(1), c.status) << at;
+    EXPECT_EQ(e.IsHashDifferent(1), !ok) << at;
+    EXPECT_EQ(e.IsOk(1), ok) << at;
+    EXPECT_EQ(e.GetState(1), ok ? EntryState::Normal : EntryState::HashError) << at;
+    // Judged against a line of its own: the same rule.
+    EXPECT_EQ(FileEntry().GetStatusText(1, c.expected, c.expectedSize), "") << at;
+    EXPECT_EQ(e.GetStatusText(1, c.expected, c.expectedSize), c.status) << at;
+  }
+  // Another type's value is not touched by the cksum size.
+  FileEntry e = MakeFile("five.bin", 5);
+  e.StoreNewHash(24, "ab");
+  e.StorePreHash(24, "AB");
+  e.StoreNewHash(1, "1");
+  e.StorePreHash(1, "1", 6);
+  EXPECT_EQ(e.GetStatusText(24), "OK");
+  EXPECT_EQ(e.GetStatusText(1), "NG: hash value is different");
+  // A new expected value without a size drops the old size.
+  e.StorePreHash(1, "1");
+  EXPECT_FALSE(e.GetPreSize(1));
+  EXPECT_EQ(e.GetStatusText(1), "OK");
+}
+
 TEST_F(FileEntryTest, LetterCaseFollowsTheOptions) {
   FileEntry e;
   e.SetNewHash(4, "abcdef01", options);  // CRC32 defaults to capitals
@@ -153,6 +204,13 @@ TEST_F(FileEntryTest, ChecksumLines) {
   e.size = 5368709120ull;  // 5 GiB
   e.StorePreHash(1, "12345");
   EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "12345 5368709120 sub/f.bin");
+  // An expected value is written with the size it came with; a computed one
+  // with the size the file has.
+  e.StorePreHash(1, "12345", 77);
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "12345 77 sub/f.bin");
+  e.StoreNewHash(1, "678");
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "678 5368709120 sub/f.bin");
+  e.StoreNewHash(1, "");
   options.cksumConformPosix = false;
   EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "12345    *sub/f.bin");
   e.StoreNewHash(24, "900150983cd24fb0d6963f7d28e17f72");
