@@ -464,7 +464,7 @@ bool FileCollector::BuildEntries() {
   int lastShown = -1;
   for (size_t i = 0; i < n; ++i) {
     if (!Step(i, n, text, lastShown)) return false;
-    // Built where it stays: a FileEntry moves only by copying its texts.
+    // Built where it stays, without a temporary to copy from.
     newEntries.emplace_back();
     FileEntry& entry = newEntries.back();
     entry.SetFileName(newNames[i], wxString());

@@ -121,8 +121,12 @@ int NaturalCompareUnits(Cursor i, Cursor j) {
       }
       continue;
     }
-    const uint32_t lower = Lower(ci), lowerJ = Lower(cj);
-    if (lower != lowerJ) return lower < lowerJ ? -1 : 1;
+    // Equal characters lower equally; names mostly share a long directory,
+    // and the lowering is what a sort of many names spends its time on.
+    if (ci != cj) {
+      const uint32_t lower = Lower(ci), lowerJ = Lower(cj);
+      if (lower != lowerJ) return lower < lowerJ ? -1 : 1;
+    }
     i.Next();
     j.Next();
   }
