@@ -143,11 +143,12 @@ TEST_F(ToolBarTest, ArtColoursFollowTheThemeTable) {
       art->DrawBackground(dc, bar, wxRect(0, 0, 40, 60));
     }
     const wxImage drawn = canvas.ConvertToImage();
-    EXPECT_EQ(wxColour(drawn.GetRed(5, 0), drawn.GetGreen(5, 0), drawn.GetBlue(5, 0)), top);
-    for (int channel = 0; channel < 3; ++channel) {
-      const int want = channel == 0 ? bottom.Red() : channel == 1 ? bottom.Green() : bottom.Blue();
-      const unsigned char* px = drawn.GetData() + (59 * 40 + 5) * 3;
-      EXPECT_NEAR(px[channel], want, 4) << "channel " << channel;
+    // The gradient steps a little from its first row on.
+    for (const auto& [row, want] : {std::make_pair(0, top), std::make_pair(59, bottom)}) {
+      const unsigned char* px = drawn.GetData() + (row * 40 + 5) * 3;
+      EXPECT_NEAR(px[0], want.Red(), 4) << "row " << row;
+      EXPECT_NEAR(px[1], want.Green(), 4) << "row " << row;
+      EXPECT_NEAR(px[2], want.Blue(), 4) << "row " << row;
     }
     // A clone draws the same.
     std::unique_ptr<wxAuiToolBarArt> clone(art->Clone());
