@@ -121,6 +121,18 @@ void qoAuiToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem
   }
 }
 
+void qoAuiToolBarArt::DrawControlLabel(wxDC& dc, wxWindow*, const wxAuiToolBarItem& item, const wxRect& rect) {
+  if (!(m_flags & wxAUI_TB_TEXT) || m_textOrientation != wxAUI_TBTOOL_TEXT_BOTTOM) return;
+  dc.SetFont(m_font);
+  int textWidth = 0, textHeight = 0;
+  dc.GetTextExtent(kLabelSample, &textWidth, &textHeight);
+  dc.GetTextExtent(item.GetLabel(), &textWidth, nullptr);
+  // In the theme's text colour: the toolkit's default would vanish on the
+  // dark theme.
+  dc.SetTextForeground(textColour);
+  dc.DrawText(item.GetLabel(), rect.x + (rect.width - textWidth) / 2 + 1, rect.y + rect.height - textHeight - 1);
+}
+
 void qoAuiToolBarArt::DrawSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect) {
   const bool horizontal = (m_flags & wxAUI_TB_VERTICAL) != 0;
   wxRect line = rect;

@@ -22,6 +22,7 @@ class qoAuiToolBarArt : public wxAuiGenericToolBarArt {
   void DrawPlainBackground(wxDC& dc, wxWindow* wnd, const wxRect& rect) override;
   void DrawLabel(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect) override;
   void DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect) override;
+  void DrawControlLabel(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect) override;
   void DrawSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect) override;
   wxSize GetLabelSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item) override;
   /** The theme's colours stay: the system colours don't replace them. */
