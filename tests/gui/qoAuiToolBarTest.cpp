@@ -365,5 +365,30 @@ TEST_F(ToolBarTest, Screenshot) {
     dc.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
   }
   EXPECT_TRUE(shot.ConvertToImage().SaveFile(target, wxBITMAP_TYPE_PNG));
+
+  // Beside it, the built-in images at twice the size, normal above and
+  // disabled (light theme, dark theme) below, on the standard background.
+  const int cell = 2 * qoAuiToolImages::kToolSize + 8;
+  const int count = static_cast<int>(qoAuiImageData::End() - qoAuiImageData::Begin());
+  wxBitmap strip(count * cell, 3 * cell);
+  {
+    wxMemoryDC dc(strip);
+    dc.SetBackground(wxBrush(wxColour(240, 240, 238)));
+    dc.Clear();
+    int column = 0;
+    for (const qoAuiImageData::Entry* e = qoAuiImageData::Begin(); e != qoAuiImageData::End(); ++e, ++column) {
+      const wxBitmapBundle bundle = qoAuiToolImages::Builtin(e->fileName);
+      const wxSize size(2 * qoAuiToolImages::kToolSize, 2 * qoAuiToolImages::kToolSize);
+      dc.DrawBitmap(bundle.GetBitmap(size), column * cell + 4, 4, true);
+      dc.DrawBitmap(qoAuiToolBar::MakeDisabled(bundle, 0).GetBitmap(size), column * cell + 4, cell + 4, true);
+      dc.SetBrush(wxBrush(wxColour(60, 60, 60)));
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.DrawRectangle(column * cell, 2 * cell, cell, cell);
+      dc.DrawBitmap(qoAuiToolBar::MakeDisabled(bundle, 1).GetBitmap(size), column * cell + 4, 2 * cell + 4, true);
+    }
+  }
+  wxString images(target);
+  images.Replace(".png", "-images.png");
+  EXPECT_TRUE(strip.ConvertToImage().SaveFile(images, wxBITMAP_TYPE_PNG));
 }
 }  // namespace
