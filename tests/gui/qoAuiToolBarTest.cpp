@@ -19,6 +19,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -118,6 +119,32 @@ TEST_F(ToolBarTest, ThemeChangeGivesTheDisabledImageColours) {
   // A short help alone serves as the help text.
   auto* bar = new qoAuiToolBar(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, false, Themed(0));
   EXPECT_EQ(bar->AddImageTool(1, "A", wxBitmapBundle(known), "short")->GetLongHelp(), "short");
+}
+
+// The main toolbar takes the theme of the config it is built with: the dark
+// theme keeps every visible pixel of a disabled image (darkened), a light one
+// drops the light pixels of the white page.
+TEST_F(ToolBarTest, MainToolBarDisabledImagesFollowTheConfigTheme) {
+  const wxSize size(qoAuiToolImages::kToolSize, qoAuiToolImages::kToolSize);
+  auto visible = [&](int theme) {
+    qoAuiToolBar* bar = MainToolBar::Create(frame, Themed(theme), {}, qoAuiImageResolver("", ""));
+    const wxImage image = bar->FindTool(5038)->GetDisabledBitmapBundle().GetBitmap(size).ConvertToImage();
+    int count = 0, brightest = 0;
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        if (image.IsTransparent(x, y)) continue;
+        ++count;
+        brightest = std::max(brightest, int(image.GetRed(x, y)));
+      }
+    }
+    return std::make_pair(count, brightest);
+  };
+  const auto standard = visible(0);
+  const auto black = visible(1);
+  EXPECT_GT(black.first, standard.first);
+  EXPECT_LE(black.second, 153);
+  EXPECT_LE(standard.second, 203);
+  EXPECT_GT(standard.first, 0);
 }
 
 TEST_F(ToolBarTest, ArtColoursFollowTheThemeTable) {
