@@ -133,7 +133,7 @@ void qoAuiToolBarArt::DrawControlLabel(wxDC& dc, wxWindow*, const wxAuiToolBarIt
   dc.DrawText(item.GetLabel(), rect.x + (rect.width - textWidth) / 2 + 1, rect.y + rect.height - textHeight - 1);
 }
 
-void qoAuiToolBarArt::DrawSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect) {
+void qoAuiToolBarArt::DrawSeparator(wxDC& dc, wxWindow*, const wxRect& rect) {
   const bool horizontal = (m_flags & wxAUI_TB_VERTICAL) != 0;
   wxRect line = rect;
   if (horizontal) {
@@ -149,7 +149,6 @@ void qoAuiToolBarArt::DrawSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect)
     line.y += inset;
     line.height -= 2 * inset;
   }
-  (void)wnd;
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.SetBrush(wxBrush(borderColour));
   dc.DrawRectangle(line);
