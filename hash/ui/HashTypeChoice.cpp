@@ -1,0 +1,48 @@
+#include "hash/ui/HashTypeChoice.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "hash/HashMgr.h"
+#include "hash/HashTypes.h"
+#include "settings/MainConfig.h"
+
+namespace {
+void* ToClientData(int id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
+int FromClientData(void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(data)); }
+}  // namespace
+
+HashTypeChoice::HashTypeChoice(wxWindow* parent, wxWindowID id, bool realOnly) : wxChoice(parent, id) {
+  const HashMgr& registry = HashMgr::Get();
+  wxArrayString texts;
+  std::vector<int> ids;
+  if (!realOnly) {
+    ids.push_back(HashTypeConfirm);
+    ids.push_back(HashTypeGeneral);
+  }
+  for (int type = 0; type < HashTypeCount; ++type) ids.push_back(type);
+  for (int type : ids) texts.Add(wxString::FromUTF8(registry.GetDisplayName(type)));
+  // One call for all items: the control lays itself out once.
+  Append(texts);
+  for (size_t i = 0; i < ids.size(); ++i) SetClientData(static_cast<unsigned int>(i), ToClientData(ids[i]));
+  SelectHashType(MainConfig::Get().hashType);
+  SetSize(GetBestSize());
+}
+
+void HashTypeChoice::SelectHashType(int id) {
+  for (unsigned int i = 0; i < GetCount(); ++i) {
+    if (GetHashTypeAt(i) == id) {
+      SetSelection(static_cast<int>(i));
+      return;
+    }
+  }
+}
+
+int HashTypeChoice::GetHashType() const {
+  const int selection = GetSelection();
+  return selection == wxNOT_FOUND ? -1 : GetHashTypeAt(static_cast<unsigned int>(selection));
+}
+
+int HashTypeChoice::GetHashTypeAt(unsigned int item) const {
+  return item < GetCount() ? FromClientData(GetClientData(item)) : -1;
+}
