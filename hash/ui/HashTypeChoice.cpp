@@ -1,10 +1,12 @@
 #include "hash/ui/HashTypeChoice.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "hash/HashMgr.h"
 #include "hash/HashTypes.h"
+#include "qol/ui/qolFontConv.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -45,4 +47,19 @@ int HashTypeChoice::GetHashType() const {
 
 int HashTypeChoice::GetHashTypeAt(unsigned int item) const {
   return item < GetCount() ? FromClientData(GetClientData(item)) : -1;
+}
+
+void HashTypeChoice::ApplyFont(const qolFontInfo& info) {
+  const wxFont font = qolFontConv::ToFont(info);
+  if (!font.IsOk()) return;
+  // Some toolkits measure the new font's height only once the control is
+  // restyled, later; the frame around the text stays the same, so the
+  // height follows the text height of the new font from now on.
+  const int frame = GetBestSize().y - GetCharHeight();
+  SetFont(font);
+  InvalidateBestSize();
+  wxSize best = GetBestSize();
+  best.y = std::max(best.y, frame + GetCharHeight());
+  SetMinSize(best);
+  SetSize(best);
 }

@@ -2,6 +2,8 @@
 
 #include <wx/choice.h>
 
+#include "qol/qolTypes.h"
+
 /**
  * The choice of a hash type: the real types 0 to 35 in id order, after the
  * two pseudo types "(Confirm)" and "(General File)" when they are allowed.
@@ -19,4 +21,8 @@ class HashTypeChoice : public wxChoice {
   int GetHashType() const;
   /** The id carried by an item; -1 for a position without an item. */
   int GetHashTypeAt(unsigned int item) const;
+  /** Shows the items in a stored font (the toolbar's "ToolbarHashFont")
+   *  and takes the size that fits it; a font the toolkit can't make
+   *  leaves the control's font. */
+  void ApplyFont(const qolFontInfo& info);
 };

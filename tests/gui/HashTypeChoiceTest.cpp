@@ -91,3 +91,24 @@ TEST_F(HashTypeChoiceTest, StartsOnTheCurrentTypeAndReportsTheUsersChoice) {
   choice.GetEventHandler()->ProcessEvent(event);
   EXPECT_EQ(reported, 29);
 }
+
+// In the toolbar the choice shows the stored toolbar font and grows with it.
+TEST_F(HashTypeChoiceTest, TakesTheToolbarFont) {
+  frame->Show();
+  HashTypeChoice choice(frame, wxID_ANY, true);
+  const wxSize before = choice.GetSize();
+  qolFontInfo large;
+  large.pointSize = 24;
+  large.faceName = "DejaVu Sans";
+  choice.ApplyFont(large);
+  EXPECT_EQ(choice.GetFont().GetPointSize(), 24);
+  EXPECT_EQ(choice.GetFont().GetFaceName(), "DejaVu Sans");
+  EXPECT_GT(choice.GetSize().x, before.x);
+  EXPECT_GT(choice.GetSize().y, before.y);
+  // Hosts lay the choice out by its minimum size.
+  EXPECT_EQ(choice.GetMinSize(), choice.GetSize());
+
+  // A font that can't be made leaves the one shown.
+  choice.ApplyFont(qolFontInfo());
+  EXPECT_EQ(choice.GetFont().GetPointSize(), 24);
+}
