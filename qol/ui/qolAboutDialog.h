@@ -16,6 +16,7 @@ class qolAboutDialog : public wxDialog {
  public:
   qolAboutDialog(wxWindow* parent, const qolAboutInfo& info, const wxBitmapBundle& image);
 
+  using wxDialog::Show;
   /** Shows the about box modally. */
   static void Show(wxWindow* parent, const qolAboutInfo& info, const wxBitmapBundle& image);
 };
