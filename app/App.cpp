@@ -16,6 +16,7 @@
 #include "qol/qolCharCode.h"
 #include "qol/qolFileNameConv.h"
 #include "qol/qolSystemConfig.h"
+#include "qol/ui/qolDisplays.h"
 #include "qol/ui/qolLogDialog.h"
 #include "settings/SettingsSession.h"
 #include <wx/msgdlg.h>
@@ -101,6 +102,8 @@ bool App::OnInit() {
 
   // The settings: the file named with "-i", the one "qosystem.ini" names,
   // or the per-user store; defaults first, then what the store holds.
+  // Remembered window places are fitted to the displays attached now.
+  qolInstallDisplayProvider();
   qolSystemConfig::Get().Init(GetAppName(), wxStandardPaths::Get().GetExecutablePath());
   MainConfig::SetDefaultTextExternalCommand(MainConfig::FindTextOpenCommand());
   if (SettingsSession(settingsFileName, false).Load() == MainConfig::LoadResult::Initialized) {

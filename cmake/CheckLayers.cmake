@@ -3,7 +3,8 @@
 #   cmake -DROOT=<source tree> -P CheckLayers.cmake
 #
 # Rules:
-# - the engines (hash/) use the standard library only;
+# - the engines (hash/, apart from its ui/ folder) use the standard
+#   library only;
 # - a core unit (a folder's own *.h and *.cpp) includes no GUI header of
 #   the toolkit and no GUI unit of ours (<folder>/ui/);
 # - core folders include only themselves and the folders before them in
@@ -29,6 +30,8 @@ string(JOIN "|" gui_alt ${gui_headers})
 
 set(bad "")
 file(GLOB_RECURSE files ${ROOT}/hash/*.cpp ${ROOT}/hash/*.h)
+# hash/ui holds the hash type control, a GUI unit like any other ui/ folder.
+list(FILTER files EXCLUDE REGEX "/hash/ui/")
 foreach(f ${files})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]wx/")
   if(lines)

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "qol/qolAboutInfo.h"
+#include "qol/ui/qolAboutDialog.h"
+
+namespace {
+template <typename Condition>
+bool WaitFor(Condition condition, long timeoutMs = 5000) {
+  wxStopWatch watch;
+  while (!condition()) {
+    if (watch.Time() > timeoutMs) return false;
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    wxMilliSleep(5);
+  }
+  return true;
+}
+
+// The labels of every static text in the window, depth first.
+void CollectTexts(wxWindow* window, wxArrayString& texts) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.Add(text->GetLabel());
+    CollectTexts(child, texts);
+  }
+}
+}  // namespace
+
+// The box shows every text it was given, in order, and the OK button,
+// clicked with the mouse, ends it.
+TEST(AboutDialog, ShowsEveryTextAndClosesWithOk) {
+  const qolAboutInfo info = qolAboutInfo::ForProgram("vellumix", "0.12.7");
+  qolAboutDialog dialog(nullptr, info, wxBitmapBundle());
+  EXPECT_EQ(dialog.GetTitle(), "About vellumix");
+
+  wxArrayString texts;
+  CollectTexts(&dialog, texts);
+  const wxString expected[] = {info.versionLine,   info.insideLanguageLabel, info.insideLanguage, info.localeLabel,
+                               info.locale,        info.libraryLabel,        info.library};
+  ASSERT_EQ(texts.size(), std::size(expected));
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << i;
+  EXPECT_EQ(info.insideLanguage, "Unicode (UTF-32)");
+  EXPECT_TRUE(info.library.EndsWith("\nveriza 0.7.5"));
+
+  auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+  ASSERT_NE(ok, nullptr);
+  // A box that ignored the click would hang the test: it is ended anyway.
+  wxTimer guard;
+  guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_CANCEL); });
+  guard.StartOnce(8000);
+  dialog.CallAfter([&] {
+    WaitFor([&] { return ok->IsShownOnScreen(); });
+    WaitFor([] { return false; }, 200);
+    wxUIActionSimulator input;
+    input.MouseMove(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
+    WaitFor([] { return false; }, 50);
+    input.MouseClick();
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+}
