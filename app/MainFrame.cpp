@@ -1,11 +1,21 @@
 #include "app/MainFrame.h"
 
-#include <memory>
-
-#include <wx/listbox.h>
-#include <wx/sizer.h>
+#include <wx/aui/framemanager.h>
+#include <wx/aui/dockart.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/intl.h>
+#include <wx/statusbr.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 #include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/MainToolBar.h"
+#include "hash/ui/HashTypeChoice.h"
+#include "qoaui/ui/qoAuiManager.h"
+#include "qoaui/ui/qoAuiToolImages.h"
+#include "qol/qolDisplayFit.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -14,26 +24,171 @@ wxSize InitialSize() {
   const qolSize size = MainConfig::Get().frameSize;
   return size.IsSet() ? wxSize(size.width, size.height) : wxSize(750, 500);
 }
+
+// A given position brought back onto the attached displays when it lies
+// off every one of them (a display removed since it was stored).
+wxPoint FittedPosition(const wxPoint& position) {
+  if (position == wxDefaultPosition) return position;
+  qolPoint point{position.x, position.y};
+  const wxSize initial = InitialSize();
+  qolSize size{initial.x, initial.y};
+  FitToDisplays(point, size, GetDisplays());
+  return wxPoint(point.x, point.y);
+}
+
+// The program's image at the usual icon sizes; the busy variant is the
+// same image in grey, so that a glance at the task bar tells the state.
+wxIconBundle MakeIcons(bool busy) {
+  wxIconBundle icons;
+  const wxBitmapBundle image = qoAuiToolImages::Get("vellumix.png", wxSize(32, 32));
+  if (!image.IsOk()) return icons;
+  for (int side : {16, 32, 48}) {
+    wxImage picture = image.GetBitmap(wxSize(side, side)).ConvertToImage();
+    if (busy) picture = picture.ConvertToGreyscale();
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(picture));
+    icons.AddIcon(icon);
+  }
+  return icons;
+}
 }  // namespace
 
 MainFrame::MainFrame(const wxPoint& position)
-    : wxFrame(nullptr, 1000, "vellumix", position, InitialSize()) {
+    : wxFrame(nullptr, kWindowId, "vellumix", FittedPosition(position), InitialSize()),
+      normalIcon(MakeIcons(false)),
+      busyIcon(MakeIcons(true)) {
+  SetIcons(normalIcon);
   if (MainConfig::Get().frameMaximize) Maximize();
-  nameList = new wxListBox(this, wxID_ANY);
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(nameList, 1, wxEXPAND);
-  SetSizer(sizer);
-  CreateStatusBar(3);
+
+  manager = std::make_unique<qoAuiManager>(
+      this, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE,
+      8);
+  manager->GetArtProvider()->SetMetric(wxAUI_DOCKART_SASH_SIZE, 0);
+  manager->GetArtProvider()->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
+
+  SetMenuBar(MainMenuBar::Create());
+  RebuildToolBar();
+  if (MainConfig::Get().showStatusbar) CreateStatusFields();
+  manager->Update();
+
+  Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateUI, this);
+  Bind(wxEVT_MOVE, &MainFrame::OnMove, this);
+  Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
   Bind(wxEVT_MENU, &MainFrame::OnProcessQueue, this, ID_PROCESS_QUEUE);
+  BindCommands();
+  constructed = true;
+}
+
+MainFrame::~MainFrame() {
+  MainConfig::Get().frameMaximize = IsMaximized();
+  manager->UnInit();
+}
+
+void MainFrame::SetBusy(bool on) {
+  if (busy == on) return;
+  busy = on;
+  SetIcons(busy ? busyIcon : normalIcon);
+}
+
+int MainFrame::MeasureSummaryWidth(const wxWindow& statusBar) {
+  const int text = statusBar.GetTextExtent(_("999999 files (999999 errors)")).x;
+  return text / 50 * 50 + 50;
+}
+
+void MainFrame::CreateStatusFields() {
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar) bar = CreateStatusBar(3);
+  // Field 0 stays hidden: the toolkit shows menu help there.
+  const int widths[] = {0, -1, MeasureSummaryWidth(*bar)};
+  bar->SetStatusWidths(3, widths);
+  SetStatusBarPane(1);
+  bar->Show();
+}
+
+bool MainFrame::IsStatusBarShown() const {
+  const wxStatusBar* bar = GetStatusBar();
+  return bar && bar->IsShown();
+}
+
+void MainFrame::SetStatusText(const wxString& text, int number) {
+  if (!IsStatusBarShown()) return;
+  wxFrame::SetStatusText(text, number);
+}
+
+void MainFrame::RebuildToolBar() {
+  if (toolBar) {
+    manager->DetachPane(toolBar);
+    toolBar->Destroy();
+    toolBar = nullptr;
+    hashChoice = nullptr;
+  }
+  const qoAuiConfig& layout = qoAuiConfig::Get();
+  if (layout.showToolbar) {
+    toolBar = MainToolBar::Create(this, layout, [this](wxWindow* parent) {
+      hashChoice = new HashTypeChoice(parent, MainToolBar::kHashChoiceId, true);
+      hashChoice->ApplyFont(MainConfig::Get().toolbarHashFont);
+      hashChoice->SelectHashType(MainConfig::Get().hashType);
+      return hashChoice;
+    });
+    manager->AddPane(toolBar, wxAuiPaneInfo().Name("Toolbar").ToolbarPane().Top().Gripper(false));
+  }
+  manager->Update();
+}
+
+MainCommandRules::State MainFrame::GetCommandState() const {
+  const MainConfig& config = MainConfig::Get();
+  MainCommandRules::State state;
+  state.busy = busy;
+  // The list view comes with its own unit; until it is there the list has
+  // no rows.
+  state.rows = 0;
+  state.selected = 0;
+  state.hashType = config.hashType;
+  state.findStringEmpty = config.findStrings.empty() || config.findStrings.front().empty();
+  state.showToolbar = qoAuiConfig::Get().showToolbar;
+  state.showToolbarText = qoAuiConfig::Get().showToolbarText;
+  state.statusbarShown = IsStatusBarShown();
+  return state;
+}
+
+void MainFrame::OnUpdateUI(wxUpdateUIEvent& event) {
+  const MainCommandRules::Result rule = MainCommandRules::Evaluate(event.GetId(), GetCommandState());
+  if (!rule.known) {
+    event.Skip();
+    return;
+  }
+  event.Enable(rule.enabled);
+  if (rule.check != MainCommandRules::Check::None) event.Check(rule.check == MainCommandRules::Check::On);
+}
+
+void MainFrame::OnMove(wxMoveEvent& event) {
+  event.Skip();
+  if (!constructed || IsMaximized() || IsIconized()) return;
+  const wxPoint position = GetPosition();
+  MainConfig::Get().framePosition = qolPoint{position.x, position.y};
+}
+
+void MainFrame::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!constructed || IsMaximized() || IsIconized()) return;
+  const wxSize size = GetSize();
+  MainConfig::Get().frameSize = qolSize{size.x, size.y};
 }
 
 void MainFrame::OnProcessQueue(wxCommandEvent& event) {
-  // The window owns the list of names the event carries.
+  // The window owns the list of names the event carries; the workers that
+  // add them to the list come with their own unit.
   std::unique_ptr<wxArrayString> names(static_cast<wxArrayString*>(event.GetClientData()));
   if (!names) return;
-  for (const wxString& name : *names) {
-    received.Add(name);
-    nameList->Append(name);
-  }
-  SetStatusText(wxString::Format("%zu files", received.size()), 2);
+  for (const wxString& name : *names) received.Add(name);
+}
+
+wxString MainFrame::GetHelpFilePath() {
+  wxString dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+  if (dir.empty()) dir = wxGetCwd();
+  const wxLocale* locale = wxGetLocale();
+  const wxString name = locale ? locale->GetCanonicalName() : wxString();
+  // The path rule names the language folder even when it is empty.
+  const wxChar sep = wxFILE_SEP_PATH;
+  return wxString::Format("%s%cdocs%c%s%c%s.htb", dir, sep, sep, name.Left(2).Lower(), sep, "vellumix");
 }

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/MainFrame.h"
+#include "hash/HashMgr.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -61,6 +62,8 @@ TEST(Startup, EmptyArgumentsAreDropped) {
 }
 
 TEST(Startup, MainWindowTakesTheQueuedNames) {
+  // The window's hash type menu names the registry's types, as at start-up.
+  HashMgr::Get().Build();
   auto* frame = new MainFrame(wxDefaultPosition);
   frame->Show();
   EXPECT_EQ(frame->GetTitle(), "vellumix");

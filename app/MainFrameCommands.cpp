@@ -1,0 +1,116 @@
+// The main window's commands on the view, the hash type, the help and the
+// about box. The commands on the list rows and those that open the later
+// dialogs have their own units.
+#include <wx/filename.h>
+#include <wx/fontdlg.h>
+#include <wx/html/helpctrl.h>
+#include <wx/intl.h>
+
+#include "app/MainFrame.h"
+#include "app/MainMenuTable.h"
+#include "app/MainToolBar.h"
+#include "hash/ui/HashTypeChoice.h"
+#include "qoaui/ui/qoAuiManager.h"
+#include "qoaui/ui/qoAuiToolImages.h"
+#include "qol/qolAboutInfo.h"
+#include "qol/ui/qolAboutDialog.h"
+#include "qol/ui/qolFontConv.h"
+#include "qol/ui/qolLogDialog.h"
+#include "settings/MainConfig.h"
+
+namespace {
+/** The version the about box shows. */
+const char* const kProgramVersion = "0.12.7";
+}  // namespace
+
+void MainFrame::BindCommands() {
+  Bind(wxEVT_MENU, &MainFrame::OnExit, this, wxID_EXIT);
+  Bind(wxEVT_MENU, &MainFrame::OnAbout, this, wxID_ABOUT);
+  Bind(wxEVT_MENU, &MainFrame::OnHelp, this, wxID_HELP);
+  Bind(wxEVT_MENU, &MainFrame::OnShowToolbar, this, 1008);
+  Bind(wxEVT_MENU, &MainFrame::OnShowToolbarText, this, 1009);
+  Bind(wxEVT_MENU, &MainFrame::OnToolbarFont, this, 1010);
+  Bind(wxEVT_MENU, &MainFrame::OnStatusbar, this, 1011);
+  Bind(wxEVT_MENU, &MainFrame::OnHashTypeItem, this, 1017, 1056);
+  Bind(wxEVT_CHOICE, &MainFrame::OnHashChoice, this, MainToolBar::kHashChoiceId);
+}
+
+void MainFrame::SetHashType(int type) {
+  MainConfig& config = MainConfig::Get();
+  if (busy || type < 0 || type == config.hashType) return;
+  config.hashType = type;
+  if (hashChoice) hashChoice->SelectHashType(type);
+}
+
+void MainFrame::OnExit(wxCommandEvent&) { Close(); }
+
+void MainFrame::OnAbout(wxCommandEvent&) {
+  qolAboutDialog::Show(this, qolAboutInfo::ForProgram("vellumix", kProgramVersion),
+                       qoAuiToolImages::Get("vellumix.png", wxSize(48, 48)));
+}
+
+void MainFrame::OnHelp(wxCommandEvent&) {
+  const wxString path = GetHelpFilePath();
+  if (!wxFileName::FileExists(path)) {
+    qolLogDialog::Show(this, _("The Help file is not found"), path);
+    return;
+  }
+  // One viewer, created on first use and kept for the next.
+  if (!help) {
+    help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
+    if (!help->AddBook(wxFileName(path))) {
+      help.reset();
+      qolLogDialog::Show(this, _("The Help file is not found"), path);
+      return;
+    }
+  }
+  help->DisplayContents();
+}
+
+void MainFrame::OnShowToolbar(wxCommandEvent&) {
+  // Showing the toolbar back is allowed while busy: the rule keeps it enabled.
+  qoAuiConfig::Get().showToolbar = !qoAuiConfig::Get().showToolbar;
+  RebuildToolBar();
+}
+
+void MainFrame::OnShowToolbarText(wxCommandEvent&) {
+  if (busy) return;
+  qoAuiConfig::Get().showToolbarText = !qoAuiConfig::Get().showToolbarText;
+  RebuildToolBar();
+}
+
+void MainFrame::OnToolbarFont(wxCommandEvent&) {
+  if (busy) return;
+  wxFontData data;
+  data.SetInitialFont(qolFontConv::ToFont(MainConfig::Get().toolbarHashFont));
+  wxFontDialog dialog(this, data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  MainConfig::Get().toolbarHashFont = qolFontConv::ToInfo(dialog.GetFontData().GetChosenFont());
+  RebuildToolBar();
+}
+
+void MainFrame::OnStatusbar(wxCommandEvent&) {
+  if (busy) return;
+  MainConfig& config = MainConfig::Get();
+  config.showStatusbar = !config.showStatusbar;
+  if (config.showStatusbar) {
+    CreateStatusFields();
+    SetStatusText(wxString(), 1);
+  } else if (wxStatusBar* bar = GetStatusBar()) {
+    bar->Hide();
+  }
+  SendSizeEvent();
+  manager->Update();
+}
+
+void MainFrame::OnHashTypeItem(wxCommandEvent& event) {
+  // The submenu ids (HAVAL, RIPEMD) map to no type and change nothing.
+  SetHashType(MainMenuTable::TypeOfId(event.GetId()));
+}
+
+void MainFrame::OnHashChoice(wxCommandEvent&) {
+  if (!hashChoice) return;
+  SetHashType(hashChoice->GetHashType());
+  // While busy the type stays; the choice shows it again.
+  hashChoice->SelectHashType(MainConfig::Get().hashType);
+}

@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/statbox.h>
+#include <wx/fileconf.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/MainCommandRules.h"
+#include "app/MainFrame.h"
+#include "app/MainMenuTable.h"
+#include "filelist/FileEntry.h"
+#include "hash/HashMgr.h"
+#include "hash/ui/HashTypeChoice.h"
+#include "qoaui/qoAuiConfig.h"
+#include "qol/qolAboutInfo.h"
+#include "qoaui/ui/qoAuiManager.h"
+#include "qoaui/ui/qoAuiToolBar.h"
+#include "settings/MainConfig.h"
+#include "support/TestPaths.h"
+
+namespace {
+template <typename Condition>
+bool WaitFor(Condition condition, long timeoutMs = 5000) {
+  wxStopWatch watch;
+  while (!condition()) {
+    if (watch.Time() > timeoutMs) return false;
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    wxMilliSleep(5);
+  }
+  return true;
+}
+
+// The texts of every static text and text control inside a window.
+wxString CollectTexts(wxWindow* window) {
+  wxString texts;
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* label = dynamic_cast<wxStaticText*>(child)) texts << label->GetLabel() << "\n";
+    if (auto* text = dynamic_cast<wxTextCtrl*>(child)) texts << text->GetValue() << "\n";
+    if (auto* box = dynamic_cast<wxStaticBox*>(child)) texts << box->GetLabel() << "\n";
+    texts << CollectTexts(child);
+  }
+  return texts;
+}
+
+// Runs a command whose handler shows a modal dialog: once the dialog is up
+// its texts and title are taken and it is closed.
+wxString RunModalCommand(wxFrame* frame, int id, wxString* title) {
+  wxString texts;
+  std::function<void()> closer = [&] {
+    for (wxWindow* top : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(top);
+      if (dialog && dialog->IsModal()) {
+        texts = CollectTexts(dialog);
+        *title = dialog->GetTitle();
+        dialog->EndModal(wxID_OK);
+        return;
+      }
+    }
+    wxTheApp->CallAfter(closer);
+  };
+  wxTheApp->CallAfter(closer);
+  wxCommandEvent event(wxEVT_MENU, id);
+  frame->GetEventHandler()->ProcessEvent(event);
+  return texts;
+}
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HashMgr::Get().Build();
+    MainConfig::Get().SetDefaults();
+    qoAuiConfig::Get().Init(true);
+    qoAuiConfig::Get().SetTheme(0);
+    frame = new MainFrame(wxDefaultPosition);
+    frame->Show();
+    WaitFor([&] { return frame->IsShownOnScreen(); });
+  }
+  void TearDown() override {
+    frame->Destroy();
+    WaitFor([] { return false; }, 50);
+  }
+  void Command(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame->GetEventHandler()->ProcessEvent(event);
+  }
+  wxMenuItem* Item(int id) { return frame->GetMenuBar()->FindItem(id); }
+
+  MainFrame* frame = nullptr;
+};
+
+struct MenuCase {
+  int id;
+  const char* label;  // as shown, accelerator after a tab
+  const char* help;
+  bool check;
+};
+
+// The fixed items of the six menus, in order within each menu.
+const std::vector<std::vector<MenuCase>> kMenus = {
+    {{1001, "Add &Files...", "Add files to the list", false},
+     {1002, "Add &Directory...", "A directory is specified, and files under that is added to the list", false},
+     {5000, "&Open Checksum File...\tCtrl+O", "Open the checksum file", false},
+     {5004, "&Save Checksum File As...\tCtrl+S", "Save checksums to the file", false},
+     {1012, "File &Information...", "Show the file Information", false},
+     {1003, "Directory &Conversion...", "Convert the directory of the list file", false},
+     {5006, "E&xit", "Exit the application", false}},
+    {{5032, "&Copy\tCtrl+C", "Copy selected lines to clipboard", false},
+     {3800, "Copy &Item", "", false},
+     {5038, "&Delete\tDel", "Delete selected files from the list", false},
+     {5034, "C&lear\tCtrl+N", "Clear the list", false},
+     {1004, "Set &Binary Mode", "Set the binary mode", false},
+     {1005, "Set &Text Mode", "Set the text mode", false},
+     {3851, "Find P&revious\tShift+F3", "Find the previous text string", false},
+     {3852, "Find &Next\tF3", "Find the next text string", false},
+     {5035, "&Find...\tCtrl+F", "Find the text string", false},
+     {5037, "Select &All\tCtrl+A", "Select all files", false}},
+    {{1007, "&Toolbar", "", false},
+     {1011, "&Statusbar", "Show the statusbar", true},
+     {1006, "&Update\tF5", "Update the file information", false}},
+    {{1013, "&Compute\tF7", "Compute checksums of selected files", false},
+     {1014, "Compute &All\tF8", "Compute all checksums", false},
+     {1015, "&Stop", "Cancel processing", false},
+     {1016, "Compute From &Text String...", "Compute from the text string", false},
+     {1024, "HAVAL", "Specify HAVAL", false},
+     {1044, "RIPEMD", "Specify RIPEMD", false}},
+    {{1058, "Show &Text...\tCtrl+T", "Show the text string", false},
+     {1057, "&Preferences...", "Edits settings", false}},
+    {{5009, "&Help...\tF1", "Show the help", false},
+     {1059, "Self &Test...", "Execute the self-test", false},
+     {5014, "&About...", "Show the version and the copyright", false}},
+};
+const char* const kTitles[] = {"&File", "&Edit", "&View", "H&ash", "&Tool", "&Help"};
+}  // namespace
+
+TEST_F(MainFrameTest, WindowIdTitleAndPanes) {
+  EXPECT_EQ(frame->GetId(), 1000);
+  EXPECT_EQ(frame->GetTitle(), "vellumix");
+  EXPECT_EQ(frame->GetSize(), wxSize(750, 500));
+  EXPECT_TRUE(frame->GetIcons().GetIconCount() > 0);
+  wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane("Toolbar");
+  ASSERT_TRUE(pane.IsOk());
+  EXPECT_TRUE(pane.IsToolbar());
+  EXPECT_EQ(pane.window, frame->GetMainToolBar());
+  const unsigned expectedFlags = wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE |
+                                 wxAUI_MGR_NO_VENETIAN_BLINDS_FADE;
+  EXPECT_EQ(frame->GetAuiManager().GetFlags(), expectedFlags);
+  ASSERT_NE(frame->GetStatusBar(), nullptr);
+  EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 3);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(0), 0);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(1), -1);
+  const int w = frame->GetStatusBar()->GetStatusWidth(2);
+  EXPECT_EQ(w % 50, 0);
+  EXPECT_GT(w, frame->GetStatusBar()->GetTextExtent("999999 files (999999 errors)").x);
+}
+
+TEST_F(MainFrameTest, MenusHoldEveryItemOfTheTable) {
+  wxMenuBar* bar = frame->GetMenuBar();
+  ASSERT_EQ(bar->GetMenuCount(), 6u);
+  for (size_t m = 0; m < kMenus.size(); ++m) {
+    EXPECT_EQ(bar->GetMenuLabel(m), kTitles[m]);
+    int lastPos = -1;
+    for (const MenuCase& c : kMenus[m]) {
+      size_t pos = 0;
+      wxMenuItem* item = bar->FindItem(c.id);
+      ASSERT_NE(item, nullptr) << c.id;
+      EXPECT_EQ(item->GetItemLabel(), c.label) << c.id;
+      EXPECT_EQ(item->GetHelp(), c.help) << c.id;
+      EXPECT_EQ(item->IsCheckable(), c.check) << c.id;
+      // Top-level items lie in their menu, in table order.
+      if (item->GetMenu() == bar->GetMenu(m)) {
+        ASSERT_NE(bar->GetMenu(m)->FindChildItem(c.id, &pos), nullptr);
+        EXPECT_GT(static_cast<int>(pos), lastPos) << c.id;
+        lastPos = static_cast<int>(pos);
+      } else {
+        ADD_FAILURE() << c.id << " is not in menu " << m;
+      }
+    }
+  }
+  // The toolbar submenu.
+  const MenuCase toolbarItems[] = {{1008, "&Show Toolbar", "Show the toolbar", true},
+                                   {1009, "Show T&ext", "Show the text string in the toolbar", true},
+                                   {1010, "&Font of Hash Choice...", "Specify the font of the hash choice", false}};
+  for (const MenuCase& c : toolbarItems) {
+    wxMenuItem* item = bar->FindItem(c.id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabel(), c.label);
+    EXPECT_EQ(item->GetHelp(), c.help);
+    EXPECT_EQ(item->IsCheckable(), c.check);
+    EXPECT_EQ(item->GetMenu(), bar->FindItem(1007)->GetSubMenu());
+  }
+  // Copy Item: columns 0..13, the spacer column left out.
+  wxMenu* copyItems = bar->FindItem(3800)->GetSubMenu();
+  ASSERT_NE(copyItems, nullptr);
+  ASSERT_EQ(copyItems->GetMenuItemCount(), 14u);
+  for (int k = 0; k <= 13; ++k) {
+    EXPECT_EQ(copyItems->FindItemByPosition(k)->GetId(), 3802 + k);
+    EXPECT_EQ(copyItems->FindItemByPosition(k)->GetItemLabel(), FileEntry::GetColumnName(k));
+  }
+  // Accelerators are bound by the toolkit from the label.
+  std::unique_ptr<wxAcceleratorEntry> accel(bar->FindItem(3851)->GetAccel());
+  ASSERT_TRUE(accel);
+  EXPECT_EQ(accel->GetFlags(), wxACCEL_SHIFT);
+  EXPECT_EQ(accel->GetKeyCode(), WXK_F3);
+}
+
+TEST_F(MainFrameTest, HashTypeItemsMapIdsToTypes) {
+  wxMenuBar* bar = frame->GetMenuBar();
+  wxMenu* haval = bar->FindItem(1024)->GetSubMenu();
+  wxMenu* ripemd = bar->FindItem(1044)->GetSubMenu();
+  ASSERT_TRUE(haval && ripemd);
+  for (int t = 0; t < 36; ++t) {
+    int id;
+    if (t <= 5) id = 1018 + t;
+    else if (t <= 21) id = 1025 + t - 6;
+    else if (t <= 24) id = 1041 + t - 22;
+    else id = 1045 + t - 25;
+    EXPECT_EQ(MainMenuTable::IdOfType(t), id) << t;
+    EXPECT_EQ(MainMenuTable::TypeOfId(id), t) << id;
+    wxMenuItem* item = bar->FindItem(id);
+    ASSERT_NE(item, nullptr) << id;
+    EXPECT_TRUE(item->IsCheckable()) << id;
+    if (id == 1025) {
+      EXPECT_EQ(item->GetItemLabel(), "HAVAL");
+      EXPECT_EQ(item->GetHelp(), "Specify HAVAL");
+    } else {
+      EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(HashMgr::Get().GetDisplayName(t))) << id;
+      EXPECT_EQ(item->GetHelp(), "Specify " + wxString::FromUTF8(HashMgr::Get().GetDescription(t))) << id;
+    }
+    wxMenu* expectedMenu = t >= 6 && t <= 21 ? haval : t >= 25 && t <= 28 ? ripemd : bar->GetMenu(3);
+    EXPECT_EQ(item->GetMenu(), expectedMenu) << id;
+  }
+  for (int id : {1017, 1024, 1044, 1056, 1000, -1}) EXPECT_EQ(MainMenuTable::TypeOfId(id), -1) << id;
+  EXPECT_EQ(MainMenuTable::IdOfType(-3), -1);
+  EXPECT_EQ(MainMenuTable::IdOfType(36), -1);
+  // The HAVAL submenu: HAVAL, then groups of five after separators.
+  ASSERT_EQ(haval->GetMenuItemCount(), 16u + 3u);
+  EXPECT_TRUE(haval->FindItemByPosition(1)->IsSeparator());
+  EXPECT_TRUE(haval->FindItemByPosition(7)->IsSeparator());
+  EXPECT_TRUE(haval->FindItemByPosition(13)->IsSeparator());
+}
+
+TEST(MainCommandRulesTest, EnablingTable) {
+  using R = MainCommandRules;
+  struct Case {
+    int id;
+    bool busy;
+    size_t rows, selected;
+    int hashType;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {1001, false, 0, 0, 0, true},  {1001, true, 0, 0, 0, false}, {1060, true, 3, 1, 0, false},
+      {5004, false, 0, 0, 0, false}, {5004, false, 1, 0, 0, true}, {5004, true, 3, 0, 0, false},
+      {5034, false, 0, 0, 0, false}, {5037, false, 3, 0, 0, true}, {5032, false, 3, 0, 0, false},
+      {5032, false, 3, 1, 0, true},  {5032, true, 3, 3, 0, false}, {3802, false, 3, 2, 0, true},
+      {3815, false, 3, 0, 0, false}, {5038, false, 1, 1, 0, true}, {1013, false, 3, 3, 0, true},
+      {1004, false, 3, 3, 0, true},  {1004, false, 3, 3, 1, false}, {1005, false, 3, 3, 1, false},
+      {1015, false, 3, 3, 0, false}, {1015, true, 0, 0, 0, true},  {1008, true, 0, 0, 0, true},
+      {5009, true, 0, 0, 0, true},   {5014, true, 0, 0, 0, true},  {1011, true, 0, 0, 0, false},
+      {1020, false, 0, 0, 0, true},  {1020, true, 0, 0, 0, false}, {1006, false, 2, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    R::State s;
+    s.busy = c.busy;
+    s.rows = c.rows;
+    s.selected = c.selected;
+    s.hashType = c.hashType;
+    const R::Result r = R::Evaluate(c.id, s);
+    EXPECT_TRUE(r.known) << c.id;
+    EXPECT_EQ(r.enabled, c.enabled) << c.id << " busy " << c.busy << " rows " << c.rows << " sel " << c.selected;
+  }
+  // Find previous/next need rows and a find string.
+  R::State s;
+  s.rows = 2;
+  EXPECT_FALSE(R::Evaluate(3852, s).enabled);
+  s.findStringEmpty = false;
+  EXPECT_TRUE(R::Evaluate(3852, s).enabled);
+  s.rows = 0;
+  EXPECT_FALSE(R::Evaluate(3851, s).enabled);
+  // Check marks.
+  s.hashType = 7;
+  EXPECT_EQ(R::Evaluate(1026, s).check, R::Check::On);
+  EXPECT_EQ(R::Evaluate(1025, s).check, R::Check::Off);
+  EXPECT_EQ(R::Evaluate(1024, s).check, R::Check::None);
+  s.showToolbar = false;
+  EXPECT_EQ(R::Evaluate(1008, s).check, R::Check::Off);
+  EXPECT_FALSE(R::Evaluate(1009, s).enabled);
+  EXPECT_FALSE(R::Evaluate(1010, s).enabled);
+  EXPECT_FALSE(R::Evaluate(4000, s).known);
+}
+
+TEST_F(MainFrameTest, UpdateUiAppliesTheRulesIdleAndBusy) {
+  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(Item(1001)->IsEnabled());
+  EXPECT_FALSE(Item(5004)->IsEnabled());  // no rows
+  EXPECT_FALSE(Item(5032)->IsEnabled());  // nothing selected
+  EXPECT_FALSE(Item(1015)->IsEnabled());
+  EXPECT_TRUE(Item(1011)->IsChecked());
+  EXPECT_TRUE(Item(1008)->IsChecked());
+  EXPECT_TRUE(Item(MainMenuTable::IdOfType(MainConfig::Get().hashType))->IsChecked());
+  frame->SetBusy(true);
+  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_FALSE(Item(1001)->IsEnabled());
+  EXPECT_TRUE(Item(1015)->IsEnabled());
+  EXPECT_TRUE(Item(5014)->IsEnabled());
+  EXPECT_TRUE(Item(1008)->IsEnabled());
+  EXPECT_FALSE(Item(1020)->IsEnabled());
+  // The toolbar follows the same rules.
+  qoAuiToolBar* tools = frame->GetMainToolBar();
+  EXPECT_TRUE(WaitFor([&] { return !tools->GetToolEnabled(1001) && tools->GetToolEnabled(1015); }));
+  frame->SetBusy(false);
+  EXPECT_TRUE(WaitFor([&] { return tools->GetToolEnabled(1001) && !tools->GetToolEnabled(1015); }));
+  EXPECT_FALSE(tools->GetToolEnabled(5034));  // no rows
+}
+
+TEST_F(MainFrameTest, HashTypeFromMenuAndChoice) {
+  MainConfig::Get().hashType = 0;
+  Command(MainMenuTable::IdOfType(30));
+  EXPECT_EQ(MainConfig::Get().hashType, 30);
+  ASSERT_NE(frame->GetHashChoice(), nullptr);
+  EXPECT_EQ(frame->GetHashChoice()->GetHashType(), 30);
+  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(Item(MainMenuTable::IdOfType(30))->IsChecked());
+  EXPECT_FALSE(Item(MainMenuTable::IdOfType(0))->IsChecked());
+  // Submenu ids carry no type.
+  Command(1024);
+  EXPECT_EQ(MainConfig::Get().hashType, 30);
+  // Busy: the type stays.
+  frame->SetBusy(true);
+  Command(MainMenuTable::IdOfType(2));
+  EXPECT_EQ(MainConfig::Get().hashType, 30);
+  frame->SetBusy(false);
+  // The toolbar choice.
+  frame->GetHashChoice()->SelectHashType(8);
+  wxCommandEvent choice(wxEVT_CHOICE, 1060);
+  choice.SetEventObject(frame->GetHashChoice());
+  frame->GetHashChoice()->GetEventHandler()->ProcessEvent(choice);
+  EXPECT_EQ(MainConfig::Get().hashType, 8);
+}
+
+TEST_F(MainFrameTest, HiddenStatusBarTakesNoText) {
+  frame->SetStatusText("shown", 1);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "shown");
+  Command(1011);
+  EXPECT_FALSE(MainConfig::Get().showStatusbar);
+  EXPECT_FALSE(frame->IsStatusBarShown());
+  frame->SetStatusText("hidden", 1);
+  frame->SetStatusText("hidden", 2);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "shown");
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), "");
+  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_FALSE(Item(1011)->IsChecked());
+  // Shown again: field 1 starts empty.
+  Command(1011);
+  EXPECT_TRUE(frame->IsStatusBarShown());
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "");
+}
+
+TEST_F(MainFrameTest, ToolbarTogglesRebuildThePane) {
+  Command(1009);
+  EXPECT_FALSE(qoAuiConfig::Get().showToolbarText);
+  ASSERT_NE(frame->GetMainToolBar(), nullptr);
+  EXPECT_TRUE(frame->GetAuiManager().GetPane("Toolbar").IsOk());
+  Command(1008);
+  EXPECT_FALSE(qoAuiConfig::Get().showToolbar);
+  EXPECT_EQ(frame->GetMainToolBar(), nullptr);
+  EXPECT_EQ(frame->GetHashChoice(), nullptr);
+  EXPECT_FALSE(frame->GetAuiManager().GetPane("Toolbar").IsOk());
+  Command(1008);
+  ASSERT_NE(frame->GetMainToolBar(), nullptr);
+  EXPECT_TRUE(frame->GetAuiManager().GetPane("Toolbar").IsOk());
+}
+
+TEST_F(MainFrameTest, GeometrySavedAndRestored) {
+  frame->SetSize(640, 420);
+  ASSERT_TRUE(WaitFor([] { return MainConfig::Get().frameSize == qolSize{640, 420}; }));
+  frame->Move(60, 70);
+  ASSERT_TRUE(WaitFor([] { return MainConfig::Get().framePosition.IsSet(); }));
+  const qolPoint position = MainConfig::Get().framePosition;
+  frame->Destroy();
+  WaitFor([] { return false; }, 50);
+  EXPECT_FALSE(MainConfig::Get().frameMaximize);
+
+  // Through a settings file and back.
+  const wxString path = testsupport::MakeTempDir("geometry") + "/settings.ini";
+  {
+    wxFileConfig store(wxEmptyString, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    ASSERT_TRUE(MainConfig::Get().Save(store));
+    store.Flush();
+  }
+  MainConfig::Get().SetDefaults();
+  EXPECT_FALSE(MainConfig::Get().frameSize.IsSet());
+  {
+    wxFileConfig store(wxEmptyString, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    MainConfig::Get().Load(store);
+  }
+  EXPECT_EQ(MainConfig::Get().frameSize, (qolSize{640, 420}));
+  EXPECT_EQ(MainConfig::Get().framePosition, position);
+  frame = new MainFrame(wxPoint(position.x, position.y));
+  frame->Show();
+  EXPECT_EQ(frame->GetSize(), wxSize(640, 420));
+}
+
+TEST_F(MainFrameTest, AboutBoxTexts) {
+  wxString title;
+  const wxString texts = RunModalCommand(frame, wxID_ABOUT, &title);
+  EXPECT_EQ(title, "About vellumix");
+  EXPECT_NE(texts.find("vellumix  Version 0.12.7"), wxString::npos) << texts;
+  EXPECT_NE(texts.find("Information"), wxString::npos) << texts;
+  EXPECT_NE(texts.find("Inside Language:"), wxString::npos) << texts;
+  // The program's own internal code and the locale's, by their display names.
+  const qolAboutInfo info = qolAboutInfo::ForProgram("vellumix", "0.12.7");
+  EXPECT_NE(texts.find("\n" + info.insideLanguage + "\n"), wxString::npos) << texts;
+  EXPECT_NE(texts.find("\n" + info.locale + "\n"), wxString::npos) << texts;
+  EXPECT_NE(texts.find("Locale:"), wxString::npos) << texts;
+  EXPECT_NE(texts.find(wxString::Format("wxWidgets (Unicode) %d.%d.%d", wxMAJOR_VERSION, wxMINOR_VERSION,
+                                        wxRELEASE_NUMBER)),
+            wxString::npos)
+      << texts;
+  EXPECT_NE(texts.find("\nveriza 0.7.5"), wxString::npos) << texts;
+}
+
+TEST_F(MainFrameTest, MissingHelpFileNamesItsPath) {
+  const wxString path = MainFrame::GetHelpFilePath();
+  EXPECT_TRUE(path.EndsWith("/vellumix.htb")) << path;
+  EXPECT_NE(path.find("/docs/"), wxString::npos) << path;
+  wxString title;
+  const wxString texts = RunModalCommand(frame, wxID_HELP, &title);
+  EXPECT_NE(texts.find("The Help file is not found"), wxString::npos) << texts;
+  EXPECT_NE(texts.find(path), wxString::npos) << texts;
+}
