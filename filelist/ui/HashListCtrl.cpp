@@ -185,23 +185,49 @@ void HashListCtrl::SortByColumn(int position) {
   else
     sortColumn = id;
   const long focused = GetCurrentRow();
-  const std::vector<long> selected = GetSelectedRows();
+  // With every row selected the selection needs no care; else the
+  // selected entries are remembered by pointer and selected where they go.
+  const bool allSelected = GetItemCount() > 0 && GetSelectedItemCount() == GetItemCount();
+  const std::vector<long> selected = allSelected ? std::vector<long>() : GetSelectedRows();
+  std::vector<long> moved;
+  long movedFocus = -1;
   {
     EntryList::Locked locked = entries.Lock();
-    // Rows follow their entries: remember the selected ones by pointer.
     std::vector<const FileEntry*> marked;
     marked.reserve(selected.size());
     for (const long row : selected) marked.push_back(locked.GetEntry(static_cast<size_t>(row)));
     const FileEntry* focus = focused >= 0 ? locked.GetEntry(static_cast<size_t>(focused)) : nullptr;
     locked.Sort(sortColumn, hashType, sortAscending, MainConfig::Get().sortVague);
-    if (!selected.empty()) SetItemState(-1, 0, wxLIST_STATE_SELECTED);
-    for (const FileEntry* entry : marked)
-      SetItemState(static_cast<long>(locked.IndexOf(entry)), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    if (focus != nullptr)
-      SetItemState(static_cast<long>(locked.IndexOf(focus)), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    moved.reserve(marked.size());
+    for (const FileEntry* entry : marked) moved.push_back(static_cast<long>(locked.IndexOf(entry)));
+    if (focus != nullptr) movedFocus = static_cast<long>(locked.IndexOf(focus));
   }
+  if (!selected.empty()) Reselect(std::move(moved));
+  if (movedFocus >= 0) SetItemState(movedFocus, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
   RefreshColours();
   ShowSortMarks();
+}
+
+void HashListCtrl::Reselect(std::vector<long> rows) {
+  // The toolkit keeps a selection as a sorted list of the rows that differ
+  // from a default state: rows given in ascending order are appended, so a
+  // large selection costs no reordering. More than half the rows: select
+  // all and deselect the others.
+  std::sort(rows.begin(), rows.end());
+  const long count = GetItemCount();
+  DeselectAll();
+  if (static_cast<long>(rows.size()) * 2 <= count) {
+    for (const long row : rows) SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    return;
+  }
+  SelectAll();
+  size_t next = 0;
+  for (long row = 0; row < count; ++row) {
+    if (next < rows.size() && rows[next] == row)
+      ++next;
+    else
+      SetItemState(row, 0, wxLIST_STATE_SELECTED);
+  }
 }
 
 void HashListCtrl::ShowSortMarks() {

@@ -130,6 +130,8 @@ class HashListCtrl : public wxListCtrl {
 
  private:
   void ShowSortMarks();
+  /** Selects exactly the given rows (any order). */
+  void Reselect(std::vector<long> rows);
   void OnColumnClick(wxListEvent& event);
   void OnRowRightClick(wxListEvent& event);
   void OnColumnRightClick(wxListEvent& event);

@@ -205,6 +205,15 @@ TEST_F(HashListCtrlTest, HeaderClicksSortTheEntryListBothWays) {
   EXPECT_EQ(ListedNames(),
             ascending ? (std::vector<wxString>{"c", "b", "a"}) : (std::vector<wxString>{"a", "b", "c"}));
   EXPECT_EQ(list->GetSortIndicator(), 0);
+  // Two of three selected (the most rows): they stay selected too.
+  list->DeselectAll();
+  for (long row = 0; row < 3; ++row)
+    if (list->GetItemText(row, 0) != "b")
+      list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  ClickHeader(0);
+  std::vector<wxString> selectedNames;
+  for (const long row : list->GetSelectedRows()) selectedNames.push_back(list->GetItemText(row, 0));
+  EXPECT_EQ(selectedNames, ascending ? (std::vector<wxString>{"a", "c"}) : (std::vector<wxString>{"c", "a"}));
   // A position without a column does nothing.
   ClickHeader(7);
   EXPECT_EQ(HashListCtrl::GetSortColumn(), ColumnBaseFileName);
