@@ -61,6 +61,7 @@ HashListCtrl::HashListCtrl(wxWindow* parent, EntryList& entries, int hashType, w
   Bind(wxEVT_LIST_COL_CLICK, &HashListCtrl::OnColumnClick, this);
   Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &HashListCtrl::OnRowRightClick, this);
   Bind(wxEVT_LIST_COL_RIGHT_CLICK, &HashListCtrl::OnColumnRightClick, this);
+  Bind(wxEVT_CONTEXT_MENU, &HashListCtrl::OnContextMenuKey, this);
   Bind(wxEVT_MENU, &HashListCtrl::OnFileInformation, this, ID_LIST_FILE_INFORMATION);
   Bind(wxEVT_UPDATE_UI, &HashListCtrl::OnUpdateFileInformation, this, ID_LIST_FILE_INFORMATION);
   Bind(wxEVT_MENU, &HashListCtrl::OnAutoWidth, this, ID_LIST_AUTO_WIDTH, ID_LIST_AUTO_WIDTH_LAST);
@@ -398,6 +399,17 @@ void HashListCtrl::OnColumnClick(wxListEvent& event) {
 void HashListCtrl::OnRowRightClick(wxListEvent& event) {
   const long row = event.GetIndex();
   std::unique_ptr<wxMenu> menu(CreateRowMenu(row, HitColumn(row, event.GetPoint())));
+  PopupMenu(menu.get());
+}
+
+void HashListCtrl::OnContextMenuKey(wxContextMenuEvent& event) {
+  // A mouse click comes as a row click with its point; the keyboard's menu
+  // key has no point, so it hits no cell and names the focused row.
+  if (event.GetPosition() != wxDefaultPosition) {
+    event.Skip();
+    return;
+  }
+  std::unique_ptr<wxMenu> menu(CreateRowMenu(GetCurrentRow(), -1));
   PopupMenu(menu.get());
 }
 

@@ -135,6 +135,7 @@ class HashListCtrl : public wxListCtrl {
   void OnColumnClick(wxListEvent& event);
   void OnRowRightClick(wxListEvent& event);
   void OnColumnRightClick(wxListEvent& event);
+  void OnContextMenuKey(wxContextMenuEvent& event);
   void OnFileInformation(wxCommandEvent& event);
   void OnUpdateFileInformation(wxUpdateUIEvent& event);
   void OnAutoWidth(wxCommandEvent& event);

@@ -268,6 +268,27 @@ TEST_F(HashListCtrlTest, SelectionOperations) {
   EXPECT_TRUE(list->GetSelectedRows().empty());
 }
 
+TEST_F(HashListCtrlTest, EnsureVisibleBringsTheNeighbourIntoView) {
+  std::vector<FileEntry> added;
+  for (int i = 0; i < 200; ++i) added.push_back(MakeEntry(wxString::Format("f%03d", i), i));
+  Add(added);
+  const long perPage = list->GetCountPerPage();
+  ASSERT_GT(perPage, 2);
+  // Scrolling down leaves the row last on the page: the next row shows too.
+  list->EnsureVisible(100);
+  EXPECT_GE(list->GetTopItem() + perPage - 1, 101);
+  EXPECT_LE(list->GetTopItem(), 100);
+  // Scrolling up leaves the row on top: the row above shows too.
+  list->EnsureVisible(50);
+  EXPECT_LE(list->GetTopItem(), 49);
+  EXPECT_GE(list->GetTopItem() + perPage - 1, 50);
+  // The first and last rows have no neighbour to bring.
+  list->EnsureVisible(0);
+  EXPECT_EQ(list->GetTopItem(), 0);
+  list->EnsureVisible(199);
+  EXPECT_EQ(list->GetTopItem() + perPage - 1, 199);
+}
+
 TEST_F(HashListCtrlTest, RowMatchesShownColumnsWithAndWithoutCase) {
   Add({MakeEntry("xabcx.txt", 1234)});
   struct Case {
