@@ -2,7 +2,7 @@
 // absolute name, a file status and an MD5 value, one in ten differing): from
 // a filled entry list to the first painted rows, a header sort by name, size
 // and status with the repaint, a hash type switch with the repaint, a sort
-// with every row or every other row selected, and a search through every row as Find Next
+// with every row or 5,000 rows selected, and a search through every row as Find Next
 // wrapping round does it. "view bytes/entry" is the growth of the resident
 // memory from creating the view over the filled list.
 //
@@ -124,14 +124,14 @@ void BM_ListSort(benchmark::State& state) {
 }
 BENCHMARK(BM_ListSort)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Sorts with every row (1) or every other row (2) selected; the selected
-// entries stay selected.
+// Sorts with every row (1) or every 200th row (2: 5,000 rows) selected;
+// the selected entries stay selected.
 void BM_ListSortSelected(benchmark::State& state) {
   View view;
   if (state.range(0) == 1)
     view.list->SelectAll();
   else
-    for (long row = 0; row < static_cast<long>(kCount); row += 2)
+    for (long row = 0; row < static_cast<long>(kCount); row += 200)
       view.list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   for (auto _ : state) {
     view.list->SortByColumn(1);
@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
   HashMgr::Get().Build();
   qolCharCode::Get().Init("English", "UTF-8");
   MainConfig::Get().SetDefaults();
+  MainConfig::Get().items = {ColumnBaseFileName, ColumnSize, ColumnStatus, ColumnHashValue, ColumnPath};
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

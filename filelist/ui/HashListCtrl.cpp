@@ -31,6 +31,9 @@ wxFont ToFont(const qolFontInfo& info) {
   return font.IsOk() ? font : wxNullFont;
 }
 
+// The most selected rows (short of all) a sort keeps selected.
+constexpr long kKeptSelectionMax = 10000;
+
 bool IsSizeColumn(int id) {
   return id == ColumnSize || id == ColumnSizeKb;
 }
@@ -188,8 +191,15 @@ void HashListCtrl::SortByColumn(int position) {
   const long focused = GetCurrentRow();
   // With every row selected the selection needs no care; else the
   // selected entries are remembered by pointer and selected where they go.
-  const bool allSelected = GetItemCount() > 0 && GetSelectedItemCount() == GetItemCount();
-  const std::vector<long> selected = allSelected ? std::vector<long>() : GetSelectedRows();
+  // The toolkit answers "is this row selected" by a search through the
+  // rows selected one by one, so reading a large partial selection costs
+  // the square of its size (minutes at 500,000 rows): past
+  // kKeptSelectionMax rows the sort keeps only the focused row selected.
+  const long selectedCount = GetSelectedItemCount();
+  const bool allSelected = GetItemCount() > 0 && selectedCount == GetItemCount();
+  const bool keep = !allSelected && selectedCount <= kKeptSelectionMax;
+  if (!allSelected && !keep) DeselectAll();
+  const std::vector<long> selected = keep ? GetSelectedRows() : std::vector<long>();
   std::vector<long> moved;
   long movedFocus = -1;
   {
@@ -204,7 +214,11 @@ void HashListCtrl::SortByColumn(int position) {
     if (focus != nullptr) movedFocus = static_cast<long>(locked.IndexOf(focus));
   }
   if (!selected.empty()) Reselect(std::move(moved));
-  if (movedFocus >= 0) SetItemState(movedFocus, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+  if (movedFocus >= 0) {
+    const long state =
+        !allSelected && !keep ? wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED : wxLIST_STATE_FOCUSED;
+    SetItemState(movedFocus, state, state);
+  }
   RefreshColours();
   ShowSortMarks();
 }

@@ -43,7 +43,8 @@ enum HashListCtrlId {
  *
  * The sort column and direction are shared by every view for the whole
  * run. A header click sorts the entry list itself, so the list's order is
- * the displayed order; the selected entries stay selected.
+ * the displayed order; the selected entries stay selected when all or at
+ * most 10,000 rows are selected (else only the focused one).
  */
 class HashListCtrl : public wxListCtrl {
  public:

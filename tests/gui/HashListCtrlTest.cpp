@@ -219,6 +219,22 @@ TEST_F(HashListCtrlTest, HeaderClicksSortTheEntryListBothWays) {
   EXPECT_EQ(HashListCtrl::GetSortColumn(), ColumnBaseFileName);
 }
 
+TEST_F(HashListCtrlTest, ASortKeepsOnlyTheFocusedRowOfAHugePartialSelection) {
+  std::vector<FileEntry> added;
+  for (int i = 0; i < 20004; ++i) added.push_back(MakeEntry(wxString::Format("f%05d", i), 20004 - i));
+  Add(added);
+  for (long row = 0; row < 20004; row += 2)
+    list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  list->SetItemState(10, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);  // "f00010"
+  ASSERT_EQ(list->GetSelectedItemCount(), 10002);
+  ASSERT_NE(HashListCtrl::GetSortColumn(), ColumnSize);
+  ClickHeader(1);
+  const long focused = list->GetCurrentRow();
+  ASSERT_GE(focused, 0);
+  EXPECT_EQ(list->GetItemText(focused, 0), "f00010");
+  EXPECT_EQ(list->GetSelectedRows(), std::vector<long>{focused});
+}
+
 TEST_F(HashListCtrlTest, ColoursFollowStateAndParity) {
   FileEntry error = MakeEntry("error", 1);
   error.SetError(EntryError::CantOpen);
