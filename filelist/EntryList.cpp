@@ -1,6 +1,7 @@
 #include "filelist/EntryList.h"
 
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
 
 EntryList::EntryList() = default;
@@ -67,11 +68,28 @@ void EntryList::Locked::ClearPendingFlags() {
 }
 
 void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
-  std::stable_sort(list.entries.begin(), list.entries.end(),
-                   [column, t, ascending, natural](const auto& a, const auto& b) {
-                     const int order = a->Compare(*b, column, t, natural);
-                     return ascending ? order < 0 : order > 0;
-                   });
+  if (column == ColumnStatus) {
+    // The status is a text made from the entry: made once per row, not
+    // twice per comparison. The order is FileEntry::Compare's.
+    std::vector<std::pair<wxString, std::unique_ptr<FileEntry>>> keyed;
+    keyed.reserve(list.entries.size());
+    for (auto& entry : list.entries) {
+      wxString key = entry->GetStatusText(t);
+      keyed.emplace_back(std::move(key), std::move(entry));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [t, ascending, natural](const auto& a, const auto& b) {
+      int order = a.first.compare(b.first);
+      if (order == 0) order = a.second->Compare(*b.second, ColumnFullFileName, t, natural);
+      return ascending ? order < 0 : order > 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) list.entries[i] = std::move(keyed[i].second);
+  } else {
+    std::stable_sort(list.entries.begin(), list.entries.end(),
+                     [column, t, ascending, natural](const auto& a, const auto& b) {
+                       const int order = a->Compare(*b, column, t, natural);
+                       return ascending ? order < 0 : order > 0;
+                     });
+  }
   list.Reindex(0);
 }
 

@@ -120,6 +120,44 @@ TEST_F(EntryListTest, SortsByAColumnBothWays) {
   }
 }
 
+// The status column sorts by keys made once per row; the order is the
+// one FileEntry::Compare gives, both ways, names in either order rule.
+TEST_F(EntryListTest, StatusSortMatchesTheEntryOrder) {
+  std::mt19937 random(11);
+  const char* values[] = {"", "aa", "AA", "bb"};
+  const EntryError errors[] = {EntryError::None, EntryError::None, EntryError::CantOpen, EntryError::ReadError};
+  std::vector<FileEntry> model;
+  for (int i = 0; i < 200; ++i) {
+    FileEntry e(wxString::Format("/d/f%d.txt", static_cast<int>(random() % 50)), "");
+    e.StoreNewHash(24, values[random() % 4]);
+    e.StorePreHash(24, values[random() % 4]);
+    e.SetError(errors[random() % 4]);
+    model.push_back(e);
+  }
+  for (bool natural : {false, true}) {
+    for (bool ascending : {true, false}) {
+      EntryList list;
+      {
+        EntryList::Locked locked = list.Lock();
+        for (const FileEntry& e : model) locked.Add(e);
+        locked.Sort(ColumnStatus, 24, ascending, natural);
+      }
+      std::vector<FileEntry> expected = model;
+      std::stable_sort(expected.begin(), expected.end(), [&](const FileEntry& a, const FileEntry& b) {
+        const int order = a.Compare(b, ColumnStatus, 24, natural);
+        return ascending ? order < 0 : order > 0;
+      });
+      EntryList::Locked locked = list.Lock();
+      ASSERT_EQ(locked.GetCount(), expected.size());
+      for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(locked.GetEntry(i)->GetFullName(), expected[i].GetFullName()) << i;
+        ASSERT_EQ(locked.GetEntry(i)->GetStatusText(24), expected[i].GetStatusText(24)) << i;
+        ASSERT_EQ(locked.IndexOf(locked.GetEntry(i)), i);
+      }
+    }
+  }
+}
+
 // Many entries go in one call; pointers that name nothing (twice the same,
 // or never listed) are ignored, and the rest keep their order and indexes.
 TEST_F(EntryListTest, RemovesManyAtOnce) {

@@ -1,0 +1,188 @@
+// The file list view over 1,000,000 entries (every entry a 60-character
+// absolute name, a file status and an MD5 value, one in ten differing): from
+// a filled entry list to the first painted rows, a header sort by name, size
+// and status with the repaint, a hash type switch with the repaint, a sort
+// with every row or 5,000 rows selected, and a search through every row as Find Next
+// wrapping round does it. "view bytes/entry" is the growth of the resident
+// memory from creating the view over the filled list.
+//
+// Needs a display: xvfb-run -a build/bench/vellumix-gui-bench
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "filelist/ui/HashListCtrl.h"
+#include "hash/HashMgr.h"
+#include "hash/HashTypes.h"
+#include "qol/qolCharCode.h"
+#include "settings/MainConfig.h"
+
+namespace {
+constexpr size_t kCount = 1000000;
+
+class BenchApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+// Counts the texts the toolkit asks for, to know that a paint happened.
+class CountingList : public HashListCtrl {
+ public:
+  using HashListCtrl::HashListCtrl;
+  wxString OnGetItemText(long item, long column) const override {
+    ++asked;
+    return HashListCtrl::OnGetItemText(item, column);
+  }
+  mutable long asked = 0;
+};
+
+long long ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, 6, "VmRSS:") == 0) return std::atoll(line.c_str() + 6) * 1024;
+  return 0;
+}
+
+EntryList& FilledList() {
+  static EntryList* list = [] {
+    auto* filled = new EntryList;
+    const EntryOptions options;
+    std::vector<std::unique_ptr<FileEntry>> added;
+    added.reserve(kCount);
+    for (size_t i = 0; i < kCount; ++i) {
+      char name[96], value[33];
+      std::snprintf(name, sizeof name, "/home/user/Pictures/%04u/album%03u/holiday/IMG_%07u_hd.JPG",
+                    static_cast<unsigned>(i % 7 + 2018), static_cast<unsigned>(i / 500 % 1000),
+                    static_cast<unsigned>((i * 7919) % 10000000));
+      std::snprintf(value, sizeof value, "%016llx%016llx", static_cast<unsigned long long>(i * 2654435761u),
+                    static_cast<unsigned long long>(i));
+      auto entry = std::make_unique<FileEntry>(wxString::FromAscii(name), wxString());
+      entry->SetFileStatus(1000 + (i * 31) % 100000, 1767225600 + static_cast<time_t>(i % 86400));
+      entry->StoreNewHash(HashTypeMd5, value);
+      if (i % 10 == 0) value[0] = value[0] == 'f' ? '0' : 'f';
+      entry->StorePreHash(HashTypeMd5, value);
+      added.push_back(std::move(entry));
+    }
+    filled->Lock().Adopt(std::move(added));
+    return filled;
+  }();
+  return *list;
+}
+
+// Pumps events until the view painted rows again.
+void WaitForPaint(CountingList* list) {
+  list->asked = 0;
+  list->Refresh();
+  while (list->asked == 0) {
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+  }
+}
+
+struct View {
+  View() {
+    frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
+    list = new CountingList(frame, FilledList(), HashTypeMd5);
+    frame->Show();
+  }
+  ~View() { delete frame; }
+  wxFrame* frame;
+  CountingList* list;
+};
+
+void BM_ListFirstPaint(benchmark::State& state) {
+  FilledList();
+  double perEntry = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    const long long before = ResidentBytes();
+    View view;
+    WaitForPaint(view.list);
+    perEntry = static_cast<double>(ResidentBytes() - before) / kCount;
+  }
+  state.counters["view bytes/entry"] = perEntry;
+}
+BENCHMARK(BM_ListFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Sorts by the header position: 0 name, 1 size, 2 status.
+void BM_ListSort(benchmark::State& state) {
+  View view;
+  WaitForPaint(view.list);
+  for (auto _ : state) {
+    view.list->SortByColumn(static_cast<int>(state.range(0)));
+    WaitForPaint(view.list);
+  }
+}
+BENCHMARK(BM_ListSort)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Sorts with every row (1) or every 200th row (2: 5,000 rows) selected;
+// the selected entries stay selected.
+void BM_ListSortSelected(benchmark::State& state) {
+  View view;
+  if (state.range(0) == 1)
+    view.list->SelectAll();
+  else
+    for (long row = 0; row < static_cast<long>(kCount); row += 200)
+      view.list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  for (auto _ : state) {
+    view.list->SortByColumn(1);
+    WaitForPaint(view.list);
+  }
+}
+BENCHMARK(BM_ListSortSelected)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ListHashTypeSwitch(benchmark::State& state) {
+  View view;
+  int t = HashTypeMd5;
+  for (auto _ : state) {
+    t = t == HashTypeMd5 ? HashTypeCrc32 : HashTypeMd5;
+    view.list->SetHashType(t);
+    WaitForPaint(view.list);
+  }
+}
+BENCHMARK(BM_ListHashTypeSwitch)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// A search text no row holds: every row is tried once, as a wrapping Find
+// Next that finds nothing.
+void BM_ListFindWrap(benchmark::State& state) {
+  View view;
+  for (auto _ : state) {
+    long found = -1;
+    for (long row = 0; row < static_cast<long>(kCount) && found < 0; ++row)
+      if (view.list->RowMatches(row, "no-such-text", true)) found = row;
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_ListFindWrap)->Unit(benchmark::kMillisecond)->Iterations(1);
+}  // namespace
+
+int main(int argc, char** argv) {
+  wxApp::SetInstance(new BenchApp);
+  int wxArgc = 1;
+  char* wxArgv[] = {argv[0], nullptr};
+  if (!wxEntryStart(wxArgc, wxArgv)) {
+    std::fprintf(stderr, "the view benchmarks need a display (run them under xvfb-run)\n");
+    return 1;
+  }
+  wxTheApp->CallOnInit();
+  HashMgr::Get().Build();
+  qolCharCode::Get().Init("English", "UTF-8");
+  MainConfig::Get().SetDefaults();
+  MainConfig::Get().items = {ColumnBaseFileName, ColumnSize, ColumnStatus, ColumnHashValue, ColumnPath};
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return 0;
+}
