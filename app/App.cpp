@@ -116,7 +116,7 @@ bool App::OnInit() {
       wxString::Format(".%s-%s", GetAppName(), wxGetUserId()));
   const bool another = instanceChecker->IsAnotherRunning();
   const qolPoint saved = MainConfig::Get().framePosition;
-  MainFrame* frame = new MainFrame(another || !saved.IsSet() ? wxDefaultPosition : wxPoint(saved.x, saved.y));
+  MainFrame* frame = new MainFrame(another || !saved.IsSet() ? wxDefaultPosition : wxPoint(saved.x, saved.y), entries);
   frame->Show();
   SetTopWindow(frame);
 

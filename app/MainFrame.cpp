@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/MainToolBar.h"
+#include "filelist/ui/HashListCtrl.h"
 #include "hash/ui/HashTypeChoice.h"
 #include "qoaui/ui/qoAuiManager.h"
 #include "qoaui/ui/qoAuiToolImages.h"
@@ -53,10 +54,11 @@ wxIconBundle MakeIcons(bool busy) {
 }
 }  // namespace
 
-MainFrame::MainFrame(const wxPoint& position)
+MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
     : wxFrame(nullptr, kWindowId, "vellumix", FittedPosition(position), InitialSize()),
       normalIcon(MakeIcons(false)),
-      busyIcon(MakeIcons(true)) {
+      busyIcon(MakeIcons(true)),
+      entries(entries) {
   SetIcons(normalIcon);
   if (MainConfig::Get().frameMaximize) Maximize();
 
@@ -69,6 +71,9 @@ MainFrame::MainFrame(const wxPoint& position)
   SetMenuBar(MainMenuBar::Create());
   RebuildToolBar();
   if (MainConfig::Get().showStatusbar) CreateStatusFields();
+  listView = new HashListCtrl(this, entries, MainConfig::Get().hashType, kListId);
+  listView->SetBusyTest([this] { return busy; });
+  manager->AddPane(listView, wxAuiPaneInfo().Name("FileList").CenterPane());
   manager->Update();
 
   Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateUI, this);
@@ -76,10 +81,12 @@ MainFrame::MainFrame(const wxPoint& position)
   Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
   Bind(wxEVT_MENU, &MainFrame::OnProcessQueue, this, ID_PROCESS_QUEUE);
   BindCommands();
+  BindListCommands();
   constructed = true;
 }
 
 MainFrame::~MainFrame() {
+  listView->SaveColumnWidths();
   MainConfig::Get().frameMaximize = IsMaximized();
   manager->UnInit();
 }
@@ -139,10 +146,8 @@ MainCommandRules::State MainFrame::GetCommandState() const {
   const MainConfig& config = MainConfig::Get();
   MainCommandRules::State state;
   state.busy = busy;
-  // The list view comes with its own unit; until it is there the list has
-  // no rows.
-  state.rows = 0;
-  state.selected = 0;
+  state.rows = static_cast<size_t>(listView->GetItemCount());
+  state.selected = static_cast<size_t>(listView->GetSelectedItemCount());
   state.hashType = config.hashType;
   state.findStringEmpty = config.findStrings.empty() || config.findStrings.front().empty();
   state.showToolbar = qoAuiConfig::Get().showToolbar;

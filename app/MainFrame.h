@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <wx/arrstr.h>
@@ -7,7 +8,11 @@
 #include <wx/iconbndl.h>
 
 #include "app/MainCommandRules.h"
+#include "filelist/OpenData.h"
 
+class EntryList;
+class FileEntry;
+class HashListCtrl;
 class HashTypeChoice;
 class qoAuiManager;
 class qoAuiToolBar;
@@ -20,15 +25,19 @@ class wxHtmlHelpController;
  * place in "FramePosition", "FrameSize" and "FrameMaximize".
  *
  * The commands that change the view, the hash type, and show the about box
- * and the help are in MainFrameCommands.cpp.
+ * and the help are in MainFrameCommands.cpp; the commands on the list rows
+ * in MainListCommands.cpp.
  */
 class MainFrame : public wxFrame {
  public:
   static constexpr int kWindowId = 1000;
 
+  static constexpr int kListId = 1061;
+
   /** The window at the position with the stored size (750 x 500 when none
-   *  is stored); maximised when "FrameMaximize" is on. */
-  explicit MainFrame(const wxPoint& position);
+   *  is stored); maximised when "FrameMaximize" is on. The list view shows
+   *  `entries`, which the application owns. */
+  MainFrame(const wxPoint& position, EntryList& entries);
   ~MainFrame() override;
 
   /** The names received so far, in order. */
@@ -54,6 +63,14 @@ class MainFrame : public wxFrame {
   /** The toolbar and its hash type choice; null while the toolbar is hidden. */
   qoAuiToolBar* GetMainToolBar() const { return toolBar; }
   HashTypeChoice* GetHashChoice() const { return hashChoice; }
+  HashListCtrl* GetListView() const { return listView; }
+
+  /** The record of the current checksum file and the list's base
+   *  directory; both are reset when the list empties. */
+  const OpenData& GetOpenData() const { return openData; }
+  OpenData& GetOpenData() { return openData; }
+  const wxString& GetListBaseDir() const { return listBaseDir; }
+  void SetListBaseDir(const wxString& dir) { listBaseDir = dir; }
 
   /** The help file the Help command opens: "<program dir>/docs/<language>/vellumix.htb". */
   static wxString GetHelpFilePath();
@@ -84,11 +101,28 @@ class MainFrame : public wxFrame {
   void OnHashTypeItem(wxCommandEvent& event);
   void OnHashChoice(wxCommandEvent& event);
 
+  // Commands on the list rows (MainListCommands.cpp).
+  void BindListCommands();
+  /** Puts the lines of every selected row on the clipboard. */
+  void CopyRows(const std::function<wxString(const FileEntry&)>& line);
+  void ResetListRecord();
+  void OnCopy(wxCommandEvent& event);
+  void OnCopyItem(wxCommandEvent& event);
+  void OnDelete(wxCommandEvent& event);
+  void OnClear(wxCommandEvent& event);
+  void OnSetMode(wxCommandEvent& event);
+  void OnSelectAll(wxCommandEvent& event);
+  void OnUpdateFiles(wxCommandEvent& event);
+
   wxIconBundle normalIcon;
   wxIconBundle busyIcon;
   std::unique_ptr<qoAuiManager> manager;
   qoAuiToolBar* toolBar = nullptr;
   HashTypeChoice* hashChoice = nullptr;
+  EntryList& entries;
+  HashListCtrl* listView = nullptr;
+  OpenData openData;
+  wxString listBaseDir;
   std::unique_ptr<wxHtmlHelpController> help;
   bool busy = false;
   bool constructed = false;

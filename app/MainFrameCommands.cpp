@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenuTable.h"
 #include "app/MainToolBar.h"
+#include "filelist/ui/HashListCtrl.h"
 #include "hash/ui/HashTypeChoice.h"
 #include "qoaui/ui/qoAuiManager.h"
 #include "qoaui/ui/qoAuiToolImages.h"
@@ -40,9 +41,13 @@ void MainFrame::SetHashType(int type) {
   if (busy || type < 0 || type == config.hashType) return;
   config.hashType = type;
   if (hashChoice) hashChoice->SelectHashType(type);
+  listView->SetHashType(type);
 }
 
-void MainFrame::OnExit(wxCommandEvent&) { Close(); }
+void MainFrame::OnExit(wxCommandEvent&) {
+  listView->SaveColumnWidths();
+  Close();
+}
 
 void MainFrame::OnAbout(wxCommandEvent&) {
   qolAboutDialog::Show(this, qolAboutInfo::ForProgram("vellumix", kProgramVersion),

@@ -17,7 +17,9 @@
 #include "app/MainCommandRules.h"
 #include "app/MainFrame.h"
 #include "app/MainMenuTable.h"
+#include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
+#include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "hash/ui/HashTypeChoice.h"
 #include "qoaui/qoAuiConfig.h"
@@ -81,7 +83,7 @@ class MainFrameTest : public ::testing::Test {
     MainConfig::Get().SetDefaults();
     qoAuiConfig::Get().Init(true);
     qoAuiConfig::Get().SetTheme(0);
-    frame = new MainFrame(wxDefaultPosition);
+    frame = new MainFrame(wxDefaultPosition, entries);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
   }
@@ -96,6 +98,7 @@ class MainFrameTest : public ::testing::Test {
   wxMenuItem* Item(int id) { return frame->GetMenuBar()->FindItem(id); }
 
   MainFrame* frame = nullptr;
+  EntryList entries;
 };
 
 struct MenuCase {
@@ -406,7 +409,7 @@ TEST_F(MainFrameTest, GeometrySavedAndRestored) {
   }
   EXPECT_EQ(MainConfig::Get().frameSize, (qolSize{640, 420}));
   EXPECT_EQ(MainConfig::Get().framePosition, position);
-  frame = new MainFrame(wxPoint(position.x, position.y));
+  frame = new MainFrame(wxPoint(position.x, position.y), entries);
   frame->Show();
   EXPECT_EQ(frame->GetSize(), wxSize(640, 420));
 }

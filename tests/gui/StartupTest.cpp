@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/MainFrame.h"
+#include "filelist/EntryList.h"
 #include "hash/HashMgr.h"
 #include "support/TestPaths.h"
 
@@ -64,7 +65,8 @@ TEST(Startup, EmptyArgumentsAreDropped) {
 TEST(Startup, MainWindowTakesTheQueuedNames) {
   // The window's hash type menu names the registry's types, as at start-up.
   HashMgr::Get().Build();
-  auto* frame = new MainFrame(wxDefaultPosition);
+  static EntryList entries;
+  auto* frame = new MainFrame(wxDefaultPosition, entries);
   frame->Show();
   EXPECT_EQ(frame->GetTitle(), "vellumix");
   wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
