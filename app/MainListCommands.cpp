@@ -3,6 +3,7 @@
 // list's lock and does nothing while the window is busy.
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/filefn.h>
 #include <wx/utils.h>
 
 #include "app/MainFrame.h"
@@ -12,6 +13,11 @@
 #include "filelist/ui/HashListCtrl.h"
 #include "qol/qolLineFeed.h"
 #include "settings/MainConfig.h"
+
+namespace {
+// Copied names use the platform's own separator ("/" here, "\\" on Windows).
+constexpr bool kNativeSlash = wxFILE_SEP_PATH == '/';
+}  // namespace
 
 void MainFrame::BindListCommands() {
   Bind(wxEVT_MENU, &MainFrame::OnCopy, this, wxID_COPY);
@@ -42,7 +48,7 @@ void MainFrame::OnCopy(wxCommandEvent&) {
   if (busy) return;
   const int type = MainConfig::Get().hashType;
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
-  CopyRows([&](const FileEntry& entry) { return entry.GetChecksumLine(type, false, true, wxString(), options); });
+  CopyRows([&](const FileEntry& entry) { return entry.GetChecksumLine(type, kNativeSlash, true, wxString(), options); });
 }
 
 void MainFrame::OnCopyItem(wxCommandEvent& event) {
@@ -50,7 +56,7 @@ void MainFrame::OnCopyItem(wxCommandEvent& event) {
   if (busy || column < 0 || column >= MainConfig::kColumnCount) return;
   const int type = MainConfig::Get().hashType;
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
-  CopyRows([&](const FileEntry& entry) { return entry.GetColumnText(column, type, false, false, options); });
+  CopyRows([&](const FileEntry& entry) { return entry.GetColumnText(column, type, false, kNativeSlash, options); });
 }
 
 void MainFrame::ResetListRecord() {

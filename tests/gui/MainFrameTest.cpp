@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/statbox.h>
 #include <wx/fileconf.h>
@@ -441,4 +443,133 @@ TEST_F(MainFrameTest, MissingHelpFileNamesItsPath) {
   const wxString texts = RunModalCommand(frame, wxID_HELP, &title);
   EXPECT_NE(texts.find("The Help file is not found"), wxString::npos) << texts;
   EXPECT_NE(texts.find(path), wxString::npos) << texts;
+}
+
+namespace {
+FileEntry MakeEntry(const wxString& name, uint64_t size) {
+  FileEntry entry("/data/" + name, "");
+  entry.SetFileStatus(size, 0);
+  return entry;
+}
+
+// Reads the clipboard's text; empty when it holds none.
+wxString ClipboardText() {
+  wxTextDataObject data;
+  if (!wxTheClipboard->Open()) return wxString();
+  const bool ok = wxTheClipboard->GetData(data);
+  wxTheClipboard->Close();
+  return ok ? data.GetText() : wxString();
+}
+
+class MainFrameListTest : public MainFrameTest {
+ protected:
+  void Fill(int count) {
+    for (int i = 0; i < count; ++i) frame->GetListView()->AddEntryRow(MakeEntry(wxString::Format("f%d.txt", i), 10 + i));
+  }
+  bool Enabled(int id) {
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return Item(id)->IsEnabled();
+  }
+};
+}  // namespace
+
+TEST_F(MainFrameListTest, EnablingFollowsRowsAndSelection) {
+  struct Case {
+    int rows;
+    int selected;  // the first rows
+    int hashType;
+    bool save, copy, setMode;
+  };
+  const Case cases[] = {
+      {0, 0, 0, false, false, false}, {1, 0, 0, true, false, false}, {1, 1, 0, true, true, true},
+      {3, 2, 0, true, true, true},    {3, 3, 1, true, true, false},
+  };
+  for (const Case& c : cases) {
+    frame->GetListView()->ClearRows();
+    Fill(c.rows);
+    MainConfig::Get().hashType = c.hashType;
+    frame->GetListView()->DeselectAll();
+    for (int r = 0; r < c.selected; ++r) frame->GetListView()->SetItemState(r, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    SCOPED_TRACE(testing::Message() << "rows " << c.rows << " selected " << c.selected);
+    EXPECT_EQ(Enabled(5004), c.save);
+    EXPECT_EQ(Enabled(5034), c.save);
+    EXPECT_EQ(Enabled(5032), c.copy);
+    EXPECT_EQ(Enabled(3810), c.copy);
+    EXPECT_EQ(Enabled(5038), c.copy);
+    EXPECT_EQ(Enabled(1004), c.setMode);
+    EXPECT_EQ(Enabled(1005), c.setMode);
+  }
+  frame->SetBusy(true);
+  EXPECT_FALSE(Enabled(5032));
+  EXPECT_FALSE(Enabled(5004));
+  frame->SetBusy(false);
+}
+
+TEST_F(MainFrameListTest, CopyPutsSelectedRowsWithCrLf) {
+  Fill(4);
+  HashListCtrl* list = frame->GetListView();
+  for (long r : {0L, 2L, 3L}) list->SetItemState(r, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Command(wxID_COPY);
+  const wxString text = ClipboardText();
+  const EntryOptions options = MainConfig::Get().GetEntryOptions();
+  wxString expected;
+  for (long r : {0L, 2L, 3L}) expected << list->GetEntry(r)->GetChecksumLine(MainConfig::Get().hashType, true, true, "", options) << "\r\n";
+  EXPECT_EQ(text, expected);
+  EXPECT_NE(text.find("/data/f2.txt"), wxString::npos) << text;
+  EXPECT_EQ(text.find("/data/f1.txt"), wxString::npos) << text;
+
+  Command(MainMenuTable::kCopyItemFirst + ColumnFullFileName);
+  EXPECT_EQ(ClipboardText(), "/data/f0.txt\r\n/data/f2.txt\r\n/data/f3.txt\r\n");
+}
+
+TEST_F(MainFrameListTest, DeleteResetsTheRecordOnlyWhenTheListEmpties) {
+  Fill(3);
+  HashListCtrl* list = frame->GetListView();
+  frame->GetOpenData().fileName = "/data/sums.md5";
+  frame->SetListBaseDir("/data");
+  list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Command(wxID_DELETE);
+  ASSERT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(entries.Lock().GetCount(), 2u);
+  EXPECT_EQ(list->GetEntry(1)->GetColumnText(ColumnFullFileName, 0, false, true, MainConfig::Get().GetEntryOptions()),
+            "/data/f2.txt");
+  EXPECT_EQ(frame->GetOpenData().fileName, "/data/sums.md5");
+
+  Command(wxID_SELECTALL);
+  EXPECT_EQ(list->GetSelectedItemCount(), 2);
+  Command(wxID_DELETE);
+  EXPECT_EQ(list->GetItemCount(), 0);
+  EXPECT_TRUE(frame->GetOpenData() == OpenData());
+  EXPECT_TRUE(frame->GetListBaseDir().empty());
+
+  Fill(2);
+  frame->GetOpenData().fileName = "/data/sums.md5";
+  Command(wxID_CLEAR);
+  EXPECT_EQ(list->GetItemCount(), 0);
+  EXPECT_EQ(entries.Lock().GetCount(), 0u);
+  EXPECT_TRUE(frame->GetOpenData() == OpenData());
+}
+
+TEST_F(MainFrameListTest, SetModeChangesSelectedRowsExceptForCksum) {
+  Fill(2);
+  HashListCtrl* list = frame->GetListView();
+  const bool initial = list->GetEntry(1)->binaryMode;
+  list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Command(1005);
+  EXPECT_FALSE(list->GetEntry(0)->binaryMode);
+  Command(1004);
+  EXPECT_TRUE(list->GetEntry(0)->binaryMode);
+  EXPECT_EQ(list->GetEntry(1)->binaryMode, initial);
+  MainConfig::Get().hashType = 1;
+  Command(1005);
+  EXPECT_TRUE(list->GetEntry(0)->binaryMode);
+}
+
+TEST_F(MainFrameListTest, HashTypeSwitchReachesTheView) {
+  MainConfig::Get().hashType = 0;
+  Command(MainMenuTable::IdOfType(4));
+  EXPECT_EQ(frame->GetListView()->GetHashType(), 4);
+  EXPECT_EQ(frame->GetListView()->GetId(), 1061);
+  EXPECT_TRUE(frame->GetAuiManager().GetPane("FileList").IsOk());
+  EXPECT_EQ(frame->GetAuiManager().GetPane("FileList").window, frame->GetListView());
 }
