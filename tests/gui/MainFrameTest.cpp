@@ -573,3 +573,15 @@ TEST_F(MainFrameListTest, HashTypeSwitchReachesTheView) {
   EXPECT_TRUE(frame->GetAuiManager().GetPane("FileList").IsOk());
   EXPECT_EQ(frame->GetAuiManager().GetPane("FileList").window, frame->GetListView());
 }
+
+TEST_F(MainFrameListTest, UpdateRereadsEveryFileStatus) {
+  const std::string dir = testsupport::MakeTempDir("update");
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/a.bin", "12345"));
+  FileEntry entry(wxString::FromUTF8(dir + "/a.bin"), "");
+  entry.SetFileStatus(99, 0);
+  frame->GetListView()->AddEntryRow(entry);
+  frame->GetListView()->AddEntryRow(MakeEntry("missing.txt", 7));
+  Command(1006);
+  EXPECT_EQ(frame->GetListView()->GetEntry(0)->size, 5u);
+  EXPECT_NE(frame->GetListView()->GetEntry(1)->GetStatusText(0), "");
+}
