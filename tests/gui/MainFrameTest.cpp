@@ -4,6 +4,9 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dialog.h>
@@ -584,4 +587,36 @@ TEST_F(MainFrameListTest, UpdateRereadsEveryFileStatus) {
   Command(1006);
   EXPECT_EQ(frame->GetListView()->GetEntry(0)->size, 5u);
   EXPECT_NE(frame->GetListView()->GetEntry(1)->GetStatusText(0), "");
+}
+
+// A picture of the window with a few rows, grabbed from the screen; saved
+// when VELLUMIX_SCREENSHOT names a PNG file (the screenshot script sets it).
+TEST_F(MainFrameListTest, ScreenGrabShowsTheWindow) {
+  Fill(5);
+  frame->GetListView()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  frame->SetStatusText("5 files", 2);
+  frame->Raise();
+  WaitFor([] { return false; }, 300);
+  frame->Update();
+  const wxRect rect = frame->GetScreenRect();
+  wxScreenDC screen;
+  wxBitmap bitmap(rect.width, rect.height);
+  {
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  ASSERT_TRUE(image.IsOk());
+  // The list's window background differs from the frame's toolbar area:
+  // the picture is not one flat colour.
+  bool varied = false;
+  for (int y = 0; y < image.GetHeight() && !varied; y += 7) {
+    varied = image.GetRed(rect.width / 2, y) != image.GetRed(rect.width / 2, 0);
+  }
+  EXPECT_TRUE(varied);
+  wxString path;
+  if (wxGetEnv("VELLUMIX_SCREENSHOT", &path)) {
+    wxImage::AddHandler(new wxPNGHandler);
+    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+  }
 }
