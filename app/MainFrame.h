@@ -113,6 +113,7 @@ class MainFrame : public wxFrame {
   void OnSetMode(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);
   void OnUpdateFiles(wxCommandEvent& event);
+  void OnFindAgain(wxCommandEvent& event);
 
   wxIconBundle normalIcon;
   wxIconBundle busyIcon;

@@ -4,12 +4,14 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/utils.h>
 
 #include "app/MainFrame.h"
 #include "app/MainMenuTable.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
+#include "filelist/RowFind.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "qol/qolLineFeed.h"
 #include "settings/MainConfig.h"
@@ -27,6 +29,7 @@ void MainFrame::BindListCommands() {
   Bind(wxEVT_MENU, &MainFrame::OnSetMode, this, 1004, 1005);
   Bind(wxEVT_MENU, &MainFrame::OnSelectAll, this, wxID_SELECTALL);
   Bind(wxEVT_MENU, &MainFrame::OnUpdateFiles, this, 1006);
+  Bind(wxEVT_MENU, &MainFrame::OnFindAgain, this, 3851, 3852);
 }
 
 void MainFrame::CopyRows(const std::function<wxString(const FileEntry&)>& line) {
@@ -122,4 +125,27 @@ void MainFrame::OnUpdateFiles(wxCommandEvent&) {
   listView->Freeze();
   listView->RefreshAllItems();
   listView->Thaw();
+}
+
+void MainFrame::OnFindAgain(wxCommandEvent& event) {
+  const MainConfig& config = MainConfig::Get();
+  if (busy || config.findStrings.empty() || config.findStrings.front().empty()) return;
+  const wxString text = config.findUseEsc ? RowFind::DecodeEscapes(config.findStrings.front())
+                                          : config.findStrings.front();
+  const bool forward = event.GetId() == 3852;
+  long found;
+  {
+    EntryList::Locked locked = entries.Lock();
+    found = RowFind::Walk(listView->GetItemCount(), listView->GetCurrentRow(), forward,
+                          [&](long row) { return listView->RowMatches(row, text, config.findIgnoreCase); });
+  }
+  if (found >= 0) {
+    listView->SelectOnly(found);
+    listView->EnsureVisible(found);
+    SetStatusText(wxString(), 1);
+  } else {
+    listView->DeselectAll();
+    wxBell();
+    SetStatusText(_("Not found"), 1);
+  }
 }

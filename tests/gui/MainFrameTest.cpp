@@ -620,3 +620,26 @@ TEST_F(MainFrameListTest, ScreenGrabShowsTheWindow) {
     EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
   }
 }
+
+TEST_F(MainFrameListTest, FindNextWrapsAndReportsNotFound) {
+  Fill(4);
+  HashListCtrl* list = frame->GetListView();
+  MainConfig::Get().findStrings = {"F\\x31"};  // "F1" once decoded
+  MainConfig::Get().findUseEsc = true;
+  MainConfig::Get().findIgnoreCase = true;
+  EXPECT_TRUE(Enabled(3852));
+  list->SelectOnly(3);
+  Command(3852);
+  EXPECT_EQ(list->GetCurrentRow(), 1);  // wrapped past the last row
+  EXPECT_EQ(list->GetSelectedItemCount(), 1);
+  // Only the current row matches: found again.
+  Command(3851);
+  EXPECT_EQ(list->GetCurrentRow(), 1);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "");
+  MainConfig::Get().findIgnoreCase = false;
+  Command(3852);
+  EXPECT_EQ(list->GetSelectedItemCount(), 0);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "Not found");
+  MainConfig::Get().findStrings.clear();
+  EXPECT_FALSE(Enabled(3852));
+}
