@@ -73,7 +73,9 @@ void MainFrame::OnHelp(wxCommandEvent&) {
 }
 
 void MainFrame::OnShowToolbar(wxCommandEvent&) {
-  // Showing the toolbar back is allowed while busy: the rule keeps it enabled.
+  // The item stays enabled while busy (its check mark must stay true), but
+  // like every command on the window it waits for the worker to end.
+  if (busy) return;
   qoAuiConfig::Get().showToolbar = !qoAuiConfig::Get().showToolbar;
   RebuildToolBar();
 }
