@@ -15,6 +15,15 @@
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
+// A failed toolkit assertion fails the running test instead of waiting on
+// the assertion dialog, which nobody closes in a virtual display.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& message) {
+  ADD_FAILURE_AT(file.utf8_str().data(), line)
+      << "toolkit assertion \"" << cond.utf8_string() << "\" in " << func.utf8_string() << ": "
+      << message.utf8_string();
+}
+
 class TestApp : public wxApp {
  public:
   bool OnInit() override { return true; }
@@ -32,6 +41,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   wxLog::EnableLogging(false);
+  wxSetAssertHandler(FailOnAssert);
   qolFileNameConv::Install();
   wxTheApp->CallOnInit();
   const int result = RUN_ALL_TESTS();
