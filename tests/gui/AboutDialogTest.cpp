@@ -12,19 +12,10 @@
 
 #include "qol/qolAboutInfo.h"
 #include "qol/ui/qolAboutDialog.h"
+#include "support/GuiWait.h"
 
 namespace {
-template <typename Condition>
-bool WaitFor(Condition condition, long timeoutMs = 5000) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > timeoutMs) return false;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
+using testsupport::WaitFor;
 
 // The labels of every static text in the window, depth first.
 void CollectTexts(wxWindow* window, wxArrayString& texts) {

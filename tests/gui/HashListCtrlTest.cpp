@@ -11,19 +11,10 @@
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/HashTypes.h"
 #include "settings/MainConfig.h"
+#include "support/GuiWait.h"
 
 namespace {
-template <typename Condition>
-bool WaitFor(Condition condition, long timeoutMs = 5000) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > timeoutMs) return false;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
+using testsupport::WaitFor;
 
 // Opens the painting hooks to the tests.
 class TestList : public HashListCtrl {

@@ -33,19 +33,10 @@
 #include "qoaui/ui/qoAuiToolBar.h"
 #include "settings/MainConfig.h"
 #include "support/TestPaths.h"
+#include "support/GuiWait.h"
 
 namespace {
-template <typename Condition>
-bool WaitFor(Condition condition, long timeoutMs = 5000) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > timeoutMs) return false;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
+using testsupport::WaitFor;
 
 // The texts of every static text and text control inside a window.
 wxString CollectTexts(wxWindow* window) {

@@ -9,20 +9,11 @@
 #include "filelist/EntryList.h"
 #include "hash/HashMgr.h"
 #include "support/TestPaths.h"
+#include "support/GuiWait.h"
 
 namespace {
-// Pumps events until the condition holds or the time is up.
-template <typename Condition>
-bool WaitFor(Condition condition, long timeoutMs = 5000) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > timeoutMs) return false;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
+using testsupport::WaitFor;
+
 }  // namespace
 
 TEST(Startup, HelpPrintsUsageAndOpensNoWindow) {

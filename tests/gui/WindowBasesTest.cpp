@@ -13,20 +13,10 @@
 #include "qol/qolWindowInfo.h"
 #include "qol/ui/qolDialogBase.h"
 #include "qol/ui/qolFrameBase.h"
+#include "support/GuiWait.h"
 
 namespace {
-// Pumps events until the condition holds or the time is up.
-template <typename Condition>
-bool WaitFor(Condition condition, long timeoutMs = 5000) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > timeoutMs) return false;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
+using testsupport::WaitFor;
 
 void Settle() { WaitFor([] { return false; }, 100); }
 

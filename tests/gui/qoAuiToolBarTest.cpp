@@ -33,19 +33,10 @@
 #include "qoaui/ui/qoAuiToolBarArt.h"
 #include "qoaui/ui/qoAuiToolImages.h"
 #include "support/TestPaths.h"
+#include "support/GuiWait.h"
 
 namespace {
-template <typename Condition>
-bool WaitFor(Condition condition, long timeoutMs = 5000) {
-  wxStopWatch watch;
-  while (!condition()) {
-    if (watch.Time() > timeoutMs) return false;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
+using testsupport::WaitFor;
 
 qoAuiConfig Themed(int theme, bool labels = true) {
   qoAuiConfig config;
