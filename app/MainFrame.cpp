@@ -137,7 +137,7 @@ void MainFrame::RebuildToolBar() {
       hashChoice->SelectHashType(MainConfig::Get().hashType);
       return hashChoice;
     });
-    manager->AddPane(toolBar, wxAuiPaneInfo().Name("Toolbar").ToolbarPane().Top().Gripper(false));
+    manager->AddPane(toolBar, wxAuiPaneInfo().Name("Toolbar").ToolbarPane().Top().Gripper(false).Resizable());
   }
   manager->Update();
 }

@@ -17,6 +17,7 @@
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app/MainCommandRules.h"
@@ -633,4 +634,81 @@ TEST_F(MainFrameListTest, FindNextWrapsAndReportsNotFound) {
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "Not found");
   MainConfig::Get().findStrings.clear();
   EXPECT_FALSE(Enabled(3852));
+}
+
+namespace {
+// The list's column header: of the list's two inner windows, the low one
+// at the top (the rows fill the other).
+wxWindow* HeaderOf(wxWindow* list) {
+  wxWindow* header = nullptr;
+  for (wxWindow* child : list->GetChildren())
+    if (child->GetPosition().y == 0 && (!header || child->GetSize().y < header->GetSize().y)) header = child;
+  return header && header->GetSize().y < list->GetClientSize().y / 2 ? header : nullptr;
+}
+}  // namespace
+
+// Real mouse clicks on the header: one header twice turns the order round,
+// another header keeps the direction; the entry list follows the rows.
+TEST_F(MainFrameListTest, HeaderClicksSortTwiceThenByAnother) {
+  HashListCtrl* list = frame->GetListView();
+  for (const char* name : {"/b/x2.txt", "/a/x3.txt", "/c/x1.txt"}) list->AddEntryRow(FileEntry(name, ""));
+  wxWindow* header = HeaderOf(list);
+  ASSERT_NE(header, nullptr);
+  frame->Raise();
+  wxUIActionSimulator mouse;
+  // The header has seen the pointer where the click goes.
+  wxPoint seen;
+  header->Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
+    seen = event.GetPosition();
+    event.Skip();
+  });
+  // Columns "Path", "Base File Name", ...: a point inside a column's header,
+  // each click 20 pixels right of the last so that two clicks on one header
+  // are not taken for a double click.
+  int offset = 10;
+  auto click = [&](int position) {
+    int x = 0;
+    for (int i = 0; i < position; ++i) x += list->GetColumnWidth(i);
+    const wxPoint inside(x + offset, header->GetClientSize().y / 2);
+    offset += 20;
+    const int column = MainConfig::Get().items[position];
+    const bool ascending = HashListCtrl::IsSortAscending();
+    const bool sameColumn = HashListCtrl::GetSortColumn() == column;
+    mouse.MouseMove(header->ClientToScreen(inside));
+    if (!WaitFor([&] { return seen == inside; })) return false;
+    mouse.MouseClick();
+    return WaitFor([&] {
+      return HashListCtrl::GetSortColumn() == column && (!sameColumn || HashListCtrl::IsSortAscending() != ascending);
+    });
+  };
+  auto listed = [&] {
+    std::vector<wxString> names;
+    EntryList::Locked locked = entries.Lock();
+    for (size_t i = 0; i < locked.GetCount(); ++i) names.push_back(locked.GetEntry(i)->GetFullName());
+    return names;
+  };
+  auto shown = [&] {
+    std::vector<wxString> names;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+      names.push_back(list->GetEntry(row)->GetFullName());
+    return names;
+  };
+  // The direction left by earlier sorts is kept by a new column.
+  if (HashListCtrl::GetSortColumn() == ColumnBaseFileName) ASSERT_TRUE(click(0));
+  const std::vector<wxString> byBaseUp = {"/c/x1.txt", "/b/x2.txt", "/a/x3.txt"};
+  const std::vector<wxString> byBaseDown(byBaseUp.rbegin(), byBaseUp.rend());
+  const bool ascending = HashListCtrl::IsSortAscending();
+  ASSERT_TRUE(click(1));
+  EXPECT_EQ(HashListCtrl::IsSortAscending(), ascending);
+  EXPECT_EQ(listed(), ascending ? byBaseUp : byBaseDown);
+  ASSERT_TRUE(click(1));
+  EXPECT_EQ(HashListCtrl::IsSortAscending(), !ascending);
+  EXPECT_EQ(listed(), ascending ? byBaseDown : byBaseUp);
+  // By path the order is the reverse of the base names'.
+  ASSERT_TRUE(click(0));
+  EXPECT_EQ(HashListCtrl::IsSortAscending(), !ascending);
+  EXPECT_EQ(listed(), ascending ? byBaseUp : byBaseDown);
+  EXPECT_EQ(shown(), listed());
+  EXPECT_EQ(list->GetSortIndicator(), 0);
+  EXPECT_EQ(list->IsAscendingSortIndicator(), !ascending);
 }
