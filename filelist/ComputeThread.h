@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "filelist/ThreadBase.h"
+#include "hash/HashFormat.h"
+
+class EntryList;
+class FileEntry;
+
+/**
+ * The computation worker: computes the value of one hash type for a set of
+ * list rows (EntryComputation, several files at a time), writes values and
+ * error texts back into the entries in list order, has the window redraw
+ * the rows and keeps status field 1 and the gauge informed at most every
+ * progress interval: the file number, the errors, and after 5 seconds the
+ * estimated time left. Ends with the finish event 3855 (also when stopped;
+ * the file it stopped in keeps its previous value).
+ */
+class ComputeThread : public ThreadBase {
+ public:
+  /** Which rows a run takes. */
+  enum Mode { AllRows = 0, SelectedRows = 1, PendingRows = 2 };
+
+  struct Settings {
+    int hashType = 0;
+    /** Files at a time: 0 for DefaultJobs ("ComputeJobs"). */
+    int jobs = 0;
+    /** "AlwaysComputeBinary". */
+    bool alwaysBinary = true;
+    HashFormat format;
+    /** "ProgressInterval", milliseconds. */
+    int progressInterval = 250;
+  };
+
+  /**
+   * On the GUI thread: takes the rows of the mode under the list's lock
+   * (every row, the `selected` rows, or the rows whose entry is pending;
+   * the pending marks of the rows taken are cleared), then shows the status
+   * text and has the window start its gauge.
+   */
+  ComputeThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries, Mode mode,
+                const std::vector<long>& selected, const Settings& settings);
+  ~ComputeThread() override;
+
+  void RequestStop() override;
+
+  /** The rows the run takes, in list order. */
+  const std::vector<long>& GetRows() const { return rows; }
+
+  /** The time left as shown after "Remainder: ": minutes rounded (up from
+   *  15 seconds) when an hour or a minute is left, else the seconds rounded
+   *  up to 5, 10, 20, 30, 40, 50 or a minute. */
+  static wxString FormatRemaining(int64_t seconds);
+
+ protected:
+  ExitCode Entry() override;
+
+ private:
+  class Monitor;
+
+  EntryList& entries;
+  const Settings settings;
+  std::vector<long> rows;
+  std::vector<FileEntry*> taken;
+  uint64_t totalBlocks = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "filelist/FileCollector.h"
+#include "filelist/ThreadBase.h"
+
+class EntryList;
+
+/**
+ * The file adding worker: walks the given files and directories by the
+ * collection settings (FileCollector), drops the names the list already
+ * holds, reads each new file's status and appends the new entries to the
+ * entry list in the order of their names; the window shows the new rows in
+ * batches. Ends with the finish event 3853, or 3854 when stopped (the
+ * entries added until then stay; with "AutoStartCompute" on their pending
+ * marks are cleared, so no computation follows).
+ */
+class FileThread : public ThreadBase {
+ public:
+  FileThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries, std::vector<wxString> names,
+             const FileCollector::Settings& settings);
+
+  void RequestStop() override;
+
+ protected:
+  ExitCode Entry() override;
+
+ private:
+  class Reporter;
+
+  EntryList& entries;
+  const std::vector<wxString> names;
+  const FileCollector::Settings settings;
+  FileCollector* collector = nullptr;  // while Entry runs; guarded by stopMutex
+};

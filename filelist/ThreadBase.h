@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include <wx/thread.h>
+
+class WorkerRegistry;
+class WorkerWindow;
+
+/**
+ * The base of the window's workers: a detached thread (the thread object
+ * deletes itself when its work ends) that reports to a WorkerWindow and is
+ * listed in a WorkerRegistry while it runs.
+ *
+ * The creator constructs it on the GUI thread, calls Create(), registers it
+ * (AddThread) and calls Run(); when Create() or Run() fails, the creator
+ * unregisters and deletes it.
+ */
+class ThreadBase : public wxThread {
+ public:
+  /** The finish events: the file adding worker's (finished, cancelled),
+   *  the computation's, and a checksum file read on the GUI thread. */
+  static constexpr int kFilesAddedId = 3853;
+  static constexpr int kFilesCancelledId = 3854;
+  static constexpr int kComputedId = 3855;
+  static constexpr int kChecksumReadId = 3856;
+
+  ThreadBase(WorkerWindow& window, WorkerRegistry& registry);
+
+  /** Asks the worker to stop at its next check; from any thread. A
+   *  subclass that hands work to a service cancels the service too. */
+  virtual void RequestStop();
+  /** True once a stop was asked for (RequestStop or the toolkit's Delete). */
+  bool TestDestroy() override;
+  /** Leaves the registry. */
+  void OnExit() override;
+
+ protected:
+  /** Hands the window the finish event with the counts and the time since
+   *  construction as text. */
+  void PostFinish(int id, int32_t result, uint32_t count, uint32_t errors);
+
+  WorkerWindow& window;
+  WorkerRegistry& registry;
+  /** Seconds since the epoch at construction. */
+  const int64_t startTime;
+  std::atomic<bool> cancelled{false};
+};

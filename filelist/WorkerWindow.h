@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+
+#include <wx/string.h>
+
+/**
+ * What a worker asks of the window it works for. Every call comes from the
+ * worker's thread and only hands the request over: the window applies it
+ * later on its own thread, in the order the calls were made, and the worker
+ * never waits for that. A window may merge requests that come faster than
+ * it repaints (the newest status text and percentage win, row ranges join),
+ * but it applies every request made before a finish before it handles the
+ * finish.
+ */
+class WorkerWindow {
+ public:
+  virtual ~WorkerWindow() = default;
+
+  /** The run has begun: the window shows its progress gauge. */
+  virtual void PostWorkStart() = 0;
+  /** A text for status field 1. */
+  virtual void PostStatusText(const wxString& text) = 0;
+  /** The percentage for the progress gauge, 0 to 100. */
+  virtual void PostProgress(int percent) = 0;
+  /** The entry list now holds `count` entries: the view shows a row for
+   *  each (rows are only ever appended while a worker runs). */
+  virtual void PostRowCount(size_t count) = 0;
+  /** Rows `first` to `last` (inclusive) hold new values: redraw them. */
+  virtual void PostRefreshRows(long first, long last) = 0;
+  /** The run has ended: the finish event `id` (3853 to 3856) carrying
+   *  `result`, the text form of a ResultData. The worker's last request. */
+  virtual void PostFinish(int id, const wxString& result) = 0;
+};
