@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "app/App.h"
+#include "app/DropFile.h"
 #include "app/MainMenuBar.h"
 #include "app/MainToolBar.h"
 #include "filelist/ui/HashListCtrl.h"
@@ -75,26 +76,45 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   listView->SetBusyTest([this] { return busy; });
   manager->AddPane(listView, wxAuiPaneInfo().Name("FileList").CenterPane());
   manager->Update();
+  // Files may be dropped anywhere on the window; the list covers most of it.
+  SetDropTarget(new DropFile(this));
+  listView->SetDropTarget(new DropFile(this));
 
   Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateUI, this);
   Bind(wxEVT_MOVE, &MainFrame::OnMove, this);
   Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
-  Bind(wxEVT_MENU, &MainFrame::OnProcessQueue, this, ID_PROCESS_QUEUE);
   BindCommands();
   BindListCommands();
+  BindWorkCommands();
   constructed = true;
 }
 
 MainFrame::~MainFrame() {
   listView->SaveColumnWidths();
   MainConfig::Get().frameMaximize = IsMaximized();
+  // No worker may outlive the window it reports to: what they still asked
+  // for is dropped with the window's queued events.
+  workers.StopAllThreads();
+  if (busy) wxEndBusyCursor();
   manager->UnInit();
 }
 
+bool MainFrame::IsBusy() const {
+  wxCriticalSectionLocker lock(windowLock);
+  return busy;
+}
+
 void MainFrame::SetBusy(bool on) {
-  if (busy == on) return;
-  busy = on;
-  SetIcons(busy ? busyIcon : normalIcon);
+  {
+    wxCriticalSectionLocker lock(windowLock);
+    if (busy == on) return;
+    busy = on;
+  }
+  if (on)
+    wxBeginBusyCursor();
+  else
+    wxEndBusyCursor();
+  SetIcons(on ? busyIcon : normalIcon);
 }
 
 int MainFrame::MeasureSummaryWidth(const wxWindow& statusBar) {
@@ -178,14 +198,7 @@ void MainFrame::OnSize(wxSizeEvent& event) {
   if (!constructed || IsMaximized() || IsIconized()) return;
   const wxSize size = GetSize();
   MainConfig::Get().frameSize = qolSize{size.x, size.y};
-}
-
-void MainFrame::OnProcessQueue(wxCommandEvent& event) {
-  // The window owns the list of names the event carries; the workers that
-  // add them to the list come with their own unit.
-  std::unique_ptr<wxArrayString> names(static_cast<wxArrayString*>(event.GetClientData()));
-  if (!names) return;
-  for (const wxString& name : *names) received.Add(name);
+  gaugeMoved = true;
 }
 
 wxString MainFrame::GetHelpFilePath() {

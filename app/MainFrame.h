@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/frame.h>
@@ -9,9 +12,16 @@
 
 #include "app/MainCommandRules.h"
 #include "filelist/OpenData.h"
+#include "filelist/WorkerRegistry.h"
+#include "filelist/WorkerWindow.h"
 
+class ComputeThread;
 class EntryList;
 class FileEntry;
+class FileThread;
+class ResultData;
+class ThreadBase;
+class wxGauge;
 class HashListCtrl;
 class HashTypeChoice;
 class qoAuiManager;
@@ -26,9 +36,17 @@ class wxHtmlHelpController;
  *
  * The commands that change the view, the hash type, and show the about box
  * and the help are in MainFrameCommands.cpp; the commands on the list rows
- * in MainListCommands.cpp.
+ * in MainListCommands.cpp; the queue of incoming names, the workers and
+ * their finish in MainWorkCommands.cpp.
+ *
+ * Names handed to the window (event 3857: the command line, a drop) pass
+ * one queue: checksum files by the recognition rules wait in their type's
+ * queue and are read one after another, everything else is added by the
+ * file adding worker; when nothing is left the pending entries are
+ * computed ("AutoStartCompute"). One worker runs at a time; the window is
+ * busy meanwhile and drops names that arrive.
  */
-class MainFrame : public wxFrame {
+class MainFrame : public wxFrame, public WorkerWindow {
  public:
   static constexpr int kWindowId = 1000;
 
@@ -40,13 +58,48 @@ class MainFrame : public wxFrame {
   MainFrame(const wxPoint& position, EntryList& entries);
   ~MainFrame() override;
 
-  /** The names received so far, in order. */
-  const wxArrayString& GetReceivedNames() const { return received; }
-
   /** True while a worker runs: most commands do nothing then and the
-   *  window shows the busy icon. */
-  bool IsBusy() const { return busy; }
+   *  window shows the busy icon and cursor. */
+  bool IsBusy() const;
   void SetBusy(bool on);
+
+  /** The running workers; the window stops them all when it is destroyed. */
+  WorkerRegistry& GetWorkers() { return workers; }
+  /** Creates, registers and starts a computation of the mode's rows (0 all,
+   *  1 selected, 2 pending) or an add of the names, and turns busy; false,
+   *  with a message, when the worker can't be created or started. */
+  bool StartComputeThread(int mode);
+  bool StartFileThread(const std::vector<wxString>& names);
+
+  /** Whether `name` is a checksum file by the recognition rules; if so it
+   *  joins its type's queue. Under the window lock. */
+  bool QueueChecksumFile(const wxString& name);
+
+  /** Shows the gauge over status field 2 (when the status bar is shown). */
+  void OnWorkStart();
+  void SetProgress(int percent);
+  wxGauge* GetGauge() const { return gauge; }
+
+  /** Status field 2: the number of entries and of those not OK for the
+   *  current hash type. */
+  void UpdateSummary();
+  /** "10 (All OK)", "10 (1 error)", "10 (3 errors)", or "0". */
+  static wxString FormatSummary(size_t entries, size_t errors);
+
+  /** After a read (`saving` off) or a write of a checksum file: whether the
+   *  record becomes the list's current checksum file. */
+  void RememberOpenData(const OpenData& data, bool saving);
+  /** The list's base directory from the first of names added to an empty
+   *  list with no checksum file. */
+  void SetListBase(const std::vector<wxString>& names);
+
+  // WorkerWindow: requests of the workers, applied on the GUI thread.
+  void PostWorkStart() override;
+  void PostStatusText(const wxString& text) override;
+  void PostProgress(int percent) override;
+  void PostRowCount(size_t count) override;
+  void PostRefreshRows(long first, long last) override;
+  void PostFinish(int id, const wxString& result) override;
 
   /** Makes the type current ("HashType"), selects it in the toolbar
    *  choice; nothing while busy or when it is already current. */
@@ -88,7 +141,26 @@ class MainFrame : public wxFrame {
   void OnUpdateUI(wxUpdateUIEvent& event);
   void OnMove(wxMoveEvent& event);
   void OnSize(wxSizeEvent& event);
+
+  // The queue, the workers and their finish (MainWorkCommands.cpp).
+  void BindWorkCommands();
   void OnProcessQueue(wxCommandEvent& event);
+  /** Reads a queued checksum file of type `t`; its finish (3856) or, on a
+   *  failure, the next queue step is posted. */
+  void OpenQueued(int t, const wxString& name);
+  /** Registers and runs a created worker; false (with the message) when it
+   *  can't run. */
+  bool StartWorker(ThreadBase* worker);
+  void OnFinish(wxCommandEvent& event);
+  void OnAddFiles(wxCommandEvent& event);
+  void OnAddDirectory(wxCommandEvent& event);
+  void OnCompute(wxCommandEvent& event);
+  void OnStop(wxCommandEvent& event);
+  /** Applies what the workers asked for since the last time. */
+  void ApplyWorkerRequests();
+  /** Queues ApplyWorkerRequests unless one is queued; under requestsMutex. */
+  void WakeForRequests();
+  void PlaceGauge();
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);
@@ -127,5 +199,29 @@ class MainFrame : public wxFrame {
   std::unique_ptr<wxHtmlHelpController> help;
   bool busy = false;
   bool constructed = false;
-  wxArrayString received;
+
+  // Guards the busy flag and both queues; taken on the GUI thread only
+  // (recursive: a question asked while it is held runs an event loop).
+  mutable wxCriticalSection windowLock;
+  std::vector<wxString> addQueue;
+  std::array<std::vector<wxString>, 36> checksumQueues;
+  wxGauge* gauge = nullptr;
+  bool gaugeMoved = false;
+  WorkerRegistry workers;
+
+  // What the workers asked for and the GUI thread has not applied yet: the
+  // newest status and percentage, the row count, the rows to redraw.
+  struct WorkerRequests {
+    bool wakeQueued = false;
+    bool workStart = false;
+    bool hasStatus = false;
+    wxString status;
+    int progress = -1;
+    size_t rowCount = 0;
+    bool hasRowCount = false;
+    long refreshFirst = -1;
+    long refreshLast = -1;
+  };
+  std::mutex requestsMutex;
+  WorkerRequests requests;
 };

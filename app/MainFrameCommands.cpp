@@ -42,6 +42,7 @@ void MainFrame::SetHashType(int type) {
   config.hashType = type;
   if (hashChoice) hashChoice->SelectHashType(type);
   listView->SetHashType(type);
+  UpdateSummary();
 }
 
 void MainFrame::OnExit(wxCommandEvent&) {

@@ -88,12 +88,14 @@ void MainFrame::OnDelete(wxCommandEvent&) {
   const long focus = listView->GetCurrentRow();
   if (focus >= 0 && focus < listView->GetItemCount()) listView->SelectOnly(focus);
   if (empty) ResetListRecord();
+  UpdateSummary();
 }
 
 void MainFrame::OnClear(wxCommandEvent&) {
   if (busy) return;
   listView->ClearRows();
   ResetListRecord();
+  UpdateSummary();
 }
 
 void MainFrame::OnSetMode(wxCommandEvent& event) {
@@ -125,6 +127,7 @@ void MainFrame::OnUpdateFiles(wxCommandEvent&) {
   listView->Freeze();
   listView->RefreshAllItems();
   listView->Thaw();
+  UpdateSummary();
 }
 
 void MainFrame::OnFindAgain(wxCommandEvent& event) {

@@ -7,7 +7,9 @@
 #include "app/App.h"
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
+#include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
+#include "settings/MainConfig.h"
 #include "support/TestPaths.h"
 #include "support/GuiWait.h"
 
@@ -53,23 +55,27 @@ TEST(Startup, EmptyArgumentsAreDropped) {
   EXPECT_TRUE(App::CollectNames(wxArrayString()).empty());
 }
 
-TEST(Startup, MainWindowTakesTheQueuedNames) {
+TEST(Startup, MainWindowAddsTheQueuedNames) {
   // The window's hash type menu names the registry's types, as at start-up.
   HashMgr::Get().Build();
+  MainConfig::Get().SetDefaults();
+  const std::string dir = testsupport::MakeTempDir("startup");
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/a.txt", "a"));
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/b.txt", "b"));
   static EntryList entries;
   auto* frame = new MainFrame(wxDefaultPosition, entries);
   frame->Show();
   EXPECT_EQ(frame->GetTitle(), "vellumix");
   wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
   auto* names = new wxArrayString;
-  names->Add("a.txt");
-  names->Add("b.txt");
+  names->Add(wxString::FromUTF8(dir + "/b.txt"));
+  names->Add(wxString::FromUTF8(dir + "/a.txt"));
   event.SetClientData(names);
   wxQueueEvent(frame, event.Clone());
   // Posted, not sent: nothing arrives before the events are processed.
-  EXPECT_TRUE(frame->GetReceivedNames().empty());
-  EXPECT_TRUE(WaitFor([&] { return frame->GetReceivedNames().size() == 2; }));
-  EXPECT_EQ(frame->GetReceivedNames()[1], "b.txt");
+  EXPECT_EQ(frame->GetListView()->GetItemCount(), 0);
+  EXPECT_TRUE(WaitFor([&] { return frame->GetListView()->GetItemCount() == 2 && !frame->IsBusy(); }));
+  EXPECT_EQ(entries.Lock().GetEntry(0)->GetFullName(), wxString::FromUTF8(dir + "/a.txt"));
   frame->Destroy();
   WaitFor([] { return false; }, 50);
 }

@@ -1,0 +1,359 @@
+// The main window's queue of incoming names, its workers and their finish.
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include "app/App.h"
+#include "app/MainFrame.h"
+#include "checksum/ChecksumIO.h"
+#include "checksum/ChecksumIOView.h"
+#include "checksum/ChecksumRecognizer.h"
+#include "filelist/ComputeThread.h"
+#include "filelist/EntryList.h"
+#include "filelist/FileThread.h"
+#include "filelist/FormatHelpers.h"
+#include "filelist/ResultData.h"
+#include "filelist/ui/HashListCtrl.h"
+#include "hash/HashMgr.h"
+#include "qol/qolSameFileName.h"
+#include "settings/MainConfig.h"
+
+namespace {
+// Asks nothing yet: a "(Confirm)" name is read with its pattern's default
+// type, or added as a plain file when the pattern has none.
+class DefaultTypeConfirm : public ChecksumConfirm {
+ public:
+  int Confirm(const wxString&, const ChecksumInfo& matched) override {
+    return HashMgr::IsValid(matched.defaultHashType, true) ? matched.defaultHashType : -2;
+  }
+};
+
+// A checksum file read on the GUI thread shows its progress and its rows
+// in the window.
+class WindowReadView : public ChecksumIOView {
+ public:
+  WindowReadView(MainFrame& frame, HashListCtrl& list) : frame(frame), list(list) {}
+  void ShowStatus(const wxString& text) override { frame.SetStatusText(text, 1); }
+  void BeginUpdate() override { list.Freeze(); }
+  void EntryUpdated(FileEntry* entry) override { list.RefreshEntry(entry); }
+  void EndUpdate() override {
+    list.UpdateRowCount();
+    list.Thaw();
+  }
+
+ private:
+  MainFrame& frame;
+  HashListCtrl& list;
+};
+
+void PostNames(wxEvtHandler* window, const wxArrayString* names) {
+  wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
+  event.SetClientData(const_cast<wxArrayString*>(names));
+  wxQueueEvent(window, event.Clone());
+}
+
+bool IsFile(const wxString& name) { return wxFileName::FileExists(name); }
+bool IsDirectory(const wxString& name) { return wxFileName::DirExists(name); }
+}  // namespace
+
+void MainFrame::BindWorkCommands() {
+  Bind(wxEVT_MENU, &MainFrame::OnProcessQueue, this, ID_PROCESS_QUEUE);
+  Bind(wxEVT_MENU, &MainFrame::OnFinish, this, ThreadBase::kFilesAddedId, ThreadBase::kChecksumReadId);
+  Bind(wxEVT_MENU, &MainFrame::OnAddFiles, this, 1001);
+  Bind(wxEVT_MENU, &MainFrame::OnAddDirectory, this, 1002);
+  Bind(wxEVT_MENU, &MainFrame::OnCompute, this, 1013, 1014);
+  Bind(wxEVT_MENU, &MainFrame::OnStop, this, 1015);
+}
+
+void MainFrame::OnProcessQueue(wxCommandEvent& event) {
+  std::unique_ptr<wxArrayString> names(static_cast<wxArrayString*>(event.GetClientData()));
+  if (IsBusy()) return;
+  std::vector<wxString> adding;
+  int type = -1;
+  wxString checksumFile;
+  {
+    wxCriticalSectionLocker lock(windowLock);
+    if (names) {
+      for (const wxString& name : *names) {
+        if (IsFile(name)) {
+          if (!QueueChecksumFile(name)) addQueue.push_back(name);
+        } else if (IsDirectory(name)) {
+          addQueue.push_back(name);
+        }
+      }
+      names.reset();
+    }
+    if (!addQueue.empty()) {
+      adding.swap(addQueue);
+    } else {
+      for (size_t t = 0; t < checksumQueues.size() && type < 0; ++t) {
+        if (checksumQueues[t].empty()) continue;
+        type = static_cast<int>(t);
+        checksumFile = checksumQueues[t].front();
+        checksumQueues[t].erase(checksumQueues[t].begin());
+      }
+    }
+  }
+  if (!adding.empty()) {
+    StartFileThread(adding);
+  } else if (type >= 0) {
+    OpenQueued(type, checksumFile);
+  } else if (MainConfig::Get().autoStartCompute && entries.Lock().HasPending()) {
+    StartComputeThread(ComputeThread::PendingRows);
+  }
+}
+
+bool MainFrame::QueueChecksumFile(const wxString& name) {
+  wxCriticalSectionLocker lock(windowLock);
+  DefaultTypeConfirm confirm;
+  const int t = ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
+  if (!HashMgr::IsValid(t, true)) return false;
+  checksumQueues[static_cast<size_t>(t)].push_back(name);
+  return true;
+}
+
+void MainFrame::OpenQueued(int t, const wxString& name) {
+  wxBusyCursor wait;
+  MainConfig& config = MainConfig::Get();
+  OpenData record = ChecksumRecognizer::MakeDropOpenData(name, t, config.GetRecognitionRules());
+  SetHashType(record.hashType);
+  ChecksumIO reader(config.GetEntryOptions());
+  WindowReadView view(*this, *listView);
+  ResultData result;
+  const bool read = reader.Read(view, entries, record, result);
+  RememberOpenData(record, false);
+  config.AddOpenData(record);
+  if (read) {
+    wxCommandEvent finish(wxEVT_MENU, ThreadBase::kChecksumReadId);
+    finish.SetString(result.ToText());
+    wxQueueEvent(this, finish.Clone());
+  } else {
+    PostNames(this, nullptr);
+  }
+}
+
+bool MainFrame::StartWorker(ThreadBase* worker) {
+  if (worker->Create() != wxTHREAD_NO_ERROR) {
+    delete worker;
+    wxMessageBox(_("Can't create thread"), wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
+    return false;
+  }
+  workers.AddThread(worker);
+  if (worker->Run() != wxTHREAD_NO_ERROR) {
+    workers.RemoveThread(worker);
+    delete worker;
+    wxMessageBox(_("Can't execute thread"), wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
+    return false;
+  }
+  SetBusy(true);
+  return true;
+}
+
+bool MainFrame::StartComputeThread(int mode) {
+  if (IsBusy()) return false;
+  const std::vector<long> selected = mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
+  if (mode == ComputeThread::SelectedRows && selected.empty()) return false;
+  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode), selected,
+                                       MainConfig::Get().GetComputeSettings()));
+}
+
+bool MainFrame::StartFileThread(const std::vector<wxString>& names) {
+  if (IsBusy() || names.empty()) return false;
+  SetListBase(names);
+  return StartWorker(new FileThread(*this, workers, entries, names, MainConfig::Get().GetCollectSettings()));
+}
+
+void MainFrame::SetListBase(const std::vector<wxString>& names) {
+  if (!listBaseDir.empty() || !openData.fileName.empty() || names.empty()) return;
+  const wxFileName first(names.front());
+  if (IsFile(names.front())) {
+    listBaseDir = wxFileName(first.GetFullPath()).GetPath();
+    if (listBaseDir.empty()) listBaseDir = wxGetCwd();
+  } else if (IsDirectory(names.front())) {
+    wxFileName dir = wxFileName::DirName(names.front());
+    dir.MakeAbsolute();
+    listBaseDir = dir.GetPath();
+  }
+}
+
+void MainFrame::RememberOpenData(const OpenData& data, bool saving) {
+  if (saving) {
+    openData = data;
+    listBaseDir.clear();
+    return;
+  }
+  if (data.fileName.empty() || !listBaseDir.empty()) return;
+  if (!openData.fileName.empty() && !qolIsSameFileName(openData.fileName, data.fileName)) return;
+  openData = data;
+}
+
+void MainFrame::OnWorkStart() {
+  if (gauge || !MainConfig::Get().showStatusbar || !IsStatusBarShown()) return;
+  gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH,
+                      wxDefaultValidator, "gauge");
+  PlaceGauge();
+}
+
+void MainFrame::PlaceGauge() {
+  wxRect field;
+  if (!gauge || !GetStatusBar()->GetFieldRect(2, field)) return;
+  // Inside the field, clear of its border.
+  if (field.width > 8 && field.height > 4) field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
+  gauge->SetSize(field);
+  gaugeMoved = false;
+}
+
+void MainFrame::SetProgress(int percent) {
+  if (!gauge) return;
+  if (gaugeMoved) PlaceGauge();
+  gauge->SetValue(std::clamp(percent, 0, 100));
+}
+
+wxString MainFrame::FormatSummary(size_t count, size_t errors) {
+  wxString text = FormatHelpers::FormatCount(static_cast<uint32_t>(count));
+  if (count == 0) return text;
+  if (errors == 0) return text + _(" (All OK)");
+  if (errors == 1) return text + _(" (1 error)");
+  return text + wxString::Format(_(" (%s errors)"), FormatHelpers::FormatCount(static_cast<uint32_t>(errors)));
+}
+
+void MainFrame::UpdateSummary() {
+  wxBusyCursor wait;
+  size_t count = 0, errors = 0;
+  {
+    const int t = MainConfig::Get().hashType;
+    EntryList::Locked locked = entries.Lock();
+    count = locked.GetCount();
+    for (size_t i = 0; i < count; ++i)
+      if (!locked.GetEntry(i)->IsOk(t)) ++errors;
+  }
+  SetStatusText(FormatSummary(count, errors), 2);
+}
+
+void MainFrame::OnFinish(wxCommandEvent& event) {
+  // Whatever the worker asked for before its finish comes first.
+  ApplyWorkerRequests();
+  if (gauge) {
+    gauge->Destroy();
+    gauge = nullptr;
+  }
+  SetBusy(false);
+  listView->UpdateRowCount();
+  listView->Refresh();
+  const ResultData result = ResultData::FromText(event.GetString());
+  UpdateSummary();
+  if (result.result >= 0 && result.result < listView->GetItemCount()) listView->EnsureVisible(result.result);
+  const wxString format = event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
+  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count), FormatHelpers::FormatCount(result.errors));
+  if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
+  SetStatusText(text, 1);
+  if (result.errors > 0) wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
+  PostNames(this, nullptr);
+}
+
+void MainFrame::OnAddFiles(wxCommandEvent&) {
+  if (IsBusy()) return;
+  wxFileDialog dialog(this, _("Add Files"), wxEmptyString, wxEmptyString, wxFileSelectorDefaultWildcardStr,
+                      wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxArrayString paths;
+  dialog.GetPaths(paths);
+  StartFileThread(std::vector<wxString>(paths.begin(), paths.end()));
+}
+
+void MainFrame::OnAddDirectory(wxCommandEvent&) {
+  if (IsBusy()) return;
+  MainConfig& config = MainConfig::Get();
+  wxDirDialog dialog(this, _("Add the directory."), config.selectedDir, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  config.selectedDir = dialog.GetPath();
+  StartFileThread({dialog.GetPath()});
+}
+
+void MainFrame::OnCompute(wxCommandEvent& event) {
+  StartComputeThread(event.GetId() == 1013 ? ComputeThread::SelectedRows : ComputeThread::AllRows);
+}
+
+void MainFrame::OnStop(wxCommandEvent&) {
+  // The worker hands in its finish before it leaves; the finish ends the
+  // busy state. With no worker there is nothing to wait for.
+  if (!workers.StopLastThread()) SetBusy(false);
+}
+
+void MainFrame::WakeForRequests() {
+  if (requests.wakeQueued) return;
+  requests.wakeQueued = true;
+  CallAfter(&MainFrame::ApplyWorkerRequests);
+}
+
+void MainFrame::PostWorkStart() {
+  std::lock_guard<std::mutex> lock(requestsMutex);
+  requests.workStart = true;
+  WakeForRequests();
+}
+
+void MainFrame::PostStatusText(const wxString& text) {
+  std::lock_guard<std::mutex> lock(requestsMutex);
+  requests.status = text;
+  requests.hasStatus = true;
+  WakeForRequests();
+}
+
+void MainFrame::PostProgress(int percent) {
+  std::lock_guard<std::mutex> lock(requestsMutex);
+  requests.progress = percent;
+  WakeForRequests();
+}
+
+void MainFrame::PostRowCount(size_t count) {
+  std::lock_guard<std::mutex> lock(requestsMutex);
+  requests.rowCount = count;
+  requests.hasRowCount = true;
+  WakeForRequests();
+}
+
+void MainFrame::PostRefreshRows(long first, long last) {
+  if (first > last) return;
+  std::lock_guard<std::mutex> lock(requestsMutex);
+  if (requests.refreshFirst < 0) {
+    requests.refreshFirst = first;
+    requests.refreshLast = last;
+  } else {
+    requests.refreshFirst = std::min(requests.refreshFirst, first);
+    requests.refreshLast = std::max(requests.refreshLast, last);
+  }
+  WakeForRequests();
+}
+
+void MainFrame::PostFinish(int id, const wxString& result) {
+  // Queued after every request of the worker, so it is handled after them.
+  wxCommandEvent finish(wxEVT_MENU, id);
+  finish.SetString(result);
+  wxQueueEvent(this, finish.Clone());
+}
+
+void MainFrame::ApplyWorkerRequests() {
+  WorkerRequests taken;
+  {
+    std::lock_guard<std::mutex> lock(requestsMutex);
+    taken = requests;
+    requests = WorkerRequests();
+  }
+  if (taken.workStart) OnWorkStart();
+  if (taken.hasRowCount) {
+    listView->Freeze();
+    listView->UpdateRowCount();
+    listView->Thaw();
+  }
+  if (taken.refreshFirst >= 0) {
+    const long last = std::min(taken.refreshLast, static_cast<long>(listView->GetItemCount()) - 1);
+    if (taken.refreshFirst <= last) listView->RefreshItems(taken.refreshFirst, last);
+  }
+  if (taken.hasStatus) SetStatusText(taken.status, 1);
+  if (taken.progress >= 0) SetProgress(taken.progress);
+}
