@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include <wx/string.h>
@@ -8,6 +10,7 @@
 #include "filelist/ThreadBase.h"
 #include "hash/HashFormat.h"
 
+class EntryComputation;
 class EntryList;
 class FileEntry;
 
@@ -67,4 +70,18 @@ class ComputeThread : public ThreadBase {
   std::vector<long> rows;
   std::vector<FileEntry*> taken;
   uint64_t totalBlocks = 0;
+  unsigned blockSize = 1;
+  wxString typeName;
+  /** Milliseconds of the steady clock at construction. */
+  int64_t startMilliseconds = 0;
+
+  std::mutex stopMutex;
+  EntryComputation* computation = nullptr;  // while Entry runs; guarded by stopMutex
+
+  // The monitor's sleep between two reports; the end of the run and a stop
+  // request cut it short.
+  std::mutex wakeMutex;
+  std::condition_variable wake;
+  bool runEnded = false;  // guarded by wakeMutex
+  bool woken = false;     // guarded by wakeMutex
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include <wx/string.h>
@@ -34,5 +35,6 @@ class FileThread : public ThreadBase {
   EntryList& entries;
   const std::vector<wxString> names;
   const FileCollector::Settings settings;
+  std::mutex stopMutex;
   FileCollector* collector = nullptr;  // while Entry runs; guarded by stopMutex
 };

@@ -128,6 +128,16 @@ FileCollector::Settings MainConfig::GetCollectSettings() const {
   return s;
 }
 
+ComputeThread::Settings MainConfig::GetComputeSettings() const {
+  ComputeThread::Settings s;
+  s.hashType = hashType;
+  s.jobs = computeJobs;
+  s.alwaysBinary = alwaysComputeBinary;
+  s.format = GetHashFormat();
+  s.progressInterval = progressInterval;
+  return s;
+}
+
 ChecksumRecognizer::Rules MainConfig::GetRecognitionRules() const {
   ChecksumRecognizer::Rules rules;
   rules.enableDropChecksum = enableDropChecksum;

@@ -8,6 +8,7 @@
 
 #include "checksum/ChecksumInfo.h"
 #include "checksum/ChecksumRecognizer.h"
+#include "filelist/ComputeThread.h"
 #include "filelist/EntryOptions.h"
 #include "filelist/FileCollector.h"
 #include "filelist/FileColumn.h"
@@ -83,6 +84,9 @@ class MainConfig : public qolConfig {
   /** The walk's rules: subdirectories, hidden files, ignored names, order,
    *  progress interval. */
   FileCollector::Settings GetCollectSettings() const;
+  /** A computation of the current hash type: files at a time, binary
+   *  mode, value format, progress interval. */
+  ComputeThread::Settings GetComputeSettings() const;
   /** The recognition of checksum files: the registered names and the
    *  history (referred to, not copied), the drop code and line feed. */
   ChecksumRecognizer::Rules GetRecognitionRules() const;
@@ -144,6 +148,9 @@ class MainConfig : public qolConfig {
   qolColour textErrorTextColor;
   qolColour textErrorBackColor;
   bool alwaysComputeBinary;
+  /** Files computed at a time: 0 for as many as suit the machine (the
+   *  processors, at most 4), else 1..64. */
+  int computeJobs;
   bool sortVague;
   bool autoStartCompute;
   bool showChecksumAcceptDialog;

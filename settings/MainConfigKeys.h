@@ -202,6 +202,7 @@ void VisitMainConfigKeys(Visitor& v) {
   v("TextErrorTextColor", &C::textErrorTextColor, ColourKey{kBlack});
   v("TextErrorBackColor", &C::textErrorBackColor, ColourKey{kErrorBack});
   v("AlwaysComputeBinary", &C::alwaysComputeBinary, BoolKey{true});
+  v("ComputeJobs", &C::computeJobs, InRange(0, 0, 64));
   v("SortVague", &C::sortVague, BoolKey{true});
   v("AutoStartCompute", &C::autoStartCompute, BoolKey{false});
   v("ShowChecksumAcceptDialog", &C::showChecksumAcceptDialog, BoolKey{true});

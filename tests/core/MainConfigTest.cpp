@@ -81,6 +81,7 @@ class MainConfigTest : public ::testing::Test {
     c.textErrorTextColor = {31, 32, 33};
     c.textErrorBackColor = {34, 35, 36};
     c.alwaysComputeBinary = c.sortVague = false;
+    c.computeJobs = 3;
     c.autoStartCompute = true;
     c.showChecksumAcceptDialog = c.showChecksumConfirmDialog = c.enableDropChecksum = false;
     c.cksumConformPosix = false;
@@ -162,17 +163,18 @@ TEST_F(MainConfigTest, EveryKeyIsWrittenInTableOrder) {
       "Version", "ProgressInterval", "HashType", "PrefPageNo", "SelectedDir", "FramePosition", "FrameSize",
       "FrameMaximize", "InfoSize", "CapitalLetterHash", "Items", "ItemWidths", "FindsMax", "FindStrings",
       "FindIgnoreCase", "FindUseEsc", "EnableListFreeze", "ListFont", "ListOddTextColor", "ListOddBackColor",
-      "ListEvenTextColor", "ListEvenBackColor", "ListErrorTextColor", "ListErrorBackColor", "ListHashErrorTextColor",
-      "ListHashErrorBackColor", "TextFont", "TextTextColor", "TextBackColor", "TextErrorTextColor",
-      "TextErrorBackColor", "AlwaysComputeBinary", "SortVague", "AutoStartCompute", "ShowChecksumAcceptDialog",
-      "ShowChecksumConfirmDialog", "EnableDropChecksum", "CksumConformPosix", "DefaultChecksumNames",
-      "ChecksumInfos", "JudgeChecksumFromHistory", "AddSubDir", "IgnoreHiddenFile", "IgnoreHiddenDir",
-      "IgnoreFiles", "AutoChangeCksumName", "OpenDatasMax", "OpenDatas", "ChecksumSaveFormatType",
-      "ChecksumSaveFixFormat", "ChecksumLastReadData", "ChecksumLastWriteData", "DropCharCode", "DropLfCode",
-      "WrapText", "UseTextExternalCommand", "TextExternalCommand", "TextUseChecksumFormat", "TextFormat",
-      "TextUnixPath", "TextCharCode", "TextBom", "TextLfCode", "ToolbarHashFont", "ShowStatusbar",
-      "ShowTextStatusbar", "ComputeStringHashType", "ComputeStringText", "ComputeStringCharCode", "ConvertDirMax",
-      "ConvertDirBefores", "ConvertDirAfters", "ConvertDirCheckExist", "veriza"};
+      "ListEvenTextColor", "ListEvenBackColor", "ListErrorTextColor", "ListErrorBackColor",
+      "ListHashErrorTextColor", "ListHashErrorBackColor", "TextFont", "TextTextColor", "TextBackColor",
+      "TextErrorTextColor", "TextErrorBackColor", "AlwaysComputeBinary", "ComputeJobs", "SortVague",
+      "AutoStartCompute", "ShowChecksumAcceptDialog", "ShowChecksumConfirmDialog", "EnableDropChecksum",
+      "CksumConformPosix", "DefaultChecksumNames", "ChecksumInfos", "JudgeChecksumFromHistory", "AddSubDir",
+      "IgnoreHiddenFile", "IgnoreHiddenDir", "IgnoreFiles", "AutoChangeCksumName", "OpenDatasMax", "OpenDatas",
+      "ChecksumSaveFormatType", "ChecksumSaveFixFormat", "ChecksumLastReadData", "ChecksumLastWriteData",
+      "DropCharCode", "DropLfCode", "WrapText", "UseTextExternalCommand", "TextExternalCommand",
+      "TextUseChecksumFormat", "TextFormat", "TextUnixPath", "TextCharCode", "TextBom", "TextLfCode",
+      "ToolbarHashFont", "ShowStatusbar", "ShowTextStatusbar", "ComputeStringHashType", "ComputeStringText",
+      "ComputeStringCharCode", "ConvertDirMax", "ConvertDirBefores", "ConvertDirAfters", "ConvertDirCheckExist",
+      "veriza"};
   qolWindowInfoList::Get().FindOrAdd("Find");
   const std::string text = "\n" + Saved(NonDefault());
   EXPECT_EQ(text.rfind("\nVersion=" VELLUMIX_VERSION "\n", 0), 0u) << "Version is not written first";
@@ -282,17 +284,20 @@ TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
          EXPECT_EQ(c.computeStringHashType, kMd5);
        }},
       {"hash names are case-sensitive", "HashType=sha-1\n", [](const MainConfig& c) { EXPECT_EQ(c.hashType, kMd5); }},
-      {"integer ranges", "ConvertDirMax=100\nProgressInterval=0\nPrefPageNo=-1\nDropLfCode=4\nTextLfCode=-1\n",
+      {"integer ranges", "ConvertDirMax=100\nProgressInterval=0\nPrefPageNo=-1\nDropLfCode=4\nTextLfCode=-1\n"
+       "ComputeJobs=65\n",
        [](const MainConfig& c) {
          EXPECT_EQ(c.convertDirMax, 20);
+         EXPECT_EQ(c.computeJobs, 0);
          EXPECT_EQ(c.progressInterval, 250);
          EXPECT_EQ(c.prefPageNo, 0);
          EXPECT_EQ(c.dropLfCode, 0);
          EXPECT_EQ(c.textLfCode, 1);
        }},
-      {"range bounds", "ConvertDirMax=99\nProgressInterval=-5\nDropLfCode=3\n",
+      {"range bounds", "ConvertDirMax=99\nProgressInterval=-5\nDropLfCode=3\nComputeJobs=64\n",
        [](const MainConfig& c) {
          EXPECT_EQ(c.convertDirMax, 99);
+         EXPECT_EQ(c.computeJobs, 64);
          EXPECT_EQ(c.progressInterval, -5);
          EXPECT_EQ(c.dropLfCode, 3);
        }},
@@ -509,6 +514,28 @@ TEST_F(MainConfigTest, HashFormatFollowsTheLetterCaseAndCksumForm) {
   const EntryOptions options = config.GetEntryOptions();
   EXPECT_EQ(options.capitalLetterHash, format.capitalLetterHash);
   EXPECT_FALSE(options.cksumConformPosix);
+}
+
+// A computation takes the current type, the files at a time, the binary
+// mode, the values' format and the progress interval.
+TEST_F(MainConfigTest, ComputeSettingsFollowTheSettings) {
+  const ComputeThread::Settings defaults = MainConfig().GetComputeSettings();
+  EXPECT_EQ(defaults.hashType, kMd5);
+  EXPECT_EQ(defaults.jobs, 0);
+  EXPECT_TRUE(defaults.alwaysBinary);
+  EXPECT_EQ(defaults.progressInterval, 250);
+  MainConfig config;
+  config.hashType = kSha1;
+  config.computeJobs = 1;
+  config.alwaysComputeBinary = false;
+  config.capitalLetterHash[kSha1] = true;
+  config.progressInterval = 40;
+  const ComputeThread::Settings s = config.GetComputeSettings();
+  EXPECT_EQ(s.hashType, kSha1);
+  EXPECT_EQ(s.jobs, 1);
+  EXPECT_FALSE(s.alwaysBinary);
+  EXPECT_EQ(s.format, config.GetHashFormat());
+  EXPECT_EQ(s.progressInterval, 40);
 }
 
 TEST_F(MainConfigTest, TheDefaultTextCommandCarriesTheFilePlaceholder) {

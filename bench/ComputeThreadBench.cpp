@@ -1,0 +1,138 @@
+// One large file hashed by the window's computation worker, side by side
+// with the same file hashed by EntryHasher on the calling thread and by
+// `vellumix-cli hash`: the worker's reports must not slow the reading down.
+// The file is 512 MiB (VELLUMIX_BENCH_FILE_MB to change it); the page cache
+// holds it after the first run.
+//
+//   vellumix-bench --benchmark_filter=LargeFile
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "filelist/ComputeThread.h"
+#include "filelist/EntryHasher.h"
+#include "filelist/EntryList.h"
+#include "filelist/FileEntry.h"
+#include "filelist/WorkerRegistry.h"
+#include "filelist/WorkerWindow.h"
+#include "hash/HashMgr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kMd5 = 24;
+
+struct LargeFile {
+  std::string dir;
+  std::string path;
+  uint64_t size;
+  LargeFile() {
+    HashMgr::Get().Build();
+    dir = (fs::temp_directory_path() / "vellumix-bench-compute").string();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = dir + "/big.bin";
+    const char* mb = std::getenv("VELLUMIX_BENCH_FILE_MB");
+    size = (mb != nullptr ? std::strtoull(mb, nullptr, 10) : 512) << 20;
+    std::ofstream out(path, std::ios::binary);
+    std::vector<char> chunk(1 << 20);
+    for (size_t k = 0; k < chunk.size(); ++k) chunk[k] = static_cast<char>(k * 31 + (k >> 11));
+    for (uint64_t done = 0; done < size; done += chunk.size()) out.write(chunk.data(), chunk.size());
+  }
+  ~LargeFile() { fs::remove_all(dir); }
+};
+
+const LargeFile& File() {
+  static LargeFile file;
+  return file;
+}
+
+/** A window that only waits for the finish. */
+class FinishWindow : public WorkerWindow {
+ public:
+  void PostWorkStart() override {}
+  void PostStatusText(const wxString&) override {}
+  void PostProgress(int) override {}
+  void PostRowCount(size_t) override {}
+  void PostRefreshRows(long, long) override {}
+  void PostFinish(int, const wxString&) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    changed.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return finished; });
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool finished = false;
+};
+
+void BM_LargeFileComputeThread(benchmark::State& state) {
+  const LargeFile& file = File();
+  for (auto _ : state) {
+    EntryList list;
+    list.Lock().Add(FileEntry(wxString::FromUTF8(file.path), wxString()));
+    FinishWindow window;
+    WorkerRegistry registry;
+    ComputeThread::Settings settings;
+    settings.hashType = kMd5;
+    const auto start = std::chrono::steady_clock::now();
+    auto* worker = new ComputeThread(window, registry, list, ComputeThread::AllRows, {}, settings);
+    if (worker->Create() != wxTHREAD_NO_ERROR) {
+      delete worker;
+      state.SkipWithError("no thread");
+      break;
+    }
+    registry.AddThread(worker);
+    worker->Run();
+    window.Wait();
+    registry.StopAllThreads();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));
+}
+
+void BM_LargeFileEntryHasher(benchmark::State& state) {
+  const LargeFile& file = File();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    FileEntry entry(wxString::FromUTF8(file.path), wxString());
+    EntryHasher hasher(kMd5);
+    if (hasher.Compute(entry) != EntryHasher::Result::Computed) {
+      state.SkipWithError("not computed");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));
+}
+
+void BM_LargeFileCliHash(benchmark::State& state) {
+  const LargeFile& file = File();
+  const std::string line = std::string(VELLUMIX_CLI_PATH) + " hash -t MD5 '" + file.path + "' > /dev/null";
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(line.c_str()) != 0) {
+      state.SkipWithError("hash failed");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));
+}
+
+BENCHMARK(BM_LargeFileEntryHasher)->Name("LargeFile/MD5/EntryHasher")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LargeFileComputeThread)->Name("LargeFile/MD5/ComputeThread")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LargeFileCliHash)->Name("LargeFile/MD5/vellumix-cli hash")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace

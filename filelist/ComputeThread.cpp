@@ -1,0 +1,219 @@
+#include "filelist/ComputeThread.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <system_error>
+#include <thread>
+
+#include "filelist/EntryComputation.h"
+#include "filelist/EntryList.h"
+#include "filelist/FileEntry.h"
+#include "filelist/FormatHelpers.h"
+#include "filelist/WorkerWindow.h"
+#include "hash/HashMgr.h"
+
+namespace {
+int64_t NowMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+/** The estimate of the time left is shown only after this long. */
+constexpr int64_t kRemainderAfterMilliseconds = 5000;
+}  // namespace
+
+/**
+ * The reports of one run, made on the worker's thread while the
+ * computation runs on its own: every progress interval the status text
+ * (file number, errors, time left), the gauge, and the rows written back
+ * since the last report.
+ */
+class ComputeThread::Monitor {
+ public:
+  Monitor(ComputeThread& thread, const EntryComputation& run) : thread(thread), run(run) {}
+
+  void Report() {
+    const EntryComputation::Progress& progress = run.GetProgress();
+    const size_t count = thread.rows.size();
+    const size_t fileNumber = std::min(progress.filesDone.load() + 1, count);
+    // Blocks of the files begun plus one per file finished: each file's
+    // last, partial block is counted as the files were in the total, so
+    // many small files move the gauge as a large one does.
+    const uint64_t done = std::min(thread.totalBlocks, progress.bytesDone.load() / thread.blockSize +
+                                                           progress.filesDone.load());
+    const int64_t elapsed = NowMilliseconds() - thread.startMilliseconds;
+    const int64_t second = elapsed / 1000;
+    if (second != lastRemainderSecond && elapsed >= kRemainderAfterMilliseconds && done > 0) {
+      lastRemainderSecond = second;
+      const double perBlock = static_cast<double>(elapsed) / 1000.0 / static_cast<double>(done);
+      const auto remaining = static_cast<int64_t>(static_cast<double>(thread.totalBlocks - done) * perBlock);
+      remainder = wxString::Format(_("  Remainder: %s"), FormatRemaining(remaining));
+    }
+    thread.window.PostStatusText(
+        wxString::Format(_("%s: Computing  File: %s/%s  Error: %s"), thread.typeName,
+                         FormatHelpers::FormatNumber(fileNumber), FormatHelpers::FormatNumber(count),
+                         FormatHelpers::FormatNumber(progress.errors.load())) +
+        remainder);
+    if (thread.totalBlocks > 0) thread.window.PostProgress(static_cast<int>(done * 100 / thread.totalBlocks));
+    RefreshUpTo(progress.doneUpTo.load());
+  }
+
+  /** At the end: the rows not redrawn yet, up to the last one begun (after
+   *  a stop, files beyond the one left unfinished may have been written
+   *  back too). */
+  void RefreshRest() {
+    const EntryComputation::Progress& progress = run.GetProgress();
+    size_t upTo = progress.doneUpTo.load();
+    const size_t current = progress.current.load();
+    if (current != EntryComputation::npos) upTo = std::max(upTo, current + 1);
+    RefreshUpTo(std::min(upTo, thread.rows.size()));
+  }
+
+ private:
+  void RefreshUpTo(size_t upTo) {
+    if (upTo <= refreshed) return;
+    thread.window.PostRefreshRows(thread.rows[refreshed], thread.rows[upTo - 1]);
+    refreshed = upTo;
+  }
+
+  ComputeThread& thread;
+  const EntryComputation& run;
+  size_t refreshed = 0;
+  int64_t lastRemainderSecond = 0;
+  wxString remainder;
+};
+
+ComputeThread::ComputeThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries, Mode mode,
+                             const std::vector<long>& selected, const Settings& settings)
+    : ThreadBase(window, registry), entries(entries), settings(settings), startMilliseconds(NowMilliseconds()) {
+  const std::unique_ptr<HashBase> engine = HashMgr::CreateHash(settings.hashType, settings.format);
+  typeName = wxString(HashMgr::Get().GetName(settings.hashType));
+  if (engine) {
+    blockSize = std::max(1u, engine->GetBlockSize());
+    std::vector<long> chosen;
+    if (mode == SelectedRows) {
+      chosen = selected;
+      std::sort(chosen.begin(), chosen.end());
+      chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    }
+    EntryList::Locked locked = entries.Lock();
+    const long count = static_cast<long>(locked.GetCount());
+    if (mode != SelectedRows) {
+      chosen.resize(static_cast<size_t>(count));
+      for (long row = 0; row < count; ++row) chosen[static_cast<size_t>(row)] = row;
+    }
+    for (long row : chosen) {
+      if (row < 0 || row >= count) continue;
+      FileEntry* entry = locked.GetEntry(static_cast<size_t>(row));
+      if (mode == PendingRows && !entry->pending) continue;
+      entry->pending = false;
+      totalBlocks += entry->size / blockSize + 1;
+      rows.push_back(row);
+      taken.push_back(entry);
+    }
+  }
+  window.PostStatusText(wxString::Format(_("%s: Computing"), typeName));
+  window.PostWorkStart();
+}
+
+ComputeThread::~ComputeThread() = default;
+
+void ComputeThread::RequestStop() {
+  ThreadBase::RequestStop();
+  {
+    std::lock_guard<std::mutex> lock(stopMutex);
+    if (computation != nullptr) computation->Cancel();
+  }
+  {
+    std::lock_guard<std::mutex> lock(wakeMutex);
+    woken = true;
+  }
+  wake.notify_all();
+}
+
+wxThread::ExitCode ComputeThread::Entry() {
+  const unsigned jobs =
+      settings.jobs > 0 ? static_cast<unsigned>(settings.jobs) : EntryComputation::DefaultJobs();
+  EntryComputation run(entries, settings.hashType, jobs);
+  run.SetAlwaysBinary(settings.alwaysBinary);
+  run.SetFormat(settings.format);
+  {
+    std::lock_guard<std::mutex> lock(stopMutex);
+    computation = &run;
+    // Asked to stop before the work began.
+    if (cancelled.load()) run.Cancel();
+  }
+
+  // The files are hashed on a thread of their own (and its pool), so that
+  // nothing is added to the reading of a block; this thread sleeps between
+  // reports and is the one that tests for a stop request.
+  const auto compute = [&] {
+    run.Run(taken);
+    {
+      std::lock_guard<std::mutex> lock(wakeMutex);
+      runEnded = true;
+    }
+    wake.notify_all();
+  };
+  std::thread runner;
+  try {
+    runner = std::thread(compute);
+  } catch (const std::system_error&) {
+    // No thread to spare: the files are hashed here, without reports.
+    compute();
+  }
+
+  Monitor monitor(*this, run);
+  const auto interval = std::chrono::milliseconds(std::max(1, settings.progressInterval));
+  {
+    std::unique_lock<std::mutex> lock(wakeMutex);
+    for (;;) {
+      wake.wait_for(lock, interval, [&] { return runEnded || woken; });
+      if (runEnded) break;
+      woken = false;
+      lock.unlock();
+      if (TestDestroy()) run.Cancel();
+      monitor.Report();
+      lock.lock();
+    }
+  }
+  if (runner.joinable()) runner.join();
+  {
+    std::lock_guard<std::mutex> lock(stopMutex);
+    computation = nullptr;
+  }
+
+  monitor.RefreshRest();
+  const EntryComputation::Progress& progress = run.GetProgress();
+  PostFinish(kComputedId, -1, static_cast<uint32_t>(progress.computed.load()),
+             static_cast<uint32_t>(progress.errors.load()));
+  return nullptr;
+}
+
+wxString ComputeThread::FormatRemaining(int64_t seconds) {
+  if (seconds < 0) seconds = 0;
+  int64_t hours = seconds / 3600;
+  int64_t minutes = seconds % 3600 / 60;
+  int64_t rest = seconds % 60;
+  if (hours != 0 || minutes != 0) {
+    // Minutes only: up from a quarter of a minute.
+    if (rest >= 15) ++minutes;
+    rest = 0;
+    if (minutes == 60) {
+      minutes = 0;
+      ++hours;
+    }
+  } else if (rest > 50) {
+    minutes = 1;
+    rest = 0;
+  } else {
+    // Up to the next of 5, 10, 20, 30, 40 and 50 seconds.
+    static const int kSteps[] = {5, 10, 20, 30, 40, 50};
+    if (rest > 0) rest = *std::find_if(std::begin(kSteps), std::end(kSteps), [&](int step) { return rest <= step; });
+  }
+  return FormatHelpers::FormatTimeSpan(static_cast<int>(std::min<int64_t>(hours, INT_MAX)),
+                                       static_cast<int>(minutes), static_cast<int>(rest), true);
+}
