@@ -120,11 +120,7 @@ bool App::OnInit() {
   frame->Show();
   SetTopWindow(frame);
 
-  if (!names.empty()) {
-    wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
-    event.SetClientData(new wxArrayString(names));
-    wxQueueEvent(frame, event.Clone());
-  }
+  if (!names.empty()) MainFrame::PostNames(frame, names);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/dnd.h>
+#include <wx/event.h>
 
 /**
  * The window's drop target: files and folders dropped on it are handed to

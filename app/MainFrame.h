@@ -58,6 +58,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   MainFrame(const wxPoint& position, EntryList& entries);
   ~MainFrame() override;
 
+  /** Hands `names` (files and folders) to the queue of `window` with event
+   *  3857; with none it only asks the window to go on with its queue. */
+  static void PostNames(wxEvtHandler* window, const wxArrayString& names = wxArrayString());
+
   /** True while a worker runs: most commands do nothing then and the
    *  window shows the busy icon and cursor. */
   bool IsBusy() const;

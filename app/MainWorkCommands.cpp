@@ -51,15 +51,16 @@ class WindowReadView : public ChecksumIOView {
   HashListCtrl& list;
 };
 
-void PostNames(wxEvtHandler* window, const wxArrayString* names) {
-  wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
-  event.SetClientData(const_cast<wxArrayString*>(names));
-  wxQueueEvent(window, event.Clone());
-}
-
 bool IsFile(const wxString& name) { return wxFileName::FileExists(name); }
 bool IsDirectory(const wxString& name) { return wxFileName::DirExists(name); }
 }  // namespace
+
+void MainFrame::PostNames(wxEvtHandler* window, const wxArrayString& names) {
+  // The handler owns the copy and deletes it.
+  wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
+  event.SetClientData(names.empty() ? nullptr : new wxArrayString(names));
+  wxQueueEvent(window, event.Clone());
+}
 
 void MainFrame::BindWorkCommands() {
   Bind(wxEVT_MENU, &MainFrame::OnProcessQueue, this, ID_PROCESS_QUEUE);
@@ -133,7 +134,7 @@ void MainFrame::OpenQueued(int t, const wxString& name) {
     finish.SetString(result.ToText());
     wxQueueEvent(this, finish.Clone());
   } else {
-    PostNames(this, nullptr);
+    PostNames(this);
   }
 }
 
@@ -145,7 +146,7 @@ bool MainFrame::StartWorker(ThreadBase* worker) {
   }
   workers.AddThread(worker);
   if (worker->Run() != wxTHREAD_NO_ERROR) {
-    workers.RemoveThread(worker);
+    workers.DiscardThread(worker);
     delete worker;
     wxMessageBox(_("Can't execute thread"), wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
     return false;
@@ -253,7 +254,7 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
   SetStatusText(text, 1);
   if (result.errors > 0) wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
-  PostNames(this, nullptr);
+  PostNames(this);
 }
 
 void MainFrame::OnAddFiles(wxCommandEvent&) {

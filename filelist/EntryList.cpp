@@ -1,6 +1,8 @@
 #include "filelist/EntryList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <utility>
 #include <unordered_set>
 
@@ -67,29 +69,78 @@ void EntryList::Locked::ClearPendingFlags() {
   for (auto& e : list.entries) e->pending = false;
 }
 
-void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
+namespace {
+// The kind of status an entry shows: one per text GetStatusText can give.
+int StatusKind(const FileEntry& entry, int t) {
+  if (entry.HasError()) return 1 + static_cast<int>(entry.GetError());
+  if (entry.HasNewHash(t) && entry.HasPreHash(t)) return entry.IsHashDifferent(t) ? 10 : 11;
+  return 0;
+}
+
+// A number that orders the entries as the column does before its tie
+// break, or 0 where the column has none. The sort compares these side by
+// side in one array and reaches into the entries only for ties.
+std::vector<uint64_t> MakeSortKeys(const std::vector<std::unique_ptr<FileEntry>>& entries, int column, int t) {
+  std::vector<uint64_t> keys(entries.size(), 0);
   if (column == ColumnStatus) {
-    // The status is a text made from the entry: made once per row, not
-    // twice per comparison. The order is FileEntry::Compare's.
-    std::vector<std::pair<wxString, std::unique_ptr<FileEntry>>> keyed;
-    keyed.reserve(list.entries.size());
-    for (auto& entry : list.entries) {
-      wxString key = entry->GetStatusText(t);
-      keyed.emplace_back(std::move(key), std::move(entry));
+    // The status texts are few: each is made once, from the first entry
+    // that shows it, and the key is its place among them.
+    std::vector<int> kinds(entries.size());
+    std::map<int, wxString> texts;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      kinds[i] = StatusKind(*entries[i], t);
+      if (texts.count(kinds[i]) == 0) texts.emplace(kinds[i], entries[i]->GetStatusText(t));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [t, ascending, natural](const auto& a, const auto& b) {
-      int order = a.first.compare(b.first);
-      if (order == 0) order = a.second->Compare(*b.second, ColumnFullFileName, t, natural);
-      return ascending ? order < 0 : order > 0;
-    });
-    for (size_t i = 0; i < keyed.size(); ++i) list.entries[i] = std::move(keyed[i].second);
-  } else {
-    std::stable_sort(list.entries.begin(), list.entries.end(),
-                     [column, t, ascending, natural](const auto& a, const auto& b) {
-                       const int order = a->Compare(*b, column, t, natural);
-                       return ascending ? order < 0 : order > 0;
-                     });
+    std::vector<std::pair<wxString, int>> ordered;
+    for (const auto& [kind, text] : texts) ordered.emplace_back(text, kind);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::map<int, uint64_t> ranks;
+    for (size_t i = 0, rank = 0; i < ordered.size(); ++i) {
+      if (i > 0 && ordered[i].first != ordered[i - 1].first) ++rank;  // equal texts share a rank
+      ranks[ordered[i].second] = rank;
+    }
+    for (size_t i = 0; i < entries.size(); ++i) keys[i] = ranks[kinds[i]];
+    return keys;
   }
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const FileEntry& e = *entries[i];
+    switch (column) {
+      case ColumnModifiedTime:
+        // The sign bit flipped, so that times before 1970 come first.
+        keys[i] = static_cast<uint64_t>(e.modifiedTime) ^ (uint64_t{1} << 63);
+        break;
+      case ColumnSize:
+      case ColumnSizeKb: keys[i] = e.size; break;
+      case ColumnMode:
+      case ColumnModeName: keys[i] = e.binaryMode ? 0 : 1; break;
+      default: break;
+    }
+  }
+  return keys;
+}
+}  // namespace
+
+void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
+  struct Keyed {
+    uint64_t key;
+    const FileEntry* entry;
+    size_t index;
+  };
+  const std::vector<uint64_t> keys = MakeSortKeys(list.entries, column, t);
+  std::vector<Keyed> keyed(list.entries.size());
+  for (size_t i = 0; i < keyed.size(); ++i) keyed[i] = {keys[i], list.entries[i].get(), i};
+  // Equal keys fall to the entries' own order; for the status that is the
+  // full name, as in FileEntry::Compare, without making the texts again.
+  const int tieColumn = column == ColumnStatus ? ColumnFullFileName : column;
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    const int order = a.key != b.key ? (a.key < b.key ? -1 : 1) : a.entry->Compare(*b.entry, tieColumn, t, natural);
+    return ascending ? order < 0 : order > 0;
+  });
+  // The entries move only once the order is known, so a failure on the way
+  // leaves the list as it was.
+  std::vector<std::unique_ptr<FileEntry>> sorted(keyed.size());
+  for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = std::move(list.entries[keyed[i].index]);
+  list.entries = std::move(sorted);
   list.Reindex(0);
 }
 

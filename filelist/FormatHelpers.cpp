@@ -3,6 +3,8 @@
 #include <wx/arrstr.h>
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 #include "filelist/StoredText.h"
@@ -92,10 +94,17 @@ class StoredCursor {
   explicit StoredCursor(std::string_view stored) : stored(stored) {}
   bool AtEnd() const { return pos == stored.size(); }
   uint32_t Peek() const {
+    const auto first = static_cast<unsigned char>(stored[pos]);
+    if (first < 0x80) return first;
     size_t at = pos;
     return StoredText::NextUnit(stored, at);
   }
-  void Next() { StoredText::NextUnit(stored, pos); }
+  void Next() {
+    if (static_cast<unsigned char>(stored[pos]) < 0x80)
+      ++pos;
+    else
+      StoredText::NextUnit(stored, pos);
+  }
 
  private:
   std::string_view stored;
@@ -140,7 +149,17 @@ int NaturalCompare(const wxString& a, const wxString& b) {
 }
 
 int NaturalCompareStored(std::string_view a, std::string_view b) {
-  return NaturalCompareUnits(StoredCursor(a), StoredCursor(b));
+  // Names mostly share a long directory. Over equal text the walk below
+  // stays in step and finds nothing, so it starts where the bytes part:
+  // moved back to the start of that unit and to the start of a digit run
+  // it is in, since a run is compared as a whole.
+  size_t same = 0;
+  const size_t n = std::min(a.size(), b.size());
+  while (same + 8 <= n && std::memcmp(a.data() + same, b.data() + same, 8) == 0) same += 8;
+  while (same < n && a[same] == b[same]) ++same;
+  while (same > 0 && same < a.size() && (static_cast<unsigned char>(a[same]) & 0xC0) == 0x80) --same;
+  while (same > 0 && IsDigit(static_cast<unsigned char>(a[same - 1]))) --same;
+  return NaturalCompareUnits(StoredCursor(a.substr(same)), StoredCursor(b.substr(same)));
 }
 
 }  // namespace FormatHelpers

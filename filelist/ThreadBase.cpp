@@ -15,7 +15,7 @@ int64_t NowSeconds() {
 }  // namespace
 
 ThreadBase::ThreadBase(WorkerWindow& window, WorkerRegistry& registry)
-    : wxThread(wxTHREAD_DETACHED), window(window), registry(registry), startTime(NowSeconds()) {}
+    : wxThread(wxTHREAD_JOINABLE), window(window), registry(registry), startTime(NowSeconds()) {}
 
 void ThreadBase::RequestStop() { cancelled.store(true); }
 
@@ -31,7 +31,7 @@ bool ThreadBase::TestDestroy() {
 
 void ThreadBase::OnExit() {
   // The last thing the worker does: once it has left the registry, whoever
-  // waits for it may go on, and the thread object deletes itself.
+  // waits for it may go on, and the registry joins the thread.
   registry.RemoveThread(this);
 }
 

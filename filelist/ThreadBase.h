@@ -9,13 +9,14 @@ class WorkerRegistry;
 class WorkerWindow;
 
 /**
- * The base of the window's workers: a detached thread (the thread object
- * deletes itself when its work ends) that reports to a WorkerWindow and is
- * listed in a WorkerRegistry while it runs.
+ * The base of the window's workers: a joinable thread that reports to a
+ * WorkerWindow and is listed in a WorkerRegistry while it runs. The
+ * registry owns it, and joins and deletes it after it has left.
  *
- * The creator constructs it on the GUI thread, calls Create(), registers it
- * (AddThread) and calls Run(); when Create() or Run() fails, the creator
- * unregisters and deletes it.
+ * The creator constructs it on the GUI thread and calls Create(); when
+ * that fails the creator deletes it. Then it registers it (AddThread) and
+ * calls Run(); when that fails, the creator takes it back (DiscardThread)
+ * and deletes it.
  */
 class ThreadBase : public wxThread {
  public:

@@ -120,9 +120,10 @@ TEST_F(EntryListTest, SortsByAColumnBothWays) {
   }
 }
 
-// The status column sorts by keys made once per row; the order is the
-// one FileEntry::Compare gives, both ways, names in either order rule.
-TEST_F(EntryListTest, StatusSortMatchesTheEntryOrder) {
+// The list sorts by keys made once per row (the status, time, size and
+// mode columns); the order is the one FileEntry::Compare gives, both ways,
+// names in either order rule, times before 1970 included.
+TEST_F(EntryListTest, KeyedSortsMatchTheEntryOrder) {
   std::mt19937 random(11);
   const char* values[] = {"", "aa", "AA", "bb"};
   const EntryError errors[] = {EntryError::None, EntryError::None, EntryError::CantOpen, EntryError::ReadError};
@@ -131,27 +132,34 @@ TEST_F(EntryListTest, StatusSortMatchesTheEntryOrder) {
     FileEntry e(wxString::Format("/d/f%d.txt", static_cast<int>(random() % 50)), "");
     e.StoreNewHash(24, values[random() % 4]);
     e.StorePreHash(24, values[random() % 4]);
+    e.SetFileStatus(random() % 3 * 1000, static_cast<time_t>(random() % 5) * 100000000 - 200000000);
     e.SetError(errors[random() % 4]);
+    e.binaryMode = random() % 2 == 0;
     model.push_back(e);
   }
+  for (int column : {ColumnStatus, ColumnSize, ColumnModifiedTime, ColumnMode, ColumnFullFileName})
   for (bool natural : {false, true}) {
     for (bool ascending : {true, false}) {
       EntryList list;
       {
         EntryList::Locked locked = list.Lock();
         for (const FileEntry& e : model) locked.Add(e);
-        locked.Sort(ColumnStatus, 24, ascending, natural);
+        locked.Sort(column, 24, ascending, natural);
       }
       std::vector<FileEntry> expected = model;
       std::stable_sort(expected.begin(), expected.end(), [&](const FileEntry& a, const FileEntry& b) {
-        const int order = a.Compare(b, ColumnStatus, 24, natural);
+        const int order = a.Compare(b, column, 24, natural);
         return ascending ? order < 0 : order > 0;
       });
       EntryList::Locked locked = list.Lock();
       ASSERT_EQ(locked.GetCount(), expected.size());
       for (size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(locked.GetEntry(i)->GetFullName(), expected[i].GetFullName()) << i;
-        ASSERT_EQ(locked.GetEntry(i)->GetStatusText(24), expected[i].GetStatusText(24)) << i;
+        const FileEntry& got = *locked.GetEntry(i);
+        ASSERT_EQ(got.GetFullName(), expected[i].GetFullName()) << "column " << column << " row " << i;
+        ASSERT_EQ(got.GetStatusText(24), expected[i].GetStatusText(24)) << "column " << column << " row " << i;
+        ASSERT_EQ(got.size, expected[i].size) << "column " << column << " row " << i;
+        ASSERT_EQ(got.modifiedTime, expected[i].modifiedTime) << "column " << column << " row " << i;
+        ASSERT_EQ(got.binaryMode, expected[i].binaryMode) << "column " << column << " row " << i;
         ASSERT_EQ(locked.IndexOf(locked.GetEntry(i)), i);
       }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filelist/FormatHelpers.h"
+#include "filelist/StoredText.h"
 
 using namespace FormatHelpers;
 
@@ -38,5 +39,25 @@ TEST(FormatHelpers, NaturalOrder) {
   for (const Case& c : cases) {
     const int r = NaturalCompare(c.a, c.b);
     EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
+  }
+}
+
+// The stored form starts its walk where the bytes part; the result must be
+// that of the walk from the start, also where they part inside a digit run
+// or inside a character of several bytes.
+TEST(FormatHelpers, NaturalOrderOfStoredTextsIsThatOfTheTexts) {
+  const wxString pairs[][2] = {
+      {"dir/file19", "dir/file2"},        {"dir/file2", "dir/file20"},       {"a/007x", "a/07y"},
+      {"a/10", "a/1"},                    {"a/0", "a/00"},                   {L"d/\u00e9t\u00e9", L"d/\u00e9T\u00c9"},
+      {L"d/\u00e9a", L"d/\u00e8a"},       {L"\u4e00\u4e01", L"\u4e00\u4e02"}, {L"x\u00e9", L"x\u00c9z"},
+      {"same/name", "same/name"},         {"IMG_0012_hd", "IMG_0012_HD"},    {"v1.10", "v1.9"},
+  };
+  for (const auto& p : pairs) {
+    std::string a, b;
+    StoredText::Append(a, p[0]);
+    StoredText::Append(b, p[1]);
+    const auto sign = [](int r) { return (r > 0) - (r < 0); };
+    EXPECT_EQ(sign(NaturalCompareStored(a, b)), sign(NaturalCompare(p[0], p[1]))) << p[0] << " vs " << p[1];
+    EXPECT_EQ(sign(NaturalCompareStored(b, a)), sign(NaturalCompare(p[1], p[0]))) << p[1] << " vs " << p[0];
   }
 }

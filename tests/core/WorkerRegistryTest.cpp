@@ -2,6 +2,7 @@
 // waits until they have left it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -14,10 +15,15 @@ namespace {
 using testsupport::FakeWorkerWindow;
 using Kind = FakeWorkerWindow::Kind;
 
-/** A worker that waits until it is asked to stop, then finishes. */
+/** A worker that waits until it is asked to stop, then finishes; counts
+ *  its deletion in `deleted` when given. */
 class Idler : public ThreadBase {
  public:
-  using ThreadBase::ThreadBase;
+  Idler(WorkerWindow& window, WorkerRegistry& registry, std::atomic<int>* deleted = nullptr)
+      : ThreadBase(window, registry), deleted(deleted) {}
+  ~Idler() override {
+    if (deleted) ++*deleted;
+  }
   void RequestStop() override {
     ThreadBase::RequestStop();
     { std::lock_guard<std::mutex> lock(mutex); }
@@ -38,10 +44,11 @@ class Idler : public ThreadBase {
  private:
   std::mutex mutex;
   std::condition_variable stop;
+  std::atomic<int>* deleted;
 };
 
-Idler* Start(FakeWorkerWindow& window, WorkerRegistry& registry) {
-  auto* worker = new Idler(window, registry);
+Idler* Start(FakeWorkerWindow& window, WorkerRegistry& registry, std::atomic<int>* deleted = nullptr) {
+  auto* worker = new Idler(window, registry, deleted);
   EXPECT_EQ(worker->Create(), wxTHREAD_NO_ERROR);
   registry.AddThread(worker);
   EXPECT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
@@ -82,4 +89,21 @@ TEST(WorkerRegistryTest, StopsTheLastWorkerThenAllOfThem) {
     EXPECT_FALSE(result.time.empty());
   }
   EXPECT_FALSE(registry.StopLastThread());
+}
+
+// The registry owns its workers: a stop returns once the worker is joined
+// and deleted, and the registry's end stops and deletes the rest, so no
+// thread of a worker outlives it.
+TEST(WorkerRegistryTest, StoppedWorkersAreJoinedAndDeleted) {
+  std::atomic<int> deleted{0};
+  FakeWorkerWindow window;
+  {
+    WorkerRegistry registry;
+    Start(window, registry, &deleted);
+    Start(window, registry, &deleted);
+    EXPECT_TRUE(registry.StopLastThread());
+    EXPECT_EQ(deleted.load(), 1);
+  }
+  EXPECT_EQ(deleted.load(), 2);
+  EXPECT_EQ(window.Of(Kind::Finish).size(), 2u);
 }

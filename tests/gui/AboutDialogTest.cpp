@@ -48,12 +48,21 @@ TEST(AboutDialog, ShowsEveryTextAndClosesWithOk) {
   wxTimer guard;
   guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_CANCEL); });
   guard.StartOnce(8000);
+  // The button has seen the pointer over its middle before the click.
+  bool seen = false;
+  ok->Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
+    seen = event.GetPosition() == wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2);
+    event.Skip();
+  });
   dialog.CallAfter([&] {
     WaitFor([&] { return ok->IsShownOnScreen(); });
-    WaitFor([] { return false; }, 200);
     wxUIActionSimulator input;
-    input.MouseMove(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
-    WaitFor([] { return false; }, 50);
+    // The dialog may still move into place: the pointer goes again until
+    // the button sees it in its middle.
+    WaitFor([&] {
+      testsupport::MovePointer(input, ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
+      return WaitFor([&] { return seen; }, 200);
+    });
     input.MouseClick();
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);

@@ -674,7 +674,7 @@ TEST_F(MainFrameListTest, HeaderClicksSortTwiceThenByAnother) {
     const int column = MainConfig::Get().items[position];
     const bool ascending = HashListCtrl::IsSortAscending();
     const bool sameColumn = HashListCtrl::GetSortColumn() == column;
-    mouse.MouseMove(header->ClientToScreen(inside));
+    testsupport::MovePointer(mouse, header->ClientToScreen(inside));
     if (!WaitFor([&] { return seen == inside; })) return false;
     mouse.MouseClick();
     return WaitFor([&] {

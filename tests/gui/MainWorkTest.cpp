@@ -29,6 +29,7 @@
 #include "support/TestPaths.h"
 
 namespace {
+constexpr int kSha256 = 30;  // the type of the large file's run
 using testsupport::WaitFor;
 
 // Answers every modal dialog at once with OK and keeps the messages of the
@@ -212,11 +213,11 @@ class MainWorkLargeTest : public MainWorkTest {
     ASSERT_EQ(truncate((dir + "/large.bin").c_str(), off_t{64} << 30), 0);
     Post({Path("large.bin")});
     ASSERT_TRUE(WaitIdleWith("Added: 1"));
-    MainConfig::Get().hashType = HashTypeSha256;
-    frame->GetListView()->SetHashType(HashTypeSha256);
+    MainConfig::Get().hashType = kSha256;
+    frame->GetListView()->SetHashType(kSha256);
     {
       EntryList::Locked locked = entries.Lock();
-      locked.GetEntry(0)->StoreNewHash(HashTypeSha256, "earlier");
+      locked.GetEntry(0)->StoreNewHash(kSha256, "earlier");
     }
   }
   void TearDown() override {
@@ -233,7 +234,7 @@ TEST_F(MainWorkLargeTest, StopEndsTheRunAndKeepsThePreviousValue) {
   EXPECT_TRUE(WaitFor([&] { return Status(1).Contains("Computing  File: 1/1"); }));
   Command(1015);
   ASSERT_TRUE(WaitIdleWith("Computed: 0  Error: 0"));
-  EXPECT_EQ(EntryCopy(0).GetNewHash(HashTypeSha256), "earlier");
+  EXPECT_EQ(EntryCopy(0).GetNewHash(kSha256), "earlier");
   EXPECT_EQ(frame->GetGauge(), nullptr);
   EXPECT_EQ(frame->GetWorkers().GetCount(), 0u);
 }
@@ -247,7 +248,7 @@ TEST_F(MainWorkLargeTest, ClosingTheWindowDuringARunStopsTheWorker) {
   // The window waited for its worker; what the worker still asked for went
   // with the window.
   WaitFor([] { return false; }, 200);
-  EXPECT_EQ(EntryCopy(0).GetNewHash(HashTypeSha256), "earlier");
+  EXPECT_EQ(EntryCopy(0).GetNewHash(kSha256), "earlier");
 }
 
 TEST(MainWorkSummary, Texts) {

@@ -272,11 +272,18 @@ TEST_F(ToolBarTest, ClickingAToolSendsItsIdUnlessDisabled) {
   frame->Bind(wxEVT_TOOL, [&](wxCommandEvent& event) { clicked.push_back(event.GetId()); });
   ASSERT_TRUE(WaitFor([&] { return bar->IsShownOnScreen() && bar->GetToolRect(5034).width > 0; }));
 
+  // The bar has seen the pointer over the tool before the click.
+  wxPoint seen;
+  bar->Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
+    seen = event.GetPosition();
+    event.Skip();
+  });
   wxUIActionSimulator sim;
   auto click = [&](int id) {
     const wxRect rect = bar->GetToolRect(id);
-    sim.MouseMove(bar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-    WaitFor([] { return false; }, 50);
+    const wxPoint centre = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    testsupport::MovePointer(sim, bar->ClientToScreen(centre));
+    EXPECT_TRUE(WaitFor([&] { return seen == centre; }));
     sim.MouseClick();
   };
   click(5034);

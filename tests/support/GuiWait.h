@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 namespace testsupport {
@@ -19,6 +20,14 @@ bool WaitFor(Condition condition, long timeoutMs = 5000) {
     wxMilliSleep(5);
   }
   return true;
+}
+
+/** Moves the pointer to `target` (screen coordinates) by way of a point
+ *  beside it, so that the window there sees a motion to `target` even when
+ *  the pointer already was there: a test before may have left it there. */
+inline void MovePointer(wxUIActionSimulator& simulator, const wxPoint& target) {
+  simulator.MouseMove(target + wxPoint(3, 3));
+  simulator.MouseMove(target);
 }
 
 }  // namespace testsupport
