@@ -23,6 +23,7 @@
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
 #include "hash/HashMgr.h"
+#include "TimingWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -54,50 +55,21 @@ const LargeFile& File() {
   return file;
 }
 
-/** A window that only waits for the finish. */
-class FinishWindow : public WorkerWindow {
- public:
-  void PostWorkStart() override {}
-  void PostStatusText(const wxString&) override {}
-  void PostProgress(int) override {}
-  void PostRowCount(size_t) override {}
-  void PostRefreshRows(long, long) override {}
-  void PostFinish(int, const wxString&) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    finished = true;
-    changed.notify_all();
-  }
-  void Wait() {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [&] { return finished; });
-  }
-
- private:
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool finished = false;
-};
-
 void BM_LargeFileComputeThread(benchmark::State& state) {
   const LargeFile& file = File();
   for (auto _ : state) {
     EntryList list;
     list.Lock().Add(FileEntry(wxString::FromUTF8(file.path), wxString()));
-    FinishWindow window;
+    bench::TimingWindow window;
     WorkerRegistry registry;
     ComputeThread::Settings settings;
     settings.hashType = kMd5;
     const auto start = std::chrono::steady_clock::now();
-    auto* worker = new ComputeThread(window, registry, list, ComputeThread::AllRows, {}, settings);
-    if (worker->Create() != wxTHREAD_NO_ERROR) {
-      delete worker;
+    if (!bench::RunToEnd(new ComputeThread(window, registry, list, ComputeThread::AllRows, {}, settings), registry,
+                         window)) {
       state.SkipWithError("no thread");
       break;
     }
-    registry.AddThread(worker);
-    worker->Run();
-    window.Wait();
-    registry.StopAllThreads();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));

@@ -25,10 +25,13 @@
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
 #include "hash/HashMgr.h"
+#include "TimingWindow.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+using bench::RunToEnd;
+using bench::TimingWindow;
 constexpr int kMd5 = 24;
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 1000;
@@ -58,51 +61,10 @@ const Tree& Files() {
   return tree;
 }
 
-/** A window that notes when it is woken and waits for the finish. */
-class TimingWindow : public WorkerWindow {
- public:
-  void PostWorkStart() override { Woken(); }
-  void PostStatusText(const wxString&) override { Woken(); }
-  void PostProgress(int) override { Woken(); }
-  void PostRowCount(size_t) override { Woken(); }
-  void PostRefreshRows(long, long) override { Woken(); }
-  void PostFinish(int, const wxString&) override {
-    Woken();
-    std::lock_guard<std::mutex> lock(mutex);
-    finished = true;
-    changed.notify_all();
-  }
-  void Wait() {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [&] { return finished; });
-  }
-  long wakes = 0;
-  double longestGapMs = 0;
-
- private:
-  void Woken() {
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto now = std::chrono::steady_clock::now();
-    if (wakes++ > 0) longestGapMs = std::max(longestGapMs, std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
-  }
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool finished = false;
-  std::chrono::steady_clock::time_point last;
-};
-
-/** Runs `worker` to its end; false when it could not start. */
-bool RunToEnd(ThreadBase* worker, WorkerRegistry& registry, TimingWindow& window) {
-  if (worker->Create() != wxTHREAD_NO_ERROR) {
-    delete worker;
-    return false;
-  }
-  registry.AddThread(worker);
-  worker->Run();
-  window.Wait();
-  registry.StopAllThreads();
-  return true;
+void Count(benchmark::State& state, EntryList& list, const TimingWindow& window) {
+  state.counters["files"] = static_cast<double>(list.Lock().GetCount());
+  state.counters["wakes"] = static_cast<double>(window.wakes);
+  state.counters["longest gap ms"] = window.longestGapMs;
 }
 
 double Seconds(std::chrono::steady_clock::time_point start) {
@@ -133,9 +95,7 @@ void BM_AddTree(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(Seconds(start));
-    state.counters["files"] = static_cast<double>(list.Lock().GetCount());
-    state.counters["wakes"] = static_cast<double>(window.wakes);
-    state.counters["longest gap ms"] = window.longestGapMs;
+    Count(state, list, window);
   }
 }
 
@@ -167,9 +127,7 @@ void BM_ComputeAll(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(Seconds(start));
-    state.counters["files"] = static_cast<double>(list.Lock().GetCount());
-    state.counters["wakes"] = static_cast<double>(window.wakes);
-    state.counters["longest gap ms"] = window.longestGapMs;
+    Count(state, list, window);
   }
 }
 
