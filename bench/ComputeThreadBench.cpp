@@ -1,7 +1,8 @@
 // One large file hashed by the window's computation worker, side by side
 // with the same file hashed by EntryHasher on the calling thread and by
 // `vellumix-cli hash`: the worker's reports must not slow the reading down.
-// The file is 512 MiB (VELLUMIX_BENCH_FILE_MB to change it); the page cache
+// The file is 1 GiB (VELLUMIX_BENCH_FILE_MB to change it), hashed with MD5
+// and with SHA-256 (the argument is the type); the page cache
 // holds it after the first run.
 //
 //   vellumix-bench --benchmark_filter=LargeFile
@@ -28,7 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kMd5 = 24;
 
 struct LargeFile {
   std::string dir;
@@ -41,7 +41,7 @@ struct LargeFile {
     fs::create_directories(dir);
     path = dir + "/big.bin";
     const char* mb = std::getenv("VELLUMIX_BENCH_FILE_MB");
-    size = (mb != nullptr ? std::strtoull(mb, nullptr, 10) : 512) << 20;
+    size = (mb != nullptr ? std::strtoull(mb, nullptr, 10) : 1024) << 20;
     std::ofstream out(path, std::ios::binary);
     std::vector<char> chunk(1 << 20);
     for (size_t k = 0; k < chunk.size(); ++k) chunk[k] = static_cast<char>(k * 31 + (k >> 11));
@@ -63,7 +63,7 @@ void BM_LargeFileComputeThread(benchmark::State& state) {
     bench::TimingWindow window;
     WorkerRegistry registry;
     ComputeThread::Settings settings;
-    settings.hashType = kMd5;
+    settings.hashType = static_cast<int>(state.range(0));
     const auto start = std::chrono::steady_clock::now();
     if (!bench::RunToEnd(new ComputeThread(window, registry, list, ComputeThread::AllRows, {}, settings), registry,
                          window)) {
@@ -80,7 +80,7 @@ void BM_LargeFileEntryHasher(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     FileEntry entry(wxString::FromUTF8(file.path), wxString());
-    EntryHasher hasher(kMd5);
+    EntryHasher hasher(static_cast<int>(state.range(0)));
     if (hasher.Compute(entry) != EntryHasher::Result::Computed) {
       state.SkipWithError("not computed");
       break;
@@ -92,7 +92,8 @@ void BM_LargeFileEntryHasher(benchmark::State& state) {
 
 void BM_LargeFileCliHash(benchmark::State& state) {
   const LargeFile& file = File();
-  const std::string line = std::string(VELLUMIX_CLI_PATH) + " hash -t MD5 '" + file.path + "' > /dev/null";
+  const std::string line = std::string(VELLUMIX_CLI_PATH) + " hash -t '" +
+                           HashMgr::Get().GetName(static_cast<int>(state.range(0))) + "' '" + file.path + "' > /dev/null";
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (std::system(line.c_str()) != 0) {
@@ -104,7 +105,7 @@ void BM_LargeFileCliHash(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));
 }
 
-BENCHMARK(BM_LargeFileEntryHasher)->Name("LargeFile/MD5/EntryHasher")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_LargeFileComputeThread)->Name("LargeFile/MD5/ComputeThread")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_LargeFileCliHash)->Name("LargeFile/MD5/vellumix-cli hash")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LargeFileEntryHasher)->Name("LargeFile/EntryHasher")->ArgName("type")->Arg(24)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LargeFileComputeThread)->Name("LargeFile/ComputeThread")->ArgName("type")->Arg(24)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LargeFileCliHash)->Name("LargeFile/vellumix-cli hash")->ArgName("type")->Arg(24)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace

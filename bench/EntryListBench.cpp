@@ -83,7 +83,7 @@ void BM_EntryListMemory(benchmark::State& state) {
   }
   state.counters["bytes/entry"] = perEntry;
 }
-BENCHMARK(BM_EntryListMemory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EntryListMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_EntryListSortByName(benchmark::State& state) {
   HashMgr::Get().Build();

@@ -22,6 +22,7 @@
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "hash/HashTypes.h"
+#include "../PeakMemory.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 
@@ -110,6 +111,9 @@ void BM_ListFirstPaint(benchmark::State& state) {
     perEntry = static_cast<double>(ResidentBytes() - before) / kCount;
   }
   state.counters["view bytes/entry"] = perEntry;
+  // The whole process at its peak: the million entries, their view and
+  // the toolkit.
+  state.counters["peak resident MiB"] = static_cast<double>(benchmemory::StatusBytes("VmHWM")) / (1 << 20);
 }
 BENCHMARK(BM_ListFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 

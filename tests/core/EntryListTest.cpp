@@ -122,14 +122,18 @@ TEST_F(EntryListTest, SortsByAColumnBothWays) {
 
 // The list sorts by keys made once per row (the status, time, size and
 // mode columns); the order is the one FileEntry::Compare gives, both ways,
-// names in either order rule, times before 1970 included.
-TEST_F(EntryListTest, KeyedSortsMatchTheEntryOrder) {
+// names in either order rule, times before 1970 included. A long list
+// sorts its halves on two threads and merges them: the order is the same.
+class KeyedSortTest : public EntryListTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeyedSortTest, MatchesTheEntryOrder) {
+  const int count = GetParam();
   std::mt19937 random(11);
   const char* values[] = {"", "aa", "AA", "bb"};
   const EntryError errors[] = {EntryError::None, EntryError::None, EntryError::CantOpen, EntryError::ReadError};
   std::vector<FileEntry> model;
-  for (int i = 0; i < 200; ++i) {
-    FileEntry e(wxString::Format("/d/f%d.txt", static_cast<int>(random() % 50)), "");
+  for (int i = 0; i < count; ++i) {
+    FileEntry e(wxString::Format("/d/f%d.txt", static_cast<int>(random() % (count / 4))), "");
     e.StoreNewHash(24, values[random() % 4]);
     e.StorePreHash(24, values[random() % 4]);
     e.SetFileStatus(random() % 3 * 1000, static_cast<time_t>(random() % 5) * 100000000 - 200000000);
@@ -165,6 +169,7 @@ TEST_F(EntryListTest, KeyedSortsMatchTheEntryOrder) {
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(ShortAndLong, KeyedSortTest, ::testing::Values(200, 30000));
 
 // Many entries go in one call; pointers that name nothing (twice the same,
 // or never listed) are ignored, and the rest keep their order and indexes.

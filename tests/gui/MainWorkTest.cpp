@@ -73,11 +73,9 @@ class MainWorkTest : public ::testing::Test {
   }
   // Posts names as the command line and a drop do.
   void Post(const std::vector<wxString>& names) {
-    wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);
-    auto* list = new wxArrayString;
-    for (const wxString& name : names) list->Add(name);
-    event.SetClientData(list);
-    wxQueueEvent(frame, event.Clone());
+    wxArrayString list;
+    for (const wxString& name : names) list.Add(name);
+    MainFrame::PostNames(frame, list);
   }
   void Command(int id) {
     wxCommandEvent event(wxEVT_MENU, id);
