@@ -1,4 +1,6 @@
 // The main window's queue of incoming names, its workers and their finish.
+#include <algorithm>
+
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -197,15 +199,19 @@ void MainFrame::OnWorkStart() {
   if (gauge || !MainConfig::Get().showStatusbar || !IsStatusBarShown()) return;
   gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH,
                       wxDefaultValidator, "gauge");
+  // The bar is thinner than the field here and would leave the summary's
+  // text showing through; the finish writes the summary again.
+  SetStatusText(wxEmptyString, 2);
   PlaceGauge();
 }
 
 void MainFrame::PlaceGauge() {
   wxRect field;
   if (!gauge || !GetStatusBar()->GetFieldRect(2, field)) return;
-  // Inside the field, clear of its border.
+  // Inside the field, clear of its border, in the middle of its height.
   if (field.width > 8 && field.height > 4) field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
-  gauge->SetSize(field);
+  const int height = std::min(field.height, gauge->GetBestSize().y);
+  gauge->SetSize(field.x, field.y + (field.height - height) / 2, field.width, height);
   gaugeMoved = false;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <map>
+#include <thread>
 #include <utility>
 #include <unordered_set>
 
@@ -121,6 +123,8 @@ std::vector<uint64_t> MakeSortKeys(const std::vector<std::unique_ptr<FileEntry>>
 }  // namespace
 
 void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
+  // Below this many entries a second thread costs more than it saves.
+  constexpr size_t kParallelSortMin = 20000;
   struct Keyed {
     uint64_t key;
     const FileEntry* entry;
@@ -132,10 +136,34 @@ void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
   // Equal keys fall to the entries' own order; for the status that is the
   // full name, as in FileEntry::Compare, without making the texts again.
   const int tieColumn = column == ColumnStatus ? ColumnFullFileName : column;
-  std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+  const auto before = [&](const Keyed& a, const Keyed& b) {
     const int order = a.key != b.key ? (a.key < b.key ? -1 : 1) : a.entry->Compare(*b.entry, tieColumn, t, natural);
     return ascending ? order < 0 : order > 0;
-  });
+  };
+  // A long list sorts its two halves at once, one on a thread of its own,
+  // and merges them: the comparisons only read the entries.
+  const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(keyed.size() / 2);
+  if (keyed.size() >= kParallelSortMin && std::thread::hardware_concurrency() > 1) {
+    std::exception_ptr failed;
+    std::thread first([&] {
+      try {
+        std::stable_sort(keyed.begin(), middle, before);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    });
+    try {
+      std::stable_sort(middle, keyed.end(), before);
+    } catch (...) {
+      first.join();
+      throw;
+    }
+    first.join();
+    if (failed) std::rethrow_exception(failed);
+    std::inplace_merge(keyed.begin(), middle, keyed.end(), before);
+  } else {
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+  }
   // The entries move only once the order is known, so a failure on the way
   // leaves the list as it was.
   std::vector<std::unique_ptr<FileEntry>> sorted(keyed.size());
