@@ -139,23 +139,22 @@ void BM_WindowAddAndCompute(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowAddAndCompute)->Name("Window/AddAndComputeAll/100k")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_WindowTreeFind(benchmark::State& state) {
-  const std::string line = "find '" + Files().dir + "' -type f -printf '%s %T@\\n' > /dev/null";
+// Runs a shell line over the tree as a peer of the window.
+void RunPeer(benchmark::State& state, const std::string& line) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    if (std::system(line.c_str()) != 0) state.SkipWithError("find failed");
+    if (std::system(line.c_str()) != 0) state.SkipWithError(line.c_str());
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
+}
+
+void BM_WindowTreeFind(benchmark::State& state) {
+  RunPeer(state, "find '" + Files().dir + "' -type f -printf '%s %T@\\n' > /dev/null");
 }
 BENCHMARK(BM_WindowTreeFind)->Name("Window/AddAndComputeAll/100k/find")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_WindowTreeMd5sum(benchmark::State& state) {
-  const std::string line = "find '" + Files().dir + "' -type f -print0 | xargs -0 md5sum > /dev/null";
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    if (std::system(line.c_str()) != 0) state.SkipWithError("md5sum failed");
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  RunPeer(state, "find '" + Files().dir + "' -type f -print0 | xargs -0 md5sum > /dev/null");
 }
 BENCHMARK(BM_WindowTreeMd5sum)->Name("Window/AddAndComputeAll/100k/md5sum")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
