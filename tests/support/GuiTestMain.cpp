@@ -2,6 +2,8 @@
 // loop. Tests create windows, pump events with wxYield and wait on
 // conditions with a timeout.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -31,6 +33,9 @@ class TestApp : public wxApp {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The programs that tests start (the application itself) inherit the
+  // same leak rule through the environment.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
   testsupport::IsolateHome();
   ::testing::InitGoogleTest(&argc, argv);
   wxApp::SetInstance(new TestApp);
