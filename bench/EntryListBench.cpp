@@ -23,6 +23,7 @@
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
+#include "textout/TextSerializer.h"
 
 namespace {
 const size_t kNameLength = 60;
@@ -111,3 +112,30 @@ void BM_EntryListSortByName(benchmark::State& state) {
 }
 BENCHMARK(BM_EntryListSortByName)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
+
+// The whole list as text (Show Text) over a million entries: the checksum
+// format (0), fixed-width columns of the default format (1), delimited
+// columns (2); with the memory the text takes per entry.
+void BM_BuildText(benchmark::State& state) {
+  HashMgr::Get().Build();
+  MainConfig::Get().SetDefaults();
+  static EntryList* list = [] {
+    auto* filled = new EntryList;
+    Fill(*filled, 1000000);
+    return filled;
+  }();
+  TextSerializer::Settings settings = MainConfig::Get().GetTextSettings();
+  settings.useChecksumFormat = state.range(0) == 0;
+  settings.format.fixedWidth = state.range(0) == 1;
+  if (state.range(0) == 2) settings.options.itemDelimiter = settings.format.itemDelimiter;
+  double perEntry = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    const long long before = ResidentBytes();
+    const wxString text = TextSerializer::BuildText(*list, HashTypeMd5, settings, LfCode::CrLf);
+    perEntry = static_cast<double>(ResidentBytes() - before) / 1000000;
+    benchmark::DoNotOptimize(text.length());
+  }
+  state.counters["text bytes/entry"] = perEntry;
+}
+BENCHMARK(BM_BuildText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);

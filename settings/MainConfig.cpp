@@ -109,6 +109,15 @@ EntryOptions MainConfig::GetEntryOptions() const {
   return options;
 }
 
+TextSerializer::Settings MainConfig::GetTextSettings() const {
+  TextSerializer::Settings s;
+  s.useChecksumFormat = textUseChecksumFormat;
+  s.format = textFormat;
+  s.unixPath = textUnixPath;
+  s.options = GetEntryOptions();
+  return s;
+}
+
 HashFormat MainConfig::GetHashFormat() const {
   HashFormat format;
   for (int t = 0; t < HashTypeCount; ++t) format.capitalLetterHash[t] = IsCapitalLetterHash(t);

@@ -18,6 +18,7 @@
 #include "qol/qolConfig.h"
 #include "qol/qolTypes.h"
 #include "textout/TextFormat.h"
+#include "textout/TextSerializer.h"
 
 /**
  * Every setting of the application, in memory, with its default. The keys,
@@ -79,6 +80,9 @@ class MainConfig : public qolConfig {
   /** Letter case, cksum form, text quoting, pending mark and name order
    *  of entries. */
   EntryOptions GetEntryOptions() const;
+  /** What the list as text follows: "TextUseChecksumFormat", "TextFormat",
+   *  "TextUnixPath" and the entry options. */
+  TextSerializer::Settings GetTextSettings() const;
   /** How the engines write values: letter case per type, cksum form. */
   HashFormat GetHashFormat() const;
   /** The walk's rules: subdirectories, hidden files, ignored names, order,
