@@ -1,6 +1,4 @@
 // The main window's queue of incoming names, its workers and their finish.
-#include <algorithm>
-
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -9,6 +7,8 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 #include "app/App.h"
 #include "app/MainFrame.h"
@@ -53,8 +53,12 @@ class WindowReadView : public ChecksumIOView {
   HashListCtrl& list;
 };
 
-bool IsFile(const wxString& name) { return wxFileName::FileExists(name); }
-bool IsDirectory(const wxString& name) { return wxFileName::DirExists(name); }
+bool IsFile(const wxString& name) {
+  return wxFileName::FileExists(name);
+}
+bool IsDirectory(const wxString& name) {
+  return wxFileName::DirExists(name);
+}
 }  // namespace
 
 void MainFrame::PostNames(wxEvtHandler* window, const wxArrayString& names) {
@@ -114,7 +118,8 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
 bool MainFrame::QueueChecksumFile(const wxString& name) {
   wxCriticalSectionLocker lock(windowLock);
   DefaultTypeConfirm confirm;
-  const int t = ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
+  const int t =
+      ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
   if (!HashMgr::IsValid(t, true)) return false;
   checksumQueues[static_cast<size_t>(t)].push_back(name);
   return true;
@@ -122,8 +127,13 @@ bool MainFrame::QueueChecksumFile(const wxString& name) {
 
 void MainFrame::OpenQueued(int t, const wxString& name) {
   wxBusyCursor wait;
+  OpenData record = ChecksumRecognizer::MakeDropOpenData(name, t, MainConfig::Get().GetRecognitionRules());
+  // A file that can't be read is passed over: the queue goes on.
+  if (!ReadChecksumFile(record)) PostNames(this);
+}
+
+bool MainFrame::ReadChecksumFile(OpenData& record) {
   MainConfig& config = MainConfig::Get();
-  OpenData record = ChecksumRecognizer::MakeDropOpenData(name, t, config.GetRecognitionRules());
   SetHashType(record.hashType);
   ChecksumIO reader(config.GetEntryOptions());
   WindowReadView view(*this, *listView);
@@ -135,9 +145,8 @@ void MainFrame::OpenQueued(int t, const wxString& name) {
     wxCommandEvent finish(wxEVT_MENU, ThreadBase::kChecksumReadId);
     finish.SetString(result.ToText());
     wxQueueEvent(this, finish.Clone());
-  } else {
-    PostNames(this);
   }
+  return read;
 }
 
 bool MainFrame::StartWorker(ThreadBase* worker) {
@@ -159,10 +168,11 @@ bool MainFrame::StartWorker(ThreadBase* worker) {
 
 bool MainFrame::StartComputeThread(int mode) {
   if (IsBusy()) return false;
-  const std::vector<long> selected = mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
+  const std::vector<long> selected =
+      mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
   if (mode == ComputeThread::SelectedRows && selected.empty()) return false;
-  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode), selected,
-                                       MainConfig::Get().GetComputeSettings()));
+  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode),
+                                       selected, MainConfig::Get().GetComputeSettings()));
 }
 
 bool MainFrame::StartFileThread(const std::vector<wxString>& names) {
@@ -197,8 +207,8 @@ void MainFrame::RememberOpenData(const OpenData& data, bool saving) {
 
 void MainFrame::OnWorkStart() {
   if (gauge || !MainConfig::Get().showStatusbar || !IsStatusBarShown()) return;
-  gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH,
-                      wxDefaultValidator, "gauge");
+  gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
+                      wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");
   // The bar is thinner than the field here and would leave the summary's
   // text showing through; the finish writes the summary again.
   SetStatusText(wxEmptyString, 2);
@@ -209,7 +219,8 @@ void MainFrame::PlaceGauge() {
   wxRect field;
   if (!gauge || !GetStatusBar()->GetFieldRect(2, field)) return;
   // Inside the field, clear of its border, in the middle of its height.
-  if (field.width > 8 && field.height > 4) field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
+  if (field.width > 8 && field.height > 4)
+    field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
   const int height = std::min(field.height, gauge->GetBestSize().y);
   gauge->SetSize(field.x, field.y + (field.height - height) / 2, field.width, height);
   gaugeMoved = false;
@@ -226,7 +237,8 @@ wxString MainFrame::FormatSummary(size_t count, size_t errors) {
   if (count == 0) return text;
   if (errors == 0) return text + _(" (All OK)");
   if (errors == 1) return text + _(" (1 error)");
-  return text + wxString::Format(_(" (%s errors)"), FormatHelpers::FormatCount(static_cast<uint32_t>(errors)));
+  return text +
+         wxString::Format(_(" (%s errors)"), FormatHelpers::FormatCount(static_cast<uint32_t>(errors)));
 }
 
 void MainFrame::UpdateSummary() {
@@ -255,11 +267,14 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   const ResultData result = ResultData::FromText(event.GetString());
   UpdateSummary();
   if (result.result >= 0 && result.result < listView->GetItemCount()) listView->EnsureVisible(result.result);
-  const wxString format = event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
-  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count), FormatHelpers::FormatCount(result.errors));
+  const wxString format =
+      event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
+  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count),
+                                   FormatHelpers::FormatCount(result.errors));
   if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
   SetStatusText(text, 1);
-  if (result.errors > 0) wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
+  if (result.errors > 0)
+    wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
   PostNames(this);
 }
 
@@ -276,7 +291,8 @@ void MainFrame::OnAddFiles(wxCommandEvent&) {
 void MainFrame::OnAddDirectory(wxCommandEvent&) {
   if (IsBusy()) return;
   MainConfig& config = MainConfig::Get();
-  wxDirDialog dialog(this, _("Add the directory."), config.selectedDir, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  wxDirDialog dialog(this, _("Add the directory."), config.selectedDir,
+                     wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   config.selectedDir = dialog.GetPath();
   StartFileThread({dialog.GetPath()});

@@ -1,8 +1,8 @@
 #include "checksum/ChecksumNames.h"
 
-#include <functional>
-
 #include <wx/utils.h>
+
+#include <functional>
 
 #include "checksum/ChecksumRecognizer.h"
 #include "qol/qolFileName.h"
@@ -73,13 +73,19 @@ wxString ChecksumNames::ChangeCase(const wxString& name, bool upper) {
   return qolFileName::EnsureTrailingSeparator(file.GetPath()) + (upper ? fullName.Upper() : fullName.Lower());
 }
 
-wxString ChecksumNames::GetDirectoryName(const wxString& name) { return GetLastComponent(qolFileName(name).GetPath()); }
+wxString ChecksumNames::GetDirectoryName(const wxString& name) {
+  return GetLastComponent(qolFileName(name).GetPath());
+}
 
 wxString ChecksumNames::GetLastComponent(const wxString& directory) {
   if (directory.empty()) return wxString();
   return qolFileName(qolFileName::StripTrailingSeparators(directory)).GetFullName();
 }
 
-wxString ChecksumNames::GetPlatformHostName() { return wxGetHostName(); }
+wxString ChecksumNames::GetPlatformHostName() {
+  return wxGetHostName();
+}
 
-wxString ChecksumNames::GetPlatformUserName() { return wxGetUserId(); }
+wxString ChecksumNames::GetPlatformUserName() {
+  return wxGetUserId();
+}

@@ -6,13 +6,14 @@
 #include "hash/HashMgr.h"
 #include "qol/qolFileName.h"
 
-ChecksumRegistration::ChecksumRegistration(const OpenData& data, bool enableDropChecksum, bool showAcceptDialog,
-                                           const ChecksumInfoList& infos) {
+ChecksumRegistration::ChecksumRegistration(const OpenData& data, bool enableDropChecksum,
+                                           bool showAcceptDialog, const ChecksumInfoList& infos) {
   // A name ending in a separator names a directory: there is no file name
   // to register (the path text drops trailing separators, so test first).
   const bool directory = !data.fileName.empty() && wxFileName::IsPathSeparator(data.fileName.Last());
   const wxString fileName = directory ? wxString() : qolFileName(data.fileName).GetFullName();
-  if (!enableDropChecksum || !showAcceptDialog || fileName.empty() || !HashMgr::IsValid(data.hashType, true)) return;
+  if (!enableDropChecksum || !showAcceptDialog || fileName.empty() || !HashMgr::IsValid(data.hashType, true))
+    return;
   hashType = data.hashType;
   const ChecksumInfo* info = ChecksumRecognizer::FindChecksumInfo(data.fileName, infos);
   if (info == nullptr) {

@@ -17,7 +17,9 @@ const int kSha256 = 30;
 const int kCrc32 = HashTypeCrc32;
 
 // 2010-05-02 07:08:09, local time.
-wxDateTime FixedTime() { return wxDateTime(2, wxDateTime::May, 2010, 7, 8, 9); }
+wxDateTime FixedTime() {
+  return wxDateTime(2, wxDateTime::May, 2010, 7, 8, 9);
+}
 
 class ChecksumNamesTest : public ::testing::Test {
  protected:
@@ -151,9 +153,11 @@ TEST_F(ChecksumNamesTest, RegistrationOffers) {
     wxString settingName;
   };
   const Case cases[] = {
-      {"unregistered name", record("/d/list.txt", kSha1), true, true, ChecksumRegistration::Append, "list.txt"},
+      {"unregistered name", record("/d/list.txt", kSha1), true, true, ChecksumRegistration::Append,
+       "list.txt"},
       {"(Confirm) pattern", record("/d/a.md5", kMd5), true, true, ChecksumRegistration::Retype, "*.MD5"},
-      {"registered with a real type", record("/d/report.sha", kSha1), true, true, ChecksumRegistration::None, ""},
+      {"registered with a real type", record("/d/report.sha", kSha1), true, true, ChecksumRegistration::None,
+       ""},
       {"drop recognition off", record("/d/list.txt", kSha1), false, true, ChecksumRegistration::None, ""},
       {"question switched off", record("/d/list.txt", kSha1), true, false, ChecksumRegistration::None, ""},
       {"no file name", record("/d/", kSha1), true, true, ChecksumRegistration::None, ""},
