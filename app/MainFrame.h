@@ -1,14 +1,14 @@
 #pragma once
 
-#include <wx/arrstr.h>
-#include <wx/frame.h>
-#include <wx/iconbndl.h>
-
 #include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/frame.h>
+#include <wx/iconbndl.h>
 
 #include "app/MainCommandRules.h"
 #include "filelist/OpenData.h"

@@ -1,4 +1,6 @@
 // The main window's queue of incoming names, its workers and their finish.
+#include <algorithm>
+
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -7,8 +9,6 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
-
-#include <algorithm>
 
 #include "app/App.h"
 #include "app/MainFrame.h"
@@ -53,12 +53,8 @@ class WindowReadView : public ChecksumIOView {
   HashListCtrl& list;
 };
 
-bool IsFile(const wxString& name) {
-  return wxFileName::FileExists(name);
-}
-bool IsDirectory(const wxString& name) {
-  return wxFileName::DirExists(name);
-}
+bool IsFile(const wxString& name) { return wxFileName::FileExists(name); }
+bool IsDirectory(const wxString& name) { return wxFileName::DirExists(name); }
 }  // namespace
 
 void MainFrame::PostNames(wxEvtHandler* window, const wxArrayString& names) {
@@ -118,8 +114,7 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
 bool MainFrame::QueueChecksumFile(const wxString& name) {
   wxCriticalSectionLocker lock(windowLock);
   DefaultTypeConfirm confirm;
-  const int t =
-      ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
+  const int t = ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
   if (!HashMgr::IsValid(t, true)) return false;
   checksumQueues[static_cast<size_t>(t)].push_back(name);
   return true;
@@ -168,11 +163,10 @@ bool MainFrame::StartWorker(ThreadBase* worker) {
 
 bool MainFrame::StartComputeThread(int mode) {
   if (IsBusy()) return false;
-  const std::vector<long> selected =
-      mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
+  const std::vector<long> selected = mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
   if (mode == ComputeThread::SelectedRows && selected.empty()) return false;
-  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode),
-                                       selected, MainConfig::Get().GetComputeSettings()));
+  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode), selected,
+                                       MainConfig::Get().GetComputeSettings()));
 }
 
 bool MainFrame::StartFileThread(const std::vector<wxString>& names) {
@@ -207,8 +201,8 @@ void MainFrame::RememberOpenData(const OpenData& data, bool saving) {
 
 void MainFrame::OnWorkStart() {
   if (gauge || !MainConfig::Get().showStatusbar || !IsStatusBarShown()) return;
-  gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
-                      wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");
+  gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH,
+                      wxDefaultValidator, "gauge");
   // The bar is thinner than the field here and would leave the summary's
   // text showing through; the finish writes the summary again.
   SetStatusText(wxEmptyString, 2);
@@ -219,8 +213,7 @@ void MainFrame::PlaceGauge() {
   wxRect field;
   if (!gauge || !GetStatusBar()->GetFieldRect(2, field)) return;
   // Inside the field, clear of its border, in the middle of its height.
-  if (field.width > 8 && field.height > 4)
-    field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
+  if (field.width > 8 && field.height > 4) field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
   const int height = std::min(field.height, gauge->GetBestSize().y);
   gauge->SetSize(field.x, field.y + (field.height - height) / 2, field.width, height);
   gaugeMoved = false;
@@ -237,8 +230,7 @@ wxString MainFrame::FormatSummary(size_t count, size_t errors) {
   if (count == 0) return text;
   if (errors == 0) return text + _(" (All OK)");
   if (errors == 1) return text + _(" (1 error)");
-  return text +
-         wxString::Format(_(" (%s errors)"), FormatHelpers::FormatCount(static_cast<uint32_t>(errors)));
+  return text + wxString::Format(_(" (%s errors)"), FormatHelpers::FormatCount(static_cast<uint32_t>(errors)));
 }
 
 void MainFrame::UpdateSummary() {
@@ -267,14 +259,11 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   const ResultData result = ResultData::FromText(event.GetString());
   UpdateSummary();
   if (result.result >= 0 && result.result < listView->GetItemCount()) listView->EnsureVisible(result.result);
-  const wxString format =
-      event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
-  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count),
-                                   FormatHelpers::FormatCount(result.errors));
+  const wxString format = event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
+  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count), FormatHelpers::FormatCount(result.errors));
   if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
   SetStatusText(text, 1);
-  if (result.errors > 0)
-    wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
+  if (result.errors > 0) wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
   PostNames(this);
 }
 
@@ -291,8 +280,7 @@ void MainFrame::OnAddFiles(wxCommandEvent&) {
 void MainFrame::OnAddDirectory(wxCommandEvent&) {
   if (IsBusy()) return;
   MainConfig& config = MainConfig::Get();
-  wxDirDialog dialog(this, _("Add the directory."), config.selectedDir,
-                     wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  wxDirDialog dialog(this, _("Add the directory."), config.selectedDir, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   config.selectedDir = dialog.GetPath();
   StartFileThread({dialog.GetPath()});
