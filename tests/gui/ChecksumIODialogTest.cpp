@@ -537,3 +537,50 @@ TEST_F(MainChecksumCommandsTest, FailedSaveKeepsTheOldFileAndAsksAgain) {
   ASSERT_TRUE(MainConfig::Get().FindOpenData(Path("MD5.SUM"), history));
   EXPECT_EQ(history.lfCode, 3);
 }
+
+TEST_F(ChecksumIODialogTest, CodeChoicesListTheEnabledCodesOnce) {
+  auto items = [](wxChoice* choice) {
+    std::vector<wxString> texts;
+    for (unsigned int i = 0; i < choice->GetCount(); ++i) texts.push_back(choice->GetString(i));
+    return texts;
+  };
+  ChecksumIODialog* open = Dialog(kMd5, true);
+  EXPECT_EQ(
+      items(open->GetCharCodeChoice()),
+      (std::vector<wxString>{"English (ASCII)", "Japanese (EUC-JP)", "Japanese (SHIFT_JIS)", "Japanese (JIS)",
+                             "Unicode (UTF-8)", "Unicode (UTF-16)", "Unicode (UTF-16BE)", "Unicode (UTF-32)",
+                             "Unicode (UTF-32BE)", "Auto Detect"}));
+  EXPECT_EQ(items(open->GetLfCodeChoice()),
+            (std::vector<wxString>{"Windows (CR+LF)", "Old Macintosh (CR)", "UNIX (LF)", "Auto Detect"}));
+  // Selecting by a little-endian name or id selects the item that stands
+  // for it; ids without an item change nothing.
+  qolLfCodeChoice* lf = open->GetLfCodeChoice();
+  EXPECT_EQ(lf->SetSelectionById(0), 3);
+  EXPECT_EQ(lf->SetSelectionById(4), -1);
+  EXPECT_EQ(lf->GetSelectedId(), 0);
+  open->GetCharCodeChoice()->SetSelectionByName("utf_16le");
+  EXPECT_EQ(open->GetCharCodeChoice()->GetString(open->GetCharCodeChoice()->GetSelection()),
+            "Unicode (UTF-16)");
+  // The toolkit's data transfer: detection when allowed, else the defaults.
+  open->GetCharCodeChoice()->TransferDataToWindow();
+  EXPECT_EQ(open->GetCharCodeChoice()->GetSelectedId(), CharCode::Auto);
+  ChecksumIODialog* save = Dialog(kMd5, false);
+  save->GetCharCodeChoice()->TransferDataToWindow();
+  save->GetLfCodeChoice()->TransferDataToWindow();
+  EXPECT_EQ(save->GetCharCodeChoice()->GetSelectedId(), qolCharCode::Get().GetDefaultCode());
+  EXPECT_EQ(save->GetLfCodeChoice()->GetSelectedId(), 1);
+}
+
+TEST_F(ChecksumIODialogTest, EditMenuOpensAtThePointerOverTheButtonElseAtItsCentre) {
+  ChecksumIODialog* dialog = Dialog(kMd5, false);
+  dialog->Show();
+  ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));
+  qolDropDownButton* button = dialog->GetEditButton();
+  const wxSize size = button->GetClientSize();
+  wxUIActionSimulator simulator;
+  const wxPoint inside(size.x / 4, size.y / 3);
+  testsupport::MovePointer(simulator, button->ClientToScreen(inside));
+  EXPECT_TRUE(WaitFor([&] { return button->GetPopupPosition() == inside; })) << button->GetPopupPosition().x;
+  testsupport::MovePointer(simulator, button->ClientToScreen(wxPoint(size.x + 40, size.y + 40)));
+  EXPECT_TRUE(WaitFor([&] { return button->GetPopupPosition() == wxPoint(size.x / 2, size.y / 2); }));
+}
