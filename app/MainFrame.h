@@ -37,7 +37,8 @@ class wxHtmlHelpController;
  * The commands that change the view, the hash type, and show the about box
  * and the help are in MainFrameCommands.cpp; the commands on the list rows
  * in MainListCommands.cpp; the queue of incoming names, the workers and
- * their finish in MainWorkCommands.cpp.
+ * their finish in MainWorkCommands.cpp; opening and saving checksum files
+ * in MainChecksumCommands.cpp.
  *
  * Names handed to the window (event 3857: the command line, a drop) pass
  * one queue: checksum files by the recognition rules wait in their type's
@@ -155,6 +156,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   /** Registers and runs a created worker; false (with the message) when it
    *  can't run. */
   bool StartWorker(ThreadBase* worker);
+  /** Reads the checksum file of `record` into the list as its type (made
+   *  current), remembers it and puts it first in the history; the finish
+   *  (3856) is posted when the read succeeds. */
+  bool ReadChecksumFile(OpenData& record);
   void OnFinish(wxCommandEvent& event);
   void OnAddFiles(wxCommandEvent& event);
   void OnAddDirectory(wxCommandEvent& event);
@@ -165,6 +170,11 @@ class MainFrame : public wxFrame, public WorkerWindow {
   /** Queues ApplyWorkerRequests unless one is queued; under requestsMutex. */
   void WakeForRequests();
   void PlaceGauge();
+
+  // Open and Save Checksum File (MainChecksumCommands.cpp).
+  void BindChecksumCommands();
+  void OnOpenChecksumFile(wxCommandEvent& event);
+  void OnSaveChecksumFile(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);

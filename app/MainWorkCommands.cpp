@@ -122,8 +122,13 @@ bool MainFrame::QueueChecksumFile(const wxString& name) {
 
 void MainFrame::OpenQueued(int t, const wxString& name) {
   wxBusyCursor wait;
+  OpenData record = ChecksumRecognizer::MakeDropOpenData(name, t, MainConfig::Get().GetRecognitionRules());
+  // A file that can't be read is passed over: the queue goes on.
+  if (!ReadChecksumFile(record)) PostNames(this);
+}
+
+bool MainFrame::ReadChecksumFile(OpenData& record) {
   MainConfig& config = MainConfig::Get();
-  OpenData record = ChecksumRecognizer::MakeDropOpenData(name, t, config.GetRecognitionRules());
   SetHashType(record.hashType);
   ChecksumIO reader(config.GetEntryOptions());
   WindowReadView view(*this, *listView);
@@ -135,9 +140,8 @@ void MainFrame::OpenQueued(int t, const wxString& name) {
     wxCommandEvent finish(wxEVT_MENU, ThreadBase::kChecksumReadId);
     finish.SetString(result.ToText());
     wxQueueEvent(this, finish.Clone());
-  } else {
-    PostNames(this);
   }
+  return read;
 }
 
 bool MainFrame::StartWorker(ThreadBase* worker) {

@@ -1,0 +1,60 @@
+// The main window's Open Checksum File and Save Checksum File As.
+#include <wx/utils.h>
+
+#include "app/MainFrame.h"
+#include "checksum/ChecksumIO.h"
+#include "checksum/ui/ChecksumIODialog.h"
+#include "filelist/EntryList.h"
+#include "qol/ui/qolLogDialog.h"
+#include "settings/MainConfig.h"
+
+void MainFrame::BindChecksumCommands() {
+  Bind(wxEVT_MENU, &MainFrame::OnOpenChecksumFile, this, 5000);
+  Bind(wxEVT_MENU, &MainFrame::OnSaveChecksumFile, this, 5004);
+}
+
+void MainFrame::OnOpenChecksumFile(wxCommandEvent&) {
+  if (IsBusy()) return;
+  OpenData record;
+  {
+    ChecksumIODialog dialog(this, MainConfig::Get().hashType, record, true, openData, listBaseDir);
+    if (dialog.ShowModal() != wxID_OK) return;
+  }
+  wxBusyCursor wait;
+  if (!ReadChecksumFile(record)) qolLogDialog::Show(this, _("File read error"), record.fileName);
+}
+
+void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {
+  if (IsBusy() || entries.Lock().GetCount() == 0) return;
+  // A failed write shows the dialog again, starting from what was chosen.
+  OpenData start = openData;
+  wxString baseDir = listBaseDir;
+  for (;;) {
+    OpenData record;
+    {
+      ChecksumIODialog dialog(this, MainConfig::Get().hashType, record, false, start, baseDir);
+      if (dialog.ShowModal() != wxID_OK) return;
+    }
+    record.written = true;
+    bool saved = false;
+    bool unencodable = false;
+    {
+      wxBusyCursor wait;
+      ChecksumIO writer(MainConfig::Get().GetEntryOptions());
+      saved = writer.Write(entries, record);
+      unencodable = writer.HadConversionError();
+    }
+    if (saved) {
+      // The list's file and the history learn of the file only once it
+      // exists: a failed save must not leave a record of a file that was
+      // never written.
+      RememberOpenData(record, true);
+      MainConfig::Get().AddOpenData(record);
+      if (unencodable) qolLogDialog::Show(this, ChecksumIO::GetConversionErrorMessage(), record.fileName);
+      return;
+    }
+    qolLogDialog::Show(this, _("File write error"), record.fileName);
+    start = record;
+    baseDir.clear();
+  }
+}
