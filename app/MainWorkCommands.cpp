@@ -15,6 +15,7 @@
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumRecognizer.h"
+#include "checksum/ui/ChecksumConfirmDialog.h"
 #include "filelist/ComputeThread.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileThread.h"
@@ -26,13 +27,19 @@
 #include "settings/MainConfig.h"
 
 namespace {
-// Asks nothing yet: a "(Confirm)" name is read with its pattern's default
-// type, or added as a plain file when the pattern has none.
-class DefaultTypeConfirm : public ChecksumConfirm {
+// A "(Confirm)" name asks the user, over the window brought to the front:
+// the names usually come from a drop out of another program's window.
+class WindowChecksumConfirm : public ChecksumConfirm {
  public:
-  int Confirm(const wxString&, const ChecksumInfo& matched) override {
-    return HashMgr::IsValid(matched.defaultHashType, true) ? matched.defaultHashType : -2;
+  explicit WindowChecksumConfirm(MainFrame& frame) : frame(frame) {}
+  int Confirm(const wxString& path, const ChecksumInfo& matched) override {
+    frame.Raise();
+    ChecksumConfirmDialog dialog(&frame, path, matched);
+    return dialog.Ask();
   }
+
+ private:
+  MainFrame& frame;
 };
 
 // A checksum file read on the GUI thread shows its progress and its rows
@@ -113,7 +120,7 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
 
 bool MainFrame::QueueChecksumFile(const wxString& name) {
   wxCriticalSectionLocker lock(windowLock);
-  DefaultTypeConfirm confirm;
+  WindowChecksumConfirm confirm(*this);
   const int t = ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
   if (!HashMgr::IsValid(t, true)) return false;
   checksumQueues[static_cast<size_t>(t)].push_back(name);

@@ -18,11 +18,13 @@
 #include "app/App.h"
 #include "app/DropFile.h"
 #include "app/MainFrame.h"
+#include "checksum/ui/ChecksumConfirmDialog.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "hash/HashTypes.h"
+#include "hash/ui/HashTypeChoice.h"
 #include "qoaui/qoAuiConfig.h"
 #include "settings/MainConfig.h"
 #include "support/GuiWait.h"
@@ -34,16 +36,22 @@ using testsupport::WaitFor;
 
 // Answers every modal dialog at once with OK and keeps the messages of the
 // message boxes, so that a run that reports a problem does not wait for a
-// click.
+// click. The checksum file question is answered as it stands (OK on what
+// it preselected); the types it offered are kept.
 class MessageCatcher : public wxModalDialogHook {
  public:
   MessageCatcher() { Register(); }
   ~MessageCatcher() override { Unregister(); }
   std::vector<wxString> messages;
+  std::vector<int> offeredTypes;
 
  protected:
   int Enter(wxDialog* dialog) override {
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) messages.push_back(box->GetMessage());
+    if (auto* confirm = dynamic_cast<ChecksumConfirmDialog*>(dialog)) {
+      offeredTypes.push_back(confirm->GetHashChoice()->GetHashType());
+      if (!confirm->TransferDataFromWindow()) return wxID_CANCEL;
+    }
     return wxID_OK;
   }
   void Exit(wxDialog*) override {}
@@ -165,6 +173,8 @@ TEST_F(MainWorkTest, FolderFirstThenTheChecksumFileThenTheComputation) {
   EXPECT_EQ(EntryCopy(0).GetNewHash(HashTypeMd5), "f97c5d29941bfb1b2fdab0874906ab82");
   EXPECT_EQ(Status(2), "2 (All OK)");
   EXPECT_TRUE(catcher.messages.empty());
+  // The question was asked once, with the pattern's MD5 preselected.
+  EXPECT_EQ(catcher.offeredTypes, std::vector<int>{HashTypeMd5});
 }
 
 TEST_F(MainWorkTest, ComputeAllReportsMissingAndDifferingFiles) {
