@@ -86,6 +86,7 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   BindCommands();
   BindListCommands();
   BindWorkCommands();
+  BindConvertCommands();
   constructed = true;
 }
 

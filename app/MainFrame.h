@@ -166,6 +166,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void WakeForRequests();
   void PlaceGauge();
 
+  // Directory conversion (MainConvertCommands.cpp).
+  void BindConvertCommands();
+  void OnConvertDirectory(wxCommandEvent& event);
+
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -19,6 +21,8 @@
 #include "app/DropFile.h"
 #include "app/MainFrame.h"
 #include "checksum/ui/ChecksumConfirmDialog.h"
+#include "checksum/ui/ConvertDirDialog.h"
+#include "filelist/ui/ResultDialog.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/ui/HashListCtrl.h"
@@ -209,6 +213,53 @@ TEST_F(MainWorkTest, ComputeAllReportsMissingAndDifferingFiles) {
     if (listed[i] == Path("bad.txt")) EXPECT_EQ(entry.GetStatusText(HashTypeMd5), "NG: hash value is different");
     if (listed[i] == Path("good.txt")) EXPECT_EQ(entry.GetNewHash(HashTypeMd5), "b8a9f715dbb64fd5c56e7783c6820a61");
   }
+}
+
+// Directory Conversion from the menu: the names move, the rows and the
+// summary show the files that are not there.
+TEST_F(MainWorkTest, DirectoryConversionCommandConvertsTheList) {
+  ASSERT_TRUE(wxMkdir(Path("old")));
+  ASSERT_TRUE(wxMkdir(Path("new")));
+  Write("old/a.txt", "a");
+  Write("old/b.txt", "b");
+  Write("new/a.txt", "a");
+  Post({Path("old")});
+  ASSERT_TRUE(WaitIdleWith("Added: 2  Error: 0"));
+  EXPECT_EQ(Status(2), "2 (All OK)");
+
+  class ConvertAnswer : public wxModalDialogHook {
+   public:
+    ConvertAnswer(const wxString& before, const wxString& after) : before(before), after(after) { Register(); }
+    ~ConvertAnswer() override { Unregister(); }
+    bool asked = false;
+    std::vector<wxString> result;
+
+   protected:
+    int Enter(wxDialog* dialog) override {
+      if (auto* convert = dynamic_cast<ConvertDirDialog*>(dialog)) {
+        asked = true;
+        convert->GetBeforeBox()->SetValue(before);
+        convert->GetAfterBox()->SetValue(after);
+        convert->GetCheckExistBox()->SetValue(true);
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        convert->GetEventHandler()->ProcessEvent(click);
+        return wxID_CANCEL;
+      }
+      if (auto* shown = dynamic_cast<ResultDialog*>(dialog)) result = shown->GetTexts();
+      return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+   private:
+    wxString before, after;
+  } answer(Path("old"), Path("new"));
+  Command(1003);
+  ASSERT_TRUE(answer.asked);
+  EXPECT_EQ(ListedNames(), (std::vector<wxString>{Path("new/a.txt"), Path("new/b.txt")}));
+  EXPECT_EQ(answer.result,
+            (std::vector<wxString>{"Checked:", "2", "files", "Conved:", "2", "files", "Error:", "1", "files"}));
+  EXPECT_EQ(EntryCopy(1).GetStatusText(HashTypeMd5), "NG: can't get file status");
+  EXPECT_EQ(Status(2), "2 (1 error)");
 }
 
 // A file large enough that a run over it lasts until it is stopped: 64 GiB
