@@ -265,6 +265,12 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   const wxString format = event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
   wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count), FormatHelpers::FormatCount(result.errors));
   if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
+  // Lines of a checksum file that were taken for nothing would otherwise
+  // go unnoticed: the list just lacks their files.
+  if (event.GetId() == ThreadBase::kChecksumReadId && result.unread > 0) {
+    text << wxString::Format(wxPLURAL("  Not read: %s line", "  Not read: %s lines", result.unread),
+                             FormatHelpers::FormatCount(result.unread));
+  }
   SetStatusText(text, 1);
   if (result.errors > 0) wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
   PostNames(this);

@@ -215,6 +215,25 @@ TEST_F(MainWorkTest, ComputeAllReportsMissingAndDifferingFiles) {
   }
 }
 
+// A checksum file with lines that are no checksum lines says how many were
+// not read after the finish texts; one without says nothing of them.
+TEST_F(MainWorkTest, ChecksumReadTellsTheLinesNotRead) {
+  MainConfig::Get().showChecksumConfirmDialog = false;
+  MainConfig::Get().checksumInfos.emplace(MainConfig::Get().checksumInfos.begin(), HashTypeMd5, "*.md5", HashTypeMd5);
+  Write("two.txt", "two");
+  Write("sums.md5", "b8a9f715dbb64fd5c56e7783c6820a61 *two.txt\nnot a line\n\nneither this\n");
+  MessageCatcher catcher;
+  Post({Path("sums.md5")});
+  ASSERT_TRUE(WaitIdleWith("Added: 1  Error: 0"));
+  EXPECT_TRUE(Status(1).EndsWith("  Not read: 2 lines")) << Status(1);
+
+  Write("clean.md5", "b8a9f715dbb64fd5c56e7783c6820a61 *two.txt\n");
+  frame->SetStatusText("", 1);
+  Post({Path("clean.md5")});
+  ASSERT_TRUE(WaitIdleWith("Added: 0  Error: 0"));
+  EXPECT_FALSE(Status(1).Contains("Not read")) << Status(1);
+}
+
 // Directory Conversion from the menu: the names move, the rows and the
 // summary show the files that are not there.
 TEST_F(MainWorkTest, DirectoryConversionCommandConvertsTheList) {
