@@ -75,9 +75,16 @@ ChecksumConfirmDialog::ChecksumConfirmDialog(wxWindow* parent, const wxString& p
   UpdateHashEnabling();
   readButton->Bind(wxEVT_RADIOBUTTON, &ChecksumConfirmDialog::OnRadio, this);
   usualButton->Bind(wxEVT_RADIOBUTTON, &ChecksumConfirmDialog::OnRadio, this);
-  // Without a Cancel button the Escape key and the frame's close box end
-  // the dialog with this id: no answer.
+  // There is no Cancel button: the frame's close box would otherwise press
+  // OK. It and the Escape key end the dialog without an answer.
   SetEscapeId(wxID_CANCEL);
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) {
+      EndModal(wxID_CANCEL);
+    } else {
+      event.Skip();
+    }
+  });
 
   SetSizerAndFit(top);
   ok->SetFocus();

@@ -47,16 +47,22 @@ class ChecksumConfirmDialogTest : public ::testing::Test {
     event.SetInt(1);
     button->GetEventHandler()->ProcessEvent(event);
   }
-  // Shows the dialog and presses OK (or closes it with `closeId`) from the
-  // event loop it runs.
+  // Shows the dialog and, from the event loop it runs, presses OK (wxID_OK),
+  // its close box (wxID_CLOSE) or Escape (anything else).
   static int AskAndPress(ChecksumConfirmDialog& dialog, int id = wxID_OK) {
     dialog.CallAfter([&dialog, id] {
       if (id == wxID_OK) {
         wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
         click.SetEventObject(dialog.FindWindow(wxID_OK));
         dialog.GetEventHandler()->ProcessEvent(click);
+      } else if (id == wxID_CLOSE) {
+        // The frame's close box.
+        dialog.Close();
       } else {
-        dialog.EndModal(id);
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(&dialog);
+        dialog.GetEventHandler()->ProcessEvent(escape);
       }
     });
     return dialog.Ask();
@@ -142,6 +148,9 @@ TEST_F(ChecksumConfirmDialogTest, AnswerWithoutSaveLeavesTheRecordAndClosingAnsw
     EXPECT_TRUE(dialog.GetHideBox()->GetValue());
     dialog.GetHideBox()->SetValue(false);
     dialog.GetSaveBox()->SetValue(true);
+    EXPECT_EQ(AskAndPress(dialog, wxID_CLOSE), HashTypeNone);
+    EXPECT_EQ(Registered(path).hashType, HashTypeConfirm);
+    EXPECT_FALSE(MainConfig::Get().showChecksumConfirmDialog);
     EXPECT_EQ(AskAndPress(dialog, wxID_CANCEL), HashTypeNone);
     EXPECT_EQ(Registered(path).hashType, HashTypeConfirm);
     EXPECT_FALSE(MainConfig::Get().showChecksumConfirmDialog);
