@@ -7,6 +7,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dirdlg.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -114,6 +115,39 @@ TEST_F(ConvertDirDialogTest, ProposesTheSelectedRowsDirectoryFirst) {
   list->DeselectAll();
   ConvertDirDialog unselected(frame, *list, entries, countSummary);
   EXPECT_EQ(unselected.GetBeforeBox()->GetValue(), "/first");
+}
+
+// Each browse button asks for its own directory. (The native dialog of
+// GTK can't be answered with a path without showing it.)
+TEST_F(ConvertDirDialogTest, BrowseButtonsAskForTheirDirectories) {
+  class DirAnswer : public wxModalDialogHook {
+   public:
+    DirAnswer() { Register(); }
+    ~DirAnswer() override { Unregister(); }
+    std::vector<wxString> messages;
+
+   protected:
+    int Enter(wxDialog* dialog) override {
+      if (auto* dir = dynamic_cast<wxDirDialog*>(dialog)) {
+        messages.push_back(dir->GetMessage());
+      }
+      return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+  };
+  ConvertDirDialog dialog(frame, *list, entries, countSummary);
+  dialog.GetBeforeBox()->SetValue("/tmp");
+  dialog.GetAfterBox()->SetValue("/");
+  DirAnswer answer;
+  for (const int id : {ConvertDirDialog::kBrowseBeforeId, ConvertDirDialog::kBrowseAfterId}) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    dialog.GetEventHandler()->ProcessEvent(click);
+  }
+  EXPECT_EQ(answer.messages, (std::vector<wxString>{"Choose a directory before the conversion.",
+                                                    "Choose a directory after the conversion."}));
+  // Cancelled: the boxes keep their texts.
+  EXPECT_EQ(dialog.GetBeforeBox()->GetValue(), "/tmp");
+  EXPECT_EQ(dialog.GetAfterBox()->GetValue(), "/");
 }
 
 TEST_F(ConvertDirDialogTest, RefusesMissingRelativeAndSameDirectories) {
