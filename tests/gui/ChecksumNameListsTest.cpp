@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "checksum/ChecksumInfo.h"
 #include "checksum/ui/ChecksumListCtrl.h"
@@ -19,6 +20,7 @@
 #include "hash/HashTypes.h"
 #include "hash/ui/HashTypeChoice.h"
 #include "settings/MainConfig.h"
+#include "support/GuiWait.h"
 
 namespace {
 constexpr int kSha1 = 29;
@@ -131,6 +133,16 @@ TEST_F(ChecksumNameListsTest, ListSortsByEitherKeyInEitherDirection) {
   EXPECT_EQ(list->GetRecord(1)->hashType, HashTypeMd5);
   EXPECT_EQ(list->GetRecord(2)->hashType, kSha1);
 
+  // A click on the sort column's header turns the direction.
+  wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+  click.m_col = 1;
+  click.SetEventObject(list);
+  list->GetEventHandler()->ProcessEvent(click);
+  EXPECT_EQ(sortColumn, 1);
+  EXPECT_FALSE(ascending);
+  EXPECT_EQ(Names(*list), (std::vector<wxString>{"x.md5", "x.md5", "X.MD5"}));
+  EXPECT_EQ(list->GetRecord(0)->hashType, kSha1);
+
   // A column the control doesn't have sorts by the first, ascending.
   sortColumn = 7;
   ascending = false;
@@ -155,6 +167,19 @@ TEST_F(ChecksumNameListsTest, ListKeysSendTheirCommands) {
   press(list, 'A', wxMOD_CONTROL);
   press(list, 'A', 0);
   EXPECT_EQ(commands, (std::vector<int>{3701, 3702}));
+
+  // The same from the keyboard, which the list's inner window receives.
+  commands.clear();
+  list->SetSize(frame->GetClientSize());
+  list->Load(records);
+  list->SetFocus();
+  ASSERT_TRUE(testsupport::WaitFor([&] { return list->HasFocus() || wxWindow::FindFocus() != nullptr; }));
+  wxUIActionSimulator simulator;
+  simulator.Char(WXK_DELETE);
+  simulator.Char('a', wxMOD_CONTROL);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return commands.size() >= 2; }, 3000));
+  EXPECT_EQ(commands, (std::vector<int>{3701, 3702}));
+
   commands.clear();
   ChecksumListCtrl* single = MakeList(false, wxLC_REPORT | wxLC_SINGLE_SEL);
   press(single, 'A', wxMOD_CONTROL);
