@@ -3,7 +3,9 @@
 #include "checksum/ui/ConvertDirDialog.h"
 #include "filelist/ui/HashListCtrl.h"
 
-void MainFrame::BindConvertCommands() { Bind(wxEVT_MENU, &MainFrame::OnConvertDirectory, this, 1003); }
+void MainFrame::BindConvertCommands() {
+  Bind(wxEVT_MENU, &MainFrame::OnConvertDirectory, this, 1003);
+}
 
 void MainFrame::OnConvertDirectory(wxCommandEvent&) {
   // Names change under the workers' feet otherwise.

@@ -1,8 +1,8 @@
 #include "filelist/DirectoryConverter.h"
 
-#include <algorithm>
-
 #include <wx/stopwatch.h>
+
+#include <algorithm>
 
 #include "filelist/EntryList.h"
 #include "qol/qolFileName.h"
@@ -16,9 +16,12 @@ wxString DirectoryConverter::NormalizeDirectory(const wxString& directory) {
   return normal;
 }
 
-bool DirectoryConverter::IsSameDirectory(const wxString& a, const wxString& b) { return qolIsSameFileName(a, b); }
+bool DirectoryConverter::IsSameDirectory(const wxString& a, const wxString& b) {
+  return qolIsSameFileName(a, b);
+}
 
-wxString DirectoryConverter::ReplacePrefix(const wxString& fullName, const wxString& before, const wxString& after) {
+wxString DirectoryConverter::ReplacePrefix(const wxString& fullName, const wxString& before,
+                                           const wxString& after) {
   if (before.empty() || fullName.length() < before.length()) return wxString();
   if (!qolIsSameFileName(fullName.Left(before.length()), before)) return wxString();
   return after + fullName.Mid(before.length());
@@ -26,7 +29,8 @@ wxString DirectoryConverter::ReplacePrefix(const wxString& fullName, const wxStr
 
 DirectoryConverter::Counts DirectoryConverter::ConvertDirectories(EntryList& entries, const wxString& before,
                                                                   const wxString& after, bool checkExist,
-                                                                  int progressIntervalMs, Progress& progress) {
+                                                                  int progressIntervalMs,
+                                                                  Progress& progress) {
   // With the separator at the end a prefix covers whole directory names only.
   const wxString from = qolFileName::EnsureTrailingSeparator(before);
   const wxString to = qolFileName::EnsureTrailingSeparator(after);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <vector>
-
-#include <wx/string.h>
 
 class EntryList;
 

@@ -17,15 +17,16 @@
 #include "qol/qolFileName.h"
 #include "settings/MainConfig.h"
 
-ChecksumConfirmDialog::ChecksumConfirmDialog(wxWindow* parent, const wxString& path, const ChecksumInfo& matched)
+ChecksumConfirmDialog::ChecksumConfirmDialog(wxWindow* parent, const wxString& path,
+                                             const ChecksumInfo& matched)
     : qolDialogBase(parent, wxID_ANY, _("Confirm Checksum File"), wxString()), matched(matched) {
   const qolFileName file(path);
   auto* top = new wxBoxSizer(wxVERTICAL);
 
   // The icon beside the three facts of the file.
   auto* head = new wxBoxSizer(wxHORIZONTAL);
-  head->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_QUESTION, wxART_MESSAGE_BOX)), 0,
-            wxALL, 5);
+  head->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_QUESTION, wxART_MESSAGE_BOX)),
+            0, wxALL, 5);
   auto* facts = new wxFlexGridSizer(2, 5, 5);
   facts->AddGrowableCol(1);
   const auto addFact = [this, facts](const wxString& label, const wxString& value) {
@@ -40,8 +41,9 @@ ChecksumConfirmDialog::ChecksumConfirmDialog(wxWindow* parent, const wxString& p
   top->Add(head, 0, wxEXPAND);
   top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
-  top->Add(new wxStaticText(this, wxID_ANY, _("The above file is like the checksum file.\nHow do you add it?")), 0,
-           wxALL, 5);
+  top->Add(
+      new wxStaticText(this, wxID_ANY, _("The above file is like the checksum file.\nHow do you add it?")), 0,
+      wxALL, 5);
   readButton = new wxRadioButton(this, wxID_ANY, _("Read the content as a checksum file"), wxDefaultPosition,
                                  wxDefaultSize, wxRB_GROUP);
   top->Add(readButton, 0, wxALL, 5);
@@ -90,7 +92,9 @@ ChecksumConfirmDialog::ChecksumConfirmDialog(wxWindow* parent, const wxString& p
   ok->SetFocus();
 }
 
-int ChecksumConfirmDialog::Ask() { return ShowModal() == wxID_OK ? result : HashTypeNone; }
+int ChecksumConfirmDialog::Ask() {
+  return ShowModal() == wxID_OK ? result : HashTypeNone;
+}
 
 bool ChecksumConfirmDialog::TransferDataFromWindow() {
   int answer = HashTypeGeneral;
@@ -113,7 +117,9 @@ bool ChecksumConfirmDialog::TransferDataFromWindow() {
   return true;
 }
 
-void ChecksumConfirmDialog::OnRadio(wxCommandEvent&) { UpdateHashEnabling(); }
+void ChecksumConfirmDialog::OnRadio(wxCommandEvent&) {
+  UpdateHashEnabling();
+}
 
 void ChecksumConfirmDialog::UpdateHashEnabling() {
   const bool reading = readButton->GetValue();

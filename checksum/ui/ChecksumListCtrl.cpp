@@ -1,15 +1,17 @@
 #include "checksum/ui/ChecksumListCtrl.h"
 
-#include <algorithm>
-
 #include <wx/artprov.h>
 #include <wx/imaglist.h>
 #include <wx/intl.h>
 
+#include <algorithm>
+
 #include "hash/HashMgr.h"
 
 namespace {
-wxString DisplayName(int hashType) { return wxString::FromUTF8(HashMgr::Get().GetDisplayName(hashType)); }
+wxString DisplayName(int hashType) {
+  return wxString::FromUTF8(HashMgr::Get().GetDisplayName(hashType));
+}
 
 // Letter case aside first, then exactly, so that the order is total.
 int CompareText(const wxString& a, const wxString& b) {
@@ -19,11 +21,13 @@ int CompareText(const wxString& a, const wxString& b) {
 
 int wxCALLBACK CompareRows(wxIntPtr a, wxIntPtr b, wxIntPtr control) {
   const auto* list = reinterpret_cast<const ChecksumListCtrl*>(control);
-  return list->CompareRecords(*reinterpret_cast<const ChecksumInfo*>(a), *reinterpret_cast<const ChecksumInfo*>(b));
+  return list->CompareRecords(*reinterpret_cast<const ChecksumInfo*>(a),
+                              *reinterpret_cast<const ChecksumInfo*>(b));
 }
 }  // namespace
 
-ChecksumListCtrl::ChecksumListCtrl(wxWindow* parent, bool fileNameFirst, int& sortColumn, bool& ascending, long style)
+ChecksumListCtrl::ChecksumListCtrl(wxWindow* parent, bool fileNameFirst, int& sortColumn, bool& ascending,
+                                   long style)
     : wxListCtrl(parent, kWindowId, wxDefaultPosition, wxDefaultSize, style | wxLC_REPORT),
       fileNameFirst(fileNameFirst),
       sortColumn(sortColumn),
@@ -91,13 +95,15 @@ void ChecksumListCtrl::DeleteSelected() {
     if (GetItemState(row, wxLIST_STATE_SELECTED) == 0) continue;
     const auto* record = reinterpret_cast<const ChecksumInfo*>(GetItemData(row));
     DeleteItem(row);
-    records.erase(std::find_if(records.begin(), records.end(),
-                               [record](const std::unique_ptr<ChecksumInfo>& p) { return p.get() == record; }));
+    records.erase(
+        std::find_if(records.begin(), records.end(),
+                     [record](const std::unique_ptr<ChecksumInfo>& p) { return p.get() == record; }));
   }
 }
 
 void ChecksumListCtrl::SelectAllRows() {
-  for (long row = 0; row < GetItemCount(); ++row) SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  for (long row = 0; row < GetItemCount(); ++row)
+    SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
 
 void ChecksumListCtrl::SortRows() {
@@ -143,7 +149,8 @@ void ChecksumListCtrl::FitColumn(int column, const wxString& text) {
 void ChecksumListCtrl::OnKeyDown(wxKeyEvent& event) {
   if (event.GetKeyCode() == WXK_DELETE && !event.HasAnyModifiers()) {
     SendCommand(kDeleteCommand);
-  } else if (event.GetKeyCode() == 'A' && event.GetModifiers() == wxMOD_CONTROL && !HasFlag(wxLC_SINGLE_SEL)) {
+  } else if (event.GetKeyCode() == 'A' && event.GetModifiers() == wxMOD_CONTROL &&
+             !HasFlag(wxLC_SINGLE_SEL)) {
     SendCommand(kSelectAllCommand);
   } else {
     event.Skip();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <wx/listctrl.h>
+
 #include <memory>
 #include <vector>
-
-#include <wx/listctrl.h>
 
 #include "checksum/ChecksumInfo.h"
 

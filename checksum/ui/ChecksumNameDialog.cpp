@@ -79,7 +79,8 @@ bool ChecksumNameDialog::TransferDataFromWindow() {
     // registered *.md5 is offered as MD5 when it asks.
     const ChecksumInfoList defaults = MakeDefaultChecksumInfos();
     const ChecksumInfo* match = ChecksumRecognizer::FindChecksumInfo(pattern, defaults);
-    if (match != nullptr && HashMgr::IsValid(match->defaultHashType, true)) record.defaultHashType = match->defaultHashType;
+    if (match != nullptr && HashMgr::IsValid(match->defaultHashType, true))
+      record.defaultHashType = match->defaultHashType;
   }
   return true;
 }

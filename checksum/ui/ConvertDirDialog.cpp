@@ -1,8 +1,5 @@
 #include "checksum/ui/ConvertDirDialog.h"
 
-#include <memory>
-#include <vector>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -13,6 +10,9 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+
+#include <memory>
+#include <vector>
 
 #include "filelist/DirectoryConverter.h"
 #include "filelist/EntryList.h"
@@ -71,9 +71,10 @@ ConvertDirDialog::ConvertDirDialog(wxWindow* parent, HashListCtrl& listView, Ent
   top->Add(grid, 0, wxEXPAND | wxALL, 5);
   checkExistBox = new wxCheckBox(this, wxID_ANY, _("Check the existence of the file after the conversion"));
   top->Add(checkExistBox, 0, wxALL, 5);
-  top->Add(new wxStaticText(this, wxID_ANY,
-                            _("The directory of the file in the list is converted.\n(The real file does not change. "
-                              "Only data in the list is changed.)")),
+  top->Add(new wxStaticText(
+               this, wxID_ANY,
+               _("The directory of the file in the list is converted.\n(The real file does not change. "
+                 "Only data in the list is changed.)")),
            0, wxALL, 5);
   top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
   auto* buttons = new wxStdDialogButtonSizer();
@@ -141,7 +142,7 @@ void ConvertDirDialog::Convert(const wxString& before, const wxString& after, bo
       entries, before, after, checkExist, MainConfig::Get().progressInterval, progress);
   if (checkExist && refreshSummary) refreshSummary();
   const auto number = [](size_t n) { return wxString::Format(wxT("%d"), static_cast<int>(n)); };
-  std::vector<wxString> texts{_("Checked:"), number(counts.checked), _("files"),
+  std::vector<wxString> texts{_("Checked:"), number(counts.checked),   _("files"),
                               _("Conved:"),  number(counts.converted), _("files")};
   if (checkExist) texts.insert(texts.end(), {_("Error:"), number(counts.errors), _("files")});
   ResultDialog result(this, _("Converted"), texts);
@@ -151,8 +152,9 @@ void ConvertDirDialog::Convert(const wxString& before, const wxString& after, bo
 void ConvertDirDialog::OnBrowse(wxCommandEvent& event) {
   const bool before = event.GetId() == kBrowseBeforeId;
   wxComboBox* box = before ? beforeBox : afterBox;
-  wxDirDialog dialog(this,
-                     before ? _("Choose a directory before the conversion.") : _("Choose a directory after the conversion."),
-                     box->GetValue(), wxDD_DEFAULT_STYLE);
+  wxDirDialog dialog(
+      this,
+      before ? _("Choose a directory before the conversion.") : _("Choose a directory after the conversion."),
+      box->GetValue(), wxDD_DEFAULT_STYLE);
   if (dialog.ShowModal() == wxID_OK) box->SetValue(dialog.GetPath());
 }

@@ -11,7 +11,8 @@
 #include "checksum/ui/ChecksumListCtrl.h"
 #include "hash/HashMgr.h"
 
-DefaultNameDialog::DefaultNameDialog(wxWindow* parent, const wxString& title, ChecksumListCtrl& list, long row)
+DefaultNameDialog::DefaultNameDialog(wxWindow* parent, const wxString& title, ChecksumListCtrl& list,
+                                     long row)
     : qolDialogBase(parent, wxID_ANY, title, "DefaultNameDialog"), list(list), row(row) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(2, 5, 5);
@@ -67,7 +68,8 @@ bool DefaultNameDialog::TransferDataFromWindow() {
 
 void DefaultNameDialog::ShowRow() {
   const ChecksumInfo* record = list.GetRecord(row);
-  hashText->SetLabel(record ? wxString::FromUTF8(HashMgr::Get().GetDisplayName(record->hashType)) : wxString());
+  hashText->SetLabel(record ? wxString::FromUTF8(HashMgr::Get().GetDisplayName(record->hashType))
+                            : wxString());
   nameText->ChangeValue(record ? record->fileName : wxString());
   for (long other = 0; other < list.GetItemCount(); ++other) {
     list.SetItemState(other, other == row ? wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED : 0,
@@ -85,13 +87,18 @@ void DefaultNameDialog::Step(int by) {
   ShowRow();
 }
 
-void DefaultNameDialog::OnPrevious(wxCommandEvent&) { Step(-1); }
+void DefaultNameDialog::OnPrevious(wxCommandEvent&) {
+  Step(-1);
+}
 
-void DefaultNameDialog::OnNext(wxCommandEvent&) { Step(1); }
+void DefaultNameDialog::OnNext(wxCommandEvent&) {
+  Step(1);
+}
 
 void DefaultNameDialog::OnHelp(wxCommandEvent&) {
-  wxMessageBox(_("The following special key word can be described.\n  %YEAR% : Year\n  %MONTH% : Month\n  %DAY% : "
-                 "Day\n  %HOUR% : Hour\n  %MINUTE% : Minute\n  %SECOND% : Second\n  %DIR% : Directory name\n  "
-                 "%HOST% : Hostname\n  %USER% : Username"),
-               GetTitle(), wxOK | wxICON_INFORMATION, this);
+  wxMessageBox(
+      _("The following special key word can be described.\n  %YEAR% : Year\n  %MONTH% : Month\n  %DAY% : "
+        "Day\n  %HOUR% : Hour\n  %MINUTE% : Minute\n  %SECOND% : Second\n  %DIR% : Directory name\n  "
+        "%HOST% : Hostname\n  %USER% : Username"),
+      GetTitle(), wxOK | wxICON_INFORMATION, this);
 }

@@ -1,7 +1,5 @@
 #include "filelist/ui/ResultDialog.h"
 
-#include <algorithm>
-
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -10,12 +8,15 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 ResultDialog::ResultDialog(wxWindow* parent, const wxString& title, const std::vector<wxString>& texts)
     : wxDialog(parent, kWindowId, title), texts(texts) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* body = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)), 0,
-            wxALL, 10);
+  body->Add(
+      new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)), 0,
+      wxALL, 10);
   auto* grid = new wxFlexGridSizer(3, 5, 10);
   for (size_t i = 0; i < texts.size(); ++i) {
     const bool number = i % 3 == 1;

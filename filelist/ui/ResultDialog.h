@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <wx/dialog.h>
+
+#include <vector>
 
 /**
  * A small table of result texts beside an information image, three texts a

@@ -48,8 +48,8 @@ class DirectoryConverterTest : public ::testing::Test {
   }
   DirectoryConverter::Counts Convert(const wxString& before, const wxString& after, bool checkExist = false) {
     return DirectoryConverter::ConvertDirectories(entries, DirectoryConverter::NormalizeDirectory(before),
-                                                  DirectoryConverter::NormalizeDirectory(after), checkExist, 0,
-                                                  progress);
+                                                  DirectoryConverter::NormalizeDirectory(after), checkExist,
+                                                  0, progress);
   }
 
   EntryList entries;
@@ -64,15 +64,25 @@ TEST_F(DirectoryConverterTest, WholeDirectoriesAreReplacedExactly) {
     std::vector<wxString> expected;
     size_t converted;
   };
-  const std::vector<wxString> listed{"/old/x/a.txt", "/older/b.txt", "/Old/c.txt", "/old/D.TXT", "/elsewhere/old/e.txt"};
+  const std::vector<wxString> listed{"/old/x/a.txt", "/older/b.txt", "/Old/c.txt", "/old/D.TXT",
+                                     "/elsewhere/old/e.txt"};
   const Case cases[] = {
       // Only names under the directory itself; the rest keeps its case.
-      {"/old", "/new", {"/new/x/a.txt", "/older/b.txt", "/Old/c.txt", "/new/D.TXT", "/elsewhere/old/e.txt"}, 2},
+      {"/old",
+       "/new",
+       {"/new/x/a.txt", "/older/b.txt", "/Old/c.txt", "/new/D.TXT", "/elsewhere/old/e.txt"},
+       2},
       // A trailing separator on either side changes nothing.
-      {"/old/", "/new//", {"/new/x/a.txt", "/older/b.txt", "/Old/c.txt", "/new/D.TXT", "/elsewhere/old/e.txt"}, 2},
+      {"/old/",
+       "/new//",
+       {"/new/x/a.txt", "/older/b.txt", "/Old/c.txt", "/new/D.TXT", "/elsewhere/old/e.txt"},
+       2},
       // Letter case is part of a Linux name.
       {"/OLD", "/new", listed, 0},
-      {"/Old", "/new", {"/old/x/a.txt", "/older/b.txt", "/new/c.txt", "/old/D.TXT", "/elsewhere/old/e.txt"}, 1},
+      {"/Old",
+       "/new",
+       {"/old/x/a.txt", "/older/b.txt", "/new/c.txt", "/old/D.TXT", "/elsewhere/old/e.txt"},
+       1},
       // Deeper and to the root.
       {"/old/x", "/", {"/a.txt", "/older/b.txt", "/Old/c.txt", "/old/D.TXT", "/elsewhere/old/e.txt"}, 1},
   };

@@ -2,7 +2,6 @@
 // pattern: what it preselects, the answers of its two radio buttons and
 // what its two check boxes do to the settings.
 #include <gtest/gtest.h>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>

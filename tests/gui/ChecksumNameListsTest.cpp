@@ -2,15 +2,14 @@
 // registered names and default names, the dialog that adds or edits a
 // registered name and the dialog that steps through the default names.
 #include <gtest/gtest.h>
-
-#include <vector>
-
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <vector>
 
 #include "checksum/ChecksumInfo.h"
 #include "checksum/ui/ChecksumListCtrl.h"
@@ -128,7 +127,8 @@ TEST_F(ChecksumNameListsTest, ListSortsByEitherKeyInEitherDirection) {
   EXPECT_EQ(sortColumn, 1);
   EXPECT_TRUE(ascending);
   EXPECT_EQ(Names(*list), (std::vector<wxString>{"*.md5", "*.TXT", "A.md5", "a.md5", "b.sha"}));
-  list->Load({{kSha1, "x.md5", kSha1}, {HashTypeMd5, "X.MD5", HashTypeMd5}, {HashTypeMd5, "x.md5", HashTypeMd5}});
+  list->Load(
+      {{kSha1, "x.md5", kSha1}, {HashTypeMd5, "X.MD5", HashTypeMd5}, {HashTypeMd5, "x.md5", HashTypeMd5}});
   EXPECT_EQ(Names(*list), (std::vector<wxString>{"X.MD5", "x.md5", "x.md5"}));
   EXPECT_EQ(list->GetRecord(1)->hashType, HashTypeMd5);
   EXPECT_EQ(list->GetRecord(2)->hashType, kSha1);
@@ -223,9 +223,9 @@ TEST_F(ChecksumNameListsTest, NameDialogTakesTheDefaultTypeOfTheDefaultNames) {
     int defaultHashType;
   };
   const Case cases[] = {
-      {"*.md5", HashTypeMd5},     // matches *.MD5 of the default names
-      {"sha1sum", kSha1},         // SHA1SUM
-      {"*.lst", HashTypeNone},    // nothing proposes a type
+      {"*.md5", HashTypeMd5},   // matches *.MD5 of the default names
+      {"sha1sum", kSha1},       // SHA1SUM
+      {"*.lst", HashTypeNone},  // nothing proposes a type
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
@@ -249,7 +249,9 @@ TEST_F(ChecksumNameListsTest, NameDialogTakesTheDefaultTypeOfTheDefaultNames) {
 
 TEST_F(ChecksumNameListsTest, DefaultNameDialogStepsRoundTheRows) {
   ChecksumListCtrl* list = MakeList(true);
-  list->Load({{HashTypeMd5, "MD5.SUM", HashTypeMd5}, {kSha1, "SHA1.SUM", kSha1}, {HashTypeCrc32, "CRC32.SUM", HashTypeCrc32}});
+  list->Load({{HashTypeMd5, "MD5.SUM", HashTypeMd5},
+              {kSha1, "SHA1.SUM", kSha1},
+              {HashTypeCrc32, "CRC32.SUM", HashTypeCrc32}});
   ASSERT_EQ(list->GetRecord(0)->fileName, "CRC32.SUM");
   DefaultNameDialog dialog(frame, "Default File Name", *list, 0);
   EXPECT_EQ(dialog.GetHashText()->GetLabel(), "CRC32");

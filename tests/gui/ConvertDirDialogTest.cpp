@@ -1,16 +1,15 @@
 // The Directory Conversion dialog over a list view: what it proposes, what
 // it refuses, and a conversion run through it with its result.
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <vector>
-
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+
+#include <functional>
+#include <vector>
 
 #include "checksum/ui/ConvertDirDialog.h"
 #include "filelist/EntryList.h"
@@ -207,8 +206,8 @@ TEST_F(ConvertDirDialogTest, CheckedConversionCountsMissingFilesAndRefreshesTheS
   DialogCatcher catcher;
   Press(dialog, "/moved-away", wxString::FromUTF8(dir));
   ASSERT_EQ(catcher.results.size(), 1u);
-  EXPECT_EQ(catcher.results[0], (std::vector<wxString>{"Checked:", "3", "files", "Conved:", "2", "files", "Error:",
-                                                       "1", "files"}));
+  EXPECT_EQ(catcher.results[0], (std::vector<wxString>{"Checked:", "3", "files", "Conved:", "2", "files",
+                                                       "Error:", "1", "files"}));
   EXPECT_EQ(summaries, 1);
   EXPECT_TRUE(MainConfig::Get().convertDirCheckExist);
   EntryList::Locked locked = entries.Lock();
