@@ -142,8 +142,8 @@ void ChecksumListCtrl::ShowRow(long row, const ChecksumInfo& record) {
 }
 
 void ChecksumListCtrl::FitColumn(int column, const wxString& text) {
-  const int width = GetTextExtent(text).x + GetCharWidth() / 2;
-  if (width > GetColumnWidth(column)) SetColumnWidth(column, width);
+  const int width = GetTextExtent(text).x;
+  if (width > GetColumnWidth(column)) SetColumnWidth(column, width + GetCharWidth() / 2);
 }
 
 void ChecksumListCtrl::OnKeyDown(wxKeyEvent& event) {

@@ -65,7 +65,8 @@ class ChecksumListCtrl : public wxListCtrl {
  private:
   /** Writes the record's texts into the row. */
   void ShowRow(long row, const ChecksumInfo& record);
-  /** Widens a column to a text that doesn't fit, plus half a character. */
+  /** Widens a column that a text doesn't fit to the text plus half a
+   *  character. */
   void FitColumn(int column, const wxString& text);
   void OnKeyDown(wxKeyEvent& event);
   void OnColumnClick(wxListEvent& event);
