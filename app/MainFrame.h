@@ -175,6 +175,9 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void BindChecksumCommands();
   void OnOpenChecksumFile(wxCommandEvent& event);
   void OnSaveChecksumFile(wxCommandEvent& event);
+  // Directory conversion (MainConvertCommands.cpp).
+  void BindConvertCommands();
+  void OnConvertDirectory(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);

@@ -15,6 +15,7 @@
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumRecognizer.h"
+#include "checksum/ui/ChecksumConfirmDialog.h"
 #include "filelist/ComputeThread.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileThread.h"
@@ -26,13 +27,19 @@
 #include "settings/MainConfig.h"
 
 namespace {
-// Asks nothing yet: a "(Confirm)" name is read with its pattern's default
-// type, or added as a plain file when the pattern has none.
-class DefaultTypeConfirm : public ChecksumConfirm {
+// A "(Confirm)" name asks the user, over the window brought to the front:
+// the names usually come from a drop out of another program's window.
+class WindowChecksumConfirm : public ChecksumConfirm {
  public:
-  int Confirm(const wxString&, const ChecksumInfo& matched) override {
-    return HashMgr::IsValid(matched.defaultHashType, true) ? matched.defaultHashType : -2;
+  explicit WindowChecksumConfirm(MainFrame& frame) : frame(frame) {}
+  int Confirm(const wxString& path, const ChecksumInfo& matched) override {
+    frame.Raise();
+    ChecksumConfirmDialog dialog(&frame, path, matched);
+    return dialog.Ask();
   }
+
+ private:
+  MainFrame& frame;
 };
 
 // A checksum file read on the GUI thread shows its progress and its rows
@@ -113,7 +120,7 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
 
 bool MainFrame::QueueChecksumFile(const wxString& name) {
   wxCriticalSectionLocker lock(windowLock);
-  DefaultTypeConfirm confirm;
+  WindowChecksumConfirm confirm(*this);
   const int t = ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
   if (!HashMgr::IsValid(t, true)) return false;
   checksumQueues[static_cast<size_t>(t)].push_back(name);
@@ -262,6 +269,12 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   const wxString format = event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
   wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count), FormatHelpers::FormatCount(result.errors));
   if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
+  // Lines of a checksum file that were taken for nothing would otherwise
+  // go unnoticed: the list just lacks their files.
+  if (event.GetId() == ThreadBase::kChecksumReadId && result.unread > 0) {
+    text << wxString::Format(wxPLURAL("  Not read: %s line", "  Not read: %s lines", result.unread),
+                             FormatHelpers::FormatCount(result.unread));
+  }
   SetStatusText(text, 1);
   if (result.errors > 0) wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
   PostNames(this);

@@ -104,6 +104,7 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
     }
   }
   result.errors = static_cast<uint32_t>(missingCount);
+  result.unread = static_cast<uint32_t>(std::min<size_t>(unreadCount, UINT32_MAX));
   result.time = FormatHelpers::FormatSeconds(static_cast<int64_t>(std::time(nullptr) - start), false);
   return ok;
 }

@@ -114,8 +114,8 @@ class ChecksumIO {
    * Otherwise `data` may take the detected character code, byte order mark
    * flag, line feed and path style. `result` gets the number of entries
    * added, the index of the first added one (only when there is one), the
-   * number of named files whose status could not be read and the elapsed
-   * time. Undecodable bytes don't fail the read: see HadConversionError.
+   * number of named files whose status could not be read, the elapsed
+   * time and the number of lines not read (GetUnreadCount). Undecodable bytes don't fail the read: see HadConversionError.
    */
   bool Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result);
 

@@ -5,7 +5,7 @@
 wxString ResultData::ToText() const {
   return wxString::Format("%d#%u#%u#", static_cast<int>(result), static_cast<unsigned>(count),
                           static_cast<unsigned>(errors)) +
-         time;
+         time + (unread != 0 ? wxString::Format("#%u", static_cast<unsigned>(unread)) : wxString());
 }
 
 ResultData ResultData::FromText(const wxString& text) {
@@ -17,5 +17,6 @@ ResultData ResultData::FromText(const wxString& text) {
   if (pieces.HasMoreTokens() && pieces.GetNextToken().ToULong(&unsignedNumber)) data.count = static_cast<uint32_t>(unsignedNumber);
   if (pieces.HasMoreTokens() && pieces.GetNextToken().ToULong(&unsignedNumber)) data.errors = static_cast<uint32_t>(unsignedNumber);
   if (pieces.HasMoreTokens()) data.time = pieces.GetNextToken();
+  if (pieces.HasMoreTokens() && pieces.GetNextToken().ToULong(&unsignedNumber)) data.unread = static_cast<uint32_t>(unsignedNumber);
   return data;
 }

@@ -826,6 +826,8 @@ TEST_F(ChecksumIOTest, TypeFromTheFirstTagLine) {
   EXPECT_EQ(data.hashType, -1);
   EXPECT_EQ(other.Lock().GetCount(), 0u);
   EXPECT_EQ(io.GetUnreadCount(), 2u);
+  // The result the window gets carries the count.
+  EXPECT_EQ(result.unread, 2u);
 
   // A type the record names is kept.
   data = Record(kMd5);

@@ -356,4 +356,12 @@ TEST(ResultDataTest, TextForm) {
   EXPECT_EQ(partial.count, 2u);
   EXPECT_EQ(partial.errors, 0u);
   EXPECT_EQ(partial.time, "");
+  EXPECT_EQ(partial.unread, 0u);
+
+  // Lines a checksum file read left unread follow the time when there are any.
+  ResultData read(0, 5, 0, "0 sec");
+  read.unread = 3;
+  EXPECT_EQ(read.ToText(), "0#5#0#0 sec#3");
+  EXPECT_EQ(ResultData::FromText(read.ToText()).unread, 3u);
+  EXPECT_EQ(ResultData::FromText(read.ToText()).time, "0 sec");
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -18,11 +20,15 @@
 #include "app/App.h"
 #include "app/DropFile.h"
 #include "app/MainFrame.h"
+#include "checksum/ui/ChecksumConfirmDialog.h"
+#include "checksum/ui/ConvertDirDialog.h"
+#include "filelist/ui/ResultDialog.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "hash/HashTypes.h"
+#include "hash/ui/HashTypeChoice.h"
 #include "qoaui/qoAuiConfig.h"
 #include "settings/MainConfig.h"
 #include "support/GuiWait.h"
@@ -34,16 +40,22 @@ using testsupport::WaitFor;
 
 // Answers every modal dialog at once with OK and keeps the messages of the
 // message boxes, so that a run that reports a problem does not wait for a
-// click.
+// click. The checksum file question is answered as it stands (OK on what
+// it preselected); the types it offered are kept.
 class MessageCatcher : public wxModalDialogHook {
  public:
   MessageCatcher() { Register(); }
   ~MessageCatcher() override { Unregister(); }
   std::vector<wxString> messages;
+  std::vector<int> offeredTypes;
 
  protected:
   int Enter(wxDialog* dialog) override {
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) messages.push_back(box->GetMessage());
+    if (auto* confirm = dynamic_cast<ChecksumConfirmDialog*>(dialog)) {
+      offeredTypes.push_back(confirm->GetHashChoice()->GetHashType());
+      if (!confirm->TransferDataFromWindow()) return wxID_CANCEL;
+    }
     return wxID_OK;
   }
   void Exit(wxDialog*) override {}
@@ -165,6 +177,8 @@ TEST_F(MainWorkTest, FolderFirstThenTheChecksumFileThenTheComputation) {
   EXPECT_EQ(EntryCopy(0).GetNewHash(HashTypeMd5), "f97c5d29941bfb1b2fdab0874906ab82");
   EXPECT_EQ(Status(2), "2 (All OK)");
   EXPECT_TRUE(catcher.messages.empty());
+  // The question was asked once, with the pattern's MD5 preselected.
+  EXPECT_EQ(catcher.offeredTypes, std::vector<int>{HashTypeMd5});
 }
 
 TEST_F(MainWorkTest, ComputeAllReportsMissingAndDifferingFiles) {
@@ -199,6 +213,72 @@ TEST_F(MainWorkTest, ComputeAllReportsMissingAndDifferingFiles) {
     if (listed[i] == Path("bad.txt")) EXPECT_EQ(entry.GetStatusText(HashTypeMd5), "NG: hash value is different");
     if (listed[i] == Path("good.txt")) EXPECT_EQ(entry.GetNewHash(HashTypeMd5), "b8a9f715dbb64fd5c56e7783c6820a61");
   }
+}
+
+// A checksum file with lines that are no checksum lines says how many were
+// not read after the finish texts; one without says nothing of them.
+TEST_F(MainWorkTest, ChecksumReadTellsTheLinesNotRead) {
+  MainConfig::Get().showChecksumConfirmDialog = false;
+  MainConfig::Get().checksumInfos.emplace(MainConfig::Get().checksumInfos.begin(), HashTypeMd5, "*.md5", HashTypeMd5);
+  Write("two.txt", "two");
+  Write("sums.md5", "b8a9f715dbb64fd5c56e7783c6820a61 *two.txt\nnot a line\n\nneither this\n");
+  MessageCatcher catcher;
+  Post({Path("sums.md5")});
+  ASSERT_TRUE(WaitIdleWith("Added: 1  Error: 0"));
+  EXPECT_TRUE(Status(1).EndsWith("  Not read: 2 lines")) << Status(1);
+
+  Write("clean.md5", "b8a9f715dbb64fd5c56e7783c6820a61 *two.txt\n");
+  frame->SetStatusText("", 1);
+  Post({Path("clean.md5")});
+  ASSERT_TRUE(WaitIdleWith("Added: 0  Error: 0"));
+  EXPECT_FALSE(Status(1).Contains("Not read")) << Status(1);
+}
+
+// Directory Conversion from the menu: the names move, the rows and the
+// summary show the files that are not there.
+TEST_F(MainWorkTest, DirectoryConversionCommandConvertsTheList) {
+  ASSERT_TRUE(wxMkdir(Path("old")));
+  ASSERT_TRUE(wxMkdir(Path("new")));
+  Write("old/a.txt", "a");
+  Write("old/b.txt", "b");
+  Write("new/a.txt", "a");
+  Post({Path("old")});
+  ASSERT_TRUE(WaitIdleWith("Added: 2  Error: 0"));
+  EXPECT_EQ(Status(2), "2 (All OK)");
+
+  class ConvertAnswer : public wxModalDialogHook {
+   public:
+    ConvertAnswer(const wxString& before, const wxString& after) : before(before), after(after) { Register(); }
+    ~ConvertAnswer() override { Unregister(); }
+    bool asked = false;
+    std::vector<wxString> result;
+
+   protected:
+    int Enter(wxDialog* dialog) override {
+      if (auto* convert = dynamic_cast<ConvertDirDialog*>(dialog)) {
+        asked = true;
+        convert->GetBeforeBox()->SetValue(before);
+        convert->GetAfterBox()->SetValue(after);
+        convert->GetCheckExistBox()->SetValue(true);
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        convert->GetEventHandler()->ProcessEvent(click);
+        return wxID_CANCEL;
+      }
+      if (auto* shown = dynamic_cast<ResultDialog*>(dialog)) result = shown->GetTexts();
+      return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+   private:
+    wxString before, after;
+  } answer(Path("old"), Path("new"));
+  Command(1003);
+  ASSERT_TRUE(answer.asked);
+  EXPECT_EQ(ListedNames(), (std::vector<wxString>{Path("new/a.txt"), Path("new/b.txt")}));
+  EXPECT_EQ(answer.result,
+            (std::vector<wxString>{"Checked:", "2", "files", "Conved:", "2", "files", "Error:", "1", "files"}));
+  EXPECT_EQ(EntryCopy(1).GetStatusText(HashTypeMd5), "NG: can't get file status");
+  EXPECT_EQ(Status(2), "2 (1 error)");
 }
 
 // A file large enough that a run over it lasts until it is stopped: 64 GiB
