@@ -135,12 +135,7 @@ void ChecksumIODialog::CreateControls() {
   auto* all = new wxBoxSizer(wxVERTICAL);
   all->Add(grid, 1, wxEXPAND | wxALL, 10);
   all->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-  auto* buttons = new wxStdDialogButtonSizer();
-  auto* ok = new wxButton(this, wxID_OK, _("OK"));
-  ok->SetDefault();
-  buttons->AddButton(ok);
-  buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-  buttons->Realize();
+  wxStdDialogButtonSizer* buttons = CreateCloseButtons(_("OK"), _("Cancel"));
   all->Add(buttons, 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(all);
   // Only the name grows with the window.

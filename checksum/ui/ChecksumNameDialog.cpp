@@ -40,12 +40,7 @@ ChecksumNameDialog::ChecksumNameDialog(wxWindow* parent, const wxString& title, 
 
   top->Add(grid, 1, wxEXPAND | wxALL, 5);
   top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  auto* ok = new wxButton(this, wxID_OK, _("OK"));
-  ok->SetDefault();
-  buttons->AddButton(ok);
-  buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-  buttons->Realize();
+  wxStdDialogButtonSizer* buttons = CreateCloseButtons(_("OK"), _("Cancel"));
   top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
   SetSizerAndFit(top);
   nameText->SetFocus();

@@ -77,12 +77,7 @@ ConvertDirDialog::ConvertDirDialog(wxWindow* parent, HashListCtrl& listView, Ent
                  "Only data in the list is changed.)")),
            0, wxALL, 5);
   top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  auto* convert = new wxButton(this, wxID_OK, _("Convert"));
-  convert->SetDefault();
-  buttons->AddButton(convert);
-  buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Close")));
-  buttons->Realize();
+  wxStdDialogButtonSizer* buttons = CreateCloseButtons(_("Convert"), _("Close"));
   top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
   SetSizerAndFit(top);
 

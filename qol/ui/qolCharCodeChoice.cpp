@@ -1,5 +1,7 @@
 #include "qol/ui/qolCharCodeChoice.h"
 
+#include "qol/ui/qolChoiceData.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -7,12 +9,8 @@
 #include "qol/qolCharCode.h"
 
 namespace {
-void* ToClientData(int id) {
-  return reinterpret_cast<void*>(static_cast<intptr_t>(id));
-}
-int FromClientData(void* data) {
-  return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
+using qolChoiceData::FromId;
+using qolChoiceData::ToId;
 }  // namespace
 
 qolCharCodeChoice::qolCharCodeChoice(wxWindow* parent, wxWindowID id, bool allowAuto)
@@ -32,7 +30,7 @@ qolCharCodeChoice::qolCharCodeChoice(wxWindow* parent, wxWindowID id, bool allow
     texts.Add(codes.GetDisplayName(CharCode::Auto));
   }
   Append(texts);
-  for (size_t i = 0; i < ids.size(); ++i) SetClientData(static_cast<unsigned int>(i), ToClientData(ids[i]));
+  for (size_t i = 0; i < ids.size(); ++i) SetClientData(static_cast<unsigned int>(i), FromId(ids[i]));
   TransferDataToWindow();
 }
 
@@ -44,7 +42,7 @@ int qolCharCodeChoice::SetSelectionById(CharCodeId id) {
   if (!qolCharCode::Get().IsEnabled(id)) return -1;
   const CharCodeId native = qolCharCode::ToNativeId(id);
   for (unsigned int i = 0; i < GetCount(); ++i) {
-    if (FromClientData(GetClientData(i)) == native) {
+    if (ToId(GetClientData(i)) == native) {
       SetSelection(static_cast<int>(i));
       return static_cast<int>(i);
     }
@@ -55,7 +53,7 @@ int qolCharCodeChoice::SetSelectionById(CharCodeId id) {
 CharCodeId qolCharCodeChoice::GetSelectedId() const {
   const int selection = GetSelection();
   return selection == wxNOT_FOUND ? CharCode::None
-                                  : FromClientData(GetClientData(static_cast<unsigned int>(selection)));
+                                  : ToId(GetClientData(static_cast<unsigned int>(selection)));
 }
 
 wxString qolCharCodeChoice::GetSelectedKeyName() const {

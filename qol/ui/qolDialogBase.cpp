@@ -1,5 +1,7 @@
 #include "qol/ui/qolDialogBase.h"
 
+#include <wx/button.h>
+
 qolDialogBase::qolDialogBase(wxWindow* parent, wxWindowID id, const wxString& title, const wxString& keyword,
                              long style, bool centreWhenNew)
     : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize, style, wxDialogNameStr),
@@ -42,4 +44,14 @@ void qolDialogBase::OnMove(wxMoveEvent& event) {
 void qolDialogBase::OnSize(wxSizeEvent& event) {
   RecordGeometry(this);
   event.Skip();
+}
+
+wxStdDialogButtonSizer* qolDialogBase::CreateCloseButtons(const wxString& okLabel, const wxString& cancelLabel) {
+  auto* buttons = new wxStdDialogButtonSizer();
+  auto* ok = new wxButton(this, wxID_OK, okLabel);
+  ok->SetDefault();
+  buttons->AddButton(ok);
+  buttons->AddButton(new wxButton(this, wxID_CANCEL, cancelLabel));
+  buttons->Realize();
+  return buttons;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 
 #include "qol/ui/qolTopLevelWindowBase.h"
 
@@ -20,6 +21,12 @@ class qolDialogBase : public wxDialog, public qolTopLevelWindowBase {
   int ShowModal() override;
   void EndModal(int returnCode) override;
   bool Destroy() override;
+
+ protected:
+  /** The row of the dialog's two closing buttons: the default button
+   *  (wxID_OK) labelled `okLabel` and the wxID_CANCEL button labelled
+   *  `cancelLabel`, in the platform's order. */
+  wxStdDialogButtonSizer* CreateCloseButtons(const wxString& okLabel, const wxString& cancelLabel);
 
  private:
   void OnMove(wxMoveEvent& event);

@@ -1,28 +1,26 @@
 #include "qol/ui/qolLfCodeChoice.h"
 
+#include "qol/ui/qolChoiceData.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace {
-void* ToClientData(int id) {
-  return reinterpret_cast<void*>(static_cast<intptr_t>(id));
-}
-int FromClientData(void* data) {
-  return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
+using qolChoiceData::FromId;
+using qolChoiceData::ToId;
 }  // namespace
 
 qolLfCodeChoice::qolLfCodeChoice(wxWindow* parent, wxWindowID id, bool allowAuto)
     : wxChoice(parent, id), allowAuto(allowAuto) {
   std::vector<LfCodeId> ids = {LfCode::CrLf, LfCode::Cr, LfCode::Lf};
   if (allowAuto) ids.push_back(LfCode::Auto);
-  for (LfCodeId code : ids) Append(GetLineFeedName(code), ToClientData(code));
+  for (LfCodeId code : ids) Append(GetLineFeedName(code), FromId(code));
   TransferDataToWindow();
 }
 
 int qolLfCodeChoice::SetSelectionById(LfCodeId id) {
   for (unsigned int i = 0; i < GetCount(); ++i) {
-    if (FromClientData(GetClientData(i)) == id) {
+    if (ToId(GetClientData(i)) == id) {
       SetSelection(static_cast<int>(i));
       return static_cast<int>(i);
     }
@@ -32,7 +30,7 @@ int qolLfCodeChoice::SetSelectionById(LfCodeId id) {
 
 LfCodeId qolLfCodeChoice::GetSelectedId() const {
   const int selection = GetSelection();
-  return selection == wxNOT_FOUND ? -1 : FromClientData(GetClientData(static_cast<unsigned int>(selection)));
+  return selection == wxNOT_FOUND ? -1 : ToId(GetClientData(static_cast<unsigned int>(selection)));
 }
 
 bool qolLfCodeChoice::TransferDataToWindow() {
