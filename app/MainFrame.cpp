@@ -87,6 +87,7 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   BindListCommands();
   BindWorkCommands();
   BindChecksumCommands();
+  BindDialogCommands();
   constructed = true;
 }
 

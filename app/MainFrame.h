@@ -38,7 +38,8 @@ class wxHtmlHelpController;
  * and the help are in MainFrameCommands.cpp; the commands on the list rows
  * in MainListCommands.cpp; the queue of incoming names, the workers and
  * their finish in MainWorkCommands.cpp; opening and saving checksum files
- * in MainChecksumCommands.cpp.
+ * in MainChecksumCommands.cpp; the dialogs (find, file information,
+ * compute from text string, self test) in MainDialogCommands.cpp.
  *
  * Names handed to the window (event 3857: the command line, a drop) pass
  * one queue: checksum files by the recognition rules wait in their type's
@@ -175,6 +176,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void BindChecksumCommands();
   void OnOpenChecksumFile(wxCommandEvent& event);
   void OnSaveChecksumFile(wxCommandEvent& event);
+
+  // The dialogs the window opens (MainDialogCommands.cpp).
+  void BindDialogCommands();
+  void OnFind(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);
