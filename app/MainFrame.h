@@ -27,6 +27,7 @@ class HashTypeChoice;
 class qoAuiManager;
 class qoAuiToolBar;
 class wxHtmlHelpController;
+class wxListEvent;
 
 /**
  * The main window: the docking toolbar, the three-field status bar and the
@@ -107,6 +108,9 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void PostRefreshRows(long first, long last) override;
   void PostFinish(int id, const wxString& result) override;
 
+  /** The file information dialog for a type and row; nothing while busy. */
+  void ShowFileInfo(int type, long row);
+
   /** Makes the type current ("HashType"), selects it in the toolbar
    *  choice; nothing while busy or when it is already current. */
   void SetHashType(int type);
@@ -180,6 +184,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   // The dialogs the window opens (MainDialogCommands.cpp).
   void BindDialogCommands();
   void OnFind(wxCommandEvent& event);
+  void OnFileInformation(wxCommandEvent& event);
+  void OnRowActivated(wxListEvent& event);
+  void OnShowFileInfoEvent(wxCommandEvent& event);
+  void OnRedrawEntry(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);
