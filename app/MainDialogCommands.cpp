@@ -8,12 +8,16 @@
 #include "filelist/ui/HashListCtrl.h"
 #include "filelist/ui/InfoDialog.h"
 #include "settings/MainConfig.h"
+#include "tools/ui/ComputeStringDialog.h"
+#include "tools/ui/SelfTestDialog.h"
 
 void MainFrame::BindDialogCommands() {
   Bind(wxEVT_MENU, &MainFrame::OnFind, this, wxID_FIND);
   Bind(wxEVT_MENU, &MainFrame::OnFileInformation, this, 1012);
   Bind(wxEVT_MENU, &MainFrame::OnShowFileInfoEvent, this, ID_LIST_SHOW_FILE_INFORMATION);
   Bind(wxEVT_MENU, &MainFrame::OnRedrawEntry, this, InfoDialog::kRedrawEntryCommand);
+  Bind(wxEVT_MENU, &MainFrame::OnComputeString, this, 1016);
+  Bind(wxEVT_MENU, &MainFrame::OnSelfTest, this, 1059);
   listView->Bind(wxEVT_LIST_ITEM_ACTIVATED, &MainFrame::OnRowActivated, this);
 }
 
@@ -48,4 +52,16 @@ void MainFrame::OnShowFileInfoEvent(wxCommandEvent& event) {
 void MainFrame::OnRedrawEntry(wxCommandEvent& event) {
   // The entry is only looked for, under the list's lock: it may be gone.
   listView->RefreshEntry(static_cast<const FileEntry*>(event.GetClientData()));
+}
+
+void MainFrame::OnComputeString(wxCommandEvent&) {
+  if (IsBusy()) return;
+  ComputeStringDialog dialog(this);
+  dialog.ShowModal();
+}
+
+void MainFrame::OnSelfTest(wxCommandEvent&) {
+  if (IsBusy()) return;
+  SelfTestDialog dialog(this);
+  dialog.ShowModal();
 }

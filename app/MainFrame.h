@@ -188,6 +188,8 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void OnRowActivated(wxListEvent& event);
   void OnShowFileInfoEvent(wxCommandEvent& event);
   void OnRedrawEntry(wxCommandEvent& event);
+  void OnComputeString(wxCommandEvent& event);
+  void OnSelfTest(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);
