@@ -88,6 +88,7 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   BindWorkCommands();
   BindChecksumCommands();
   BindConvertCommands();
+  BindDialogCommands();
   constructed = true;
 }
 

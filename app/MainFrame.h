@@ -27,6 +27,7 @@ class HashTypeChoice;
 class qoAuiManager;
 class qoAuiToolBar;
 class wxHtmlHelpController;
+class wxListEvent;
 
 /**
  * The main window: the docking toolbar, the three-field status bar and the
@@ -38,7 +39,8 @@ class wxHtmlHelpController;
  * and the help are in MainFrameCommands.cpp; the commands on the list rows
  * in MainListCommands.cpp; the queue of incoming names, the workers and
  * their finish in MainWorkCommands.cpp; opening and saving checksum files
- * in MainChecksumCommands.cpp.
+ * in MainChecksumCommands.cpp; the dialogs (find, file information,
+ * compute from text string, self test) in MainDialogCommands.cpp.
  *
  * Names handed to the window (event 3857: the command line, a drop) pass
  * one queue: checksum files by the recognition rules wait in their type's
@@ -105,6 +107,9 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void PostRowCount(size_t count) override;
   void PostRefreshRows(long first, long last) override;
   void PostFinish(int id, const wxString& result) override;
+
+  /** The file information dialog for a type and row; nothing while busy. */
+  void ShowFileInfo(int type, long row);
 
   /** Makes the type current ("HashType"), selects it in the toolbar
    *  choice; nothing while busy or when it is already current. */
@@ -178,6 +183,16 @@ class MainFrame : public wxFrame, public WorkerWindow {
   // Directory conversion (MainConvertCommands.cpp).
   void BindConvertCommands();
   void OnConvertDirectory(wxCommandEvent& event);
+
+  // The dialogs the window opens (MainDialogCommands.cpp).
+  void BindDialogCommands();
+  void OnFind(wxCommandEvent& event);
+  void OnFileInformation(wxCommandEvent& event);
+  void OnRowActivated(wxListEvent& event);
+  void OnShowFileInfoEvent(wxCommandEvent& event);
+  void OnRedrawEntry(wxCommandEvent& event);
+  void OnComputeString(wxCommandEvent& event);
+  void OnSelfTest(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);

@@ -1,5 +1,7 @@
 #include "filelist/RowFind.h"
 
+#include <algorithm>
+
 namespace {
 int HexValue(wxUniChar c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -63,4 +65,11 @@ long RowFind::Walk(long count, long current, bool forward, const std::function<b
     if (matches(row)) return row;
   } while (row != start);
   return -1;
+}
+
+void RowFind::AddToHistory(std::vector<wxString>& history, const wxString& text, int maximum) {
+  history.erase(std::remove(history.begin(), history.end(), text), history.end());
+  history.insert(history.begin(), text);
+  const size_t kept = static_cast<size_t>(std::max(maximum, 0));
+  if (history.size() > kept) history.resize(kept);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <wx/string.h>
 
 /**
  * The search of Find Previous / Find Next over the rows of the list: the
- * escape decoding of the search string and the wrapping walk from the
- * current row.
+ * escape decoding of the search string, the wrapping walk from the current
+ * row and the history of search strings.
  */
 class RowFind {
  public:
@@ -24,4 +25,9 @@ class RowFind {
    * no row matches or there are none.
    */
   static long Walk(long count, long current, bool forward, const std::function<bool(long)>& matches);
+
+  /** Puts `text` first in `history` (most recent first): items equal to it
+   *  (with letter case) are removed, and items beyond `maximum` are dropped
+   *  from the end (a maximum below 1 keeps none). */
+  static void AddToHistory(std::vector<wxString>& history, const wxString& text, int maximum);
 };

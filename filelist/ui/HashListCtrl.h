@@ -56,6 +56,8 @@ class HashListCtrl : public wxListCtrl {
   void SetBusyTest(std::function<bool()> test) { busyTest = std::move(test); }
 
   int GetHashType() const { return hashType; }
+  /** The entry list the rows show. */
+  EntryList& GetEntryList() const { return entries; }
   /** Shows the values, status and colours of another type. */
   void SetHashType(int t);
   /** Reads the entry options of the settings again (after they changed). */
