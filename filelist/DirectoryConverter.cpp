@@ -60,8 +60,3 @@ DirectoryConverter::Counts DirectoryConverter::ConvertDirectories(EntryList& ent
   return counts;
 }
 
-void AddToHistory(std::vector<wxString>& history, const wxString& text, size_t maximum) {
-  history.erase(std::remove(history.begin(), history.end(), text), history.end());
-  history.insert(history.begin(), text);
-  if (history.size() > maximum) history.resize(maximum);
-}

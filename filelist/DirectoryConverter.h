@@ -72,6 +72,3 @@ class DirectoryConverter {
                                    bool checkExist, int progressIntervalMs, Progress& progress);
 };
 
-/** Puts `text` at the front of `history`, removing every equal item (letter
- *  case counts) and the items beyond `maximum`. */
-void AddToHistory(std::vector<wxString>& history, const wxString& text, size_t maximum);

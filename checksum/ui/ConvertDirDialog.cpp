@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "filelist/DirectoryConverter.h"
+#include "filelist/RowFind.h"
 #include "filelist/EntryList.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "filelist/ui/ResultDialog.h"
@@ -93,7 +94,7 @@ ConvertDirDialog::ConvertDirDialog(wxWindow* parent, HashListCtrl& listView, Ent
       EntryList::Locked locked = entries.Lock();
       if (const FileEntry* entry = listView.GetEntry(row)) path = entry->GetPath();
     }
-    if (!path.empty()) AddToHistory(befores, path, static_cast<size_t>(config.convertDirMax));
+    if (!path.empty()) RowFind::AddToHistory(befores, path, config.convertDirMax);
   }
   Fill(beforeBox, befores);
   Fill(afterBox, config.convertDirAfters);
@@ -121,9 +122,8 @@ void ConvertDirDialog::OnConvert(wxCommandEvent&) {
     return Refuse(_("The same directory is specified"), afterBox, true);
 
   MainConfig& config = MainConfig::Get();
-  const size_t most = static_cast<size_t>(config.convertDirMax);
-  AddToHistory(config.convertDirBefores, before, most);
-  AddToHistory(config.convertDirAfters, after, most);
+  RowFind::AddToHistory(config.convertDirBefores, before, config.convertDirMax);
+  RowFind::AddToHistory(config.convertDirAfters, after, config.convertDirMax);
   Fill(beforeBox, config.convertDirBefores);
   Fill(afterBox, config.convertDirAfters);
   config.convertDirCheckExist = checkExistBox->GetValue();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filelist/DirectoryConverter.h"
+#include "filelist/RowFind.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "hash/HashTypes.h"
@@ -165,10 +166,10 @@ TEST(DirectoryConverterNames, NormalizeAndSameDirectory) {
 
 TEST(DirectoryConverterNames, HistoryPutsTheNewestFirstWithoutRepeats) {
   std::vector<wxString> history{"/a", "/b", "/c"};
-  AddToHistory(history, "/c", 3);
+  RowFind::AddToHistory(history, "/c", 3);
   EXPECT_EQ(history, (std::vector<wxString>{"/c", "/a", "/b"}));
-  AddToHistory(history, "/d", 3);
+  RowFind::AddToHistory(history, "/d", 3);
   EXPECT_EQ(history, (std::vector<wxString>{"/d", "/c", "/a"}));
-  AddToHistory(history, "/A", 5);
+  RowFind::AddToHistory(history, "/A", 5);
   EXPECT_EQ(history, (std::vector<wxString>{"/A", "/d", "/c", "/a"}));
 }
