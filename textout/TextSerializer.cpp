@@ -76,11 +76,14 @@ void TextSerializer::End() { locked.reset(); }
 wxString TextSerializer::BuildText(EntryList& entries, int hashType, const Settings& settings, LfCodeId lf) {
   TextSerializer serializer(entries, hashType, settings);
   serializer.Begin(lf);
+  // The text is reserved once from the length of the first lines, with a
+  // little room, so a million lines are not copied as the text grows;
+  // lines longer than the estimate grow it by doubling.
+  constexpr size_t kSample = 256;
   wxString text, line;
   for (size_t i = 0; serializer.GetLine(i, line); ++i) {
-    // Grown by doubling from the first line's length, so a million lines
-    // copy the text a few times, not once per line.
-    if (text.capacity() < text.length() + line.length()) text.reserve(std::max(2 * text.capacity(), 64 + line.length() * (i + 1)));
+    if (i == kSample) text.reserve(text.length() / kSample * serializer.count * 9 / 8);
+    if (text.capacity() < text.length() + line.length()) text.reserve(2 * (text.length() + line.length()));
     text += line;
   }
   serializer.End();
