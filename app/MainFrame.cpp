@@ -87,6 +87,7 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   BindListCommands();
   BindWorkCommands();
   BindChecksumCommands();
+  BindTextCommands();
   constructed = true;
 }
 

@@ -38,7 +38,7 @@ class wxHtmlHelpController;
  * and the help are in MainFrameCommands.cpp; the commands on the list rows
  * in MainListCommands.cpp; the queue of incoming names, the workers and
  * their finish in MainWorkCommands.cpp; opening and saving checksum files
- * in MainChecksumCommands.cpp.
+ * in MainChecksumCommands.cpp; Show Text in MainTextCommands.cpp.
  *
  * Names handed to the window (event 3857: the command line, a drop) pass
  * one queue: checksum files by the recognition rules wait in their type's
@@ -175,6 +175,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void BindChecksumCommands();
   void OnOpenChecksumFile(wxCommandEvent& event);
   void OnSaveChecksumFile(wxCommandEvent& event);
+
+  // Show Text (MainTextCommands.cpp).
+  void BindTextCommands();
+  void OnShowText(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);
