@@ -89,6 +89,7 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   BindChecksumCommands();
   BindConvertCommands();
   BindDialogCommands();
+  BindTextCommands();
   constructed = true;
 }
 

@@ -40,7 +40,9 @@ class wxListEvent;
  * in MainListCommands.cpp; the queue of incoming names, the workers and
  * their finish in MainWorkCommands.cpp; opening and saving checksum files
  * in MainChecksumCommands.cpp; the dialogs (find, file information,
- * compute from text string, self test) in MainDialogCommands.cpp.
+ * compute from text string, self test) in MainDialogCommands.cpp; Show
+ * Text in MainTextCommands.cpp; directory conversion in
+ * MainConvertCommands.cpp.
  *
  * Names handed to the window (event 3857: the command line, a drop) pass
  * one queue: checksum files by the recognition rules wait in their type's
@@ -193,6 +195,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void OnRedrawEntry(wxCommandEvent& event);
   void OnComputeString(wxCommandEvent& event);
   void OnSelfTest(wxCommandEvent& event);
+
+  // Show Text (MainTextCommands.cpp).
+  void BindTextCommands();
+  void OnShowText(wxCommandEvent& event);
 
   // Commands (MainFrameCommands.cpp).
   void OnExit(wxCommandEvent& event);

@@ -13,6 +13,7 @@
 #include "settings/MainConfigKeys.h"
 #include "settings/MainConfigReader.h"
 #include "settings/MainConfigWriter.h"
+#include "textout/TextExternalCommand.h"
 
 using namespace mainconfigkeys;
 
@@ -208,6 +209,11 @@ wxString g_textOpenCommand;
 }  // namespace
 
 wxString MainConfig::FindTextOpenCommand() {
+#ifndef __WINDOWS__
+  // xdg-open follows the desktop's own choice for plain text, which may be
+  // a graphical editor where the file type database names a terminal one.
+  if (!TextExternalCommand::FindProgram("xdg-open").empty()) return wxString("xdg-open %FILE%");
+#endif
   wxLogNull quiet;
   std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromMimeType("text/plain"));
   wxString open;

@@ -109,8 +109,9 @@ class MainConfig : public qolConfig {
    *  set with SetDefaultTextExternalCommand; without one, "xdg-open %FILE%"
    *  ("notepad.exe" on Windows). */
   static wxString GetDefaultTextExternalCommand();
-  /** Asks the system's file types for the command that opens plain text;
-   *  empty when it knows none. Reading the file type database takes a
+  /** The command that opens plain text: "xdg-open %FILE%" where xdg-open
+   *  is on PATH, else what the system's file types say; empty when it
+   *  knows none. Reading the file type database takes a
    *  while, so only the window program asks, at start-up. */
   static wxString FindTextOpenCommand();
   /** The command GetDefaultTextExternalCommand gives from now on (empty:

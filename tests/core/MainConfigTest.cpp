@@ -2,8 +2,12 @@
 // the migration of older versions, writing, equality and the history.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
+
+#include <wx/utils.h>
 
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
@@ -11,6 +15,7 @@
 #include "qol/qolFileConfig.h"
 #include "qol/qolWindowInfo.h"
 #include "settings/MainConfig.h"
+#include "support/TestPaths.h"
 
 namespace {
 const int kMd5 = 24;
@@ -540,5 +545,19 @@ TEST_F(MainConfigTest, ComputeSettingsFollowTheSettings) {
 
 TEST_F(MainConfigTest, TheDefaultTextCommandCarriesTheFilePlaceholder) {
   EXPECT_TRUE(MainConfig().textExternalCommand.Contains("%FILE%"));
+}
+
+TEST_F(MainConfigTest, TheTextOpenCommandIsXdgOpenWhereItExists) {
+  // A PATH with only a stand-in xdg-open: it wins over the file type
+  // database, which may name a terminal editor.
+  const std::string dir = testsupport::MakeTempDir("xdg");
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/xdg-open", "#!/bin/sh\n"));
+  chmod((dir + "/xdg-open").c_str(), 0700);
+  wxString savedPath;
+  const bool hadPath = wxGetEnv("PATH", &savedPath);
+  wxSetEnv("PATH", wxString::FromUTF8(dir));
+  const wxString command = MainConfig::FindTextOpenCommand();
+  if (hadPath) wxSetEnv("PATH", savedPath);
+  EXPECT_EQ(command, "xdg-open %FILE%");
 }
 }  // namespace
