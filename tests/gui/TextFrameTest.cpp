@@ -20,6 +20,8 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include <wx/combobox.h>
+
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
@@ -31,6 +33,7 @@
 #include "support/GuiWait.h"
 #include "support/TestFiles.h"
 #include "support/TestPaths.h"
+#include "filelist/ui/FindDialog.h"
 #include "textout/ui/TextFrame.h"
 
 namespace {
@@ -59,11 +62,17 @@ class DialogHook : public wxModalDialogHook {
   std::vector<wxString> questions;
   std::vector<wxString> errors;
   int saveDialogs = 0;
+  /** The find dialogs opened: their parent and search text. */
+  std::vector<std::pair<wxWindow*, wxString>> finds;
   int answer = wxID_NO;
   std::function<wxString()> savePath = [] { return wxString(); };
 
  protected:
   int Enter(wxDialog* dialog) override {
+    if (auto* find = dynamic_cast<FindDialog*>(dialog)) {
+      finds.emplace_back(find->GetParent(), find->GetSearchBox()->GetValue());
+      return wxID_CANCEL;
+    }
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
       questions.push_back(box->GetMessage());
       return answer;
@@ -276,6 +285,17 @@ TEST_F(TextFrameTest, FindOpensTheDialogWithTheSelectionsFirstLine) {
   Command(text, wxID_FIND);
   TextFrame::SetFindDialogOpener(nullptr);
   EXPECT_EQ(initial, "two");
+}
+
+// Without a replacement the text window opens its own find dialog.
+TEST_F(TextFrameTest, FindOpensTheFindDialogOverTheTextWindow) {
+  TextFrame* text = TextFrame::Open(frame, "one two");
+  DialogHook hook;
+  text->GetTextCtrl()->SetSelection(4, 7);
+  Command(text, wxID_FIND);
+  ASSERT_EQ(hook.finds.size(), 1u);
+  EXPECT_EQ(hook.finds[0].first, text);
+  EXPECT_EQ(hook.finds[0].second, "two");
 }
 
 TEST_F(TextFrameTest, ClosingAModifiedTextAsks) {

@@ -1,5 +1,7 @@
 #include "textout/ui/TextFrame.h"
 
+#include "filelist/ui/FindDialog.h"
+
 #include <algorithm>
 
 #include <wx/colordlg.h>
@@ -37,22 +39,11 @@ constexpr int kFindNextId = 3852;
 
 wxColour ToColour(const qolColour& c) { return wxColour(c.red, c.green, c.blue); }
 
-// Puts `text` first in the find history (no repeats, at most "FindsMax").
-void AddFindString(const wxString& text) {
-  MainConfig& config = MainConfig::Get();
-  std::vector<wxString>& list = config.findStrings;
-  list.erase(std::remove(list.begin(), list.end(), text), list.end());
-  list.insert(list.begin(), text);
-  if (config.findsMax > 0 && list.size() > static_cast<size_t>(config.findsMax)) list.resize(config.findsMax);
-}
-
-// Until the find dialog is wired in: one line of text that becomes the
-// newest search string, and the search runs forward at once.
-void AskFindString(TextFrame& frame, const wxString& initial) {
-  wxTextEntryDialog dialog(&frame, _("Find what:"), _("Find"), initial);
-  if (dialog.ShowModal() != wxID_OK || dialog.GetValue().empty()) return;
-  AddFindString(dialog.GetValue());
-  frame.FindText(true);
+// The find dialog of the text window, remembered apart from the main
+// window's; it posts Find Previous / Next to the window and stays open.
+void ShowFindDialog(TextFrame& frame, const wxString& initial) {
+  FindDialog dialog(&frame, "text", initial);
+  dialog.ShowModal();
 }
 }  // namespace
 
@@ -284,7 +275,7 @@ void TextFrame::OnFind(wxCommandEvent&) {
   if (g_findOpener) {
     g_findOpener(*this, initial);
   } else {
-    AskFindString(*this, initial);
+    ShowFindDialog(*this, initial);
   }
 }
 

@@ -34,8 +34,8 @@ class TextFrame : public qolFrameBase {
    *  a question and takes the text, else a new one is made. */
   static TextFrame* Open(wxWindow* parent, const wxString& text);
 
-  /** Replaces the find dialog; without one, a one-line entry asks for the
-   *  search string. */
+  /** Replaces the find dialog (tests look at what it is opened with);
+   *  without one the find dialog opens. */
   static void SetFindDialogOpener(FindDialogOpener opener);
 
   /** The text the window was opened with becomes `text`, and the control
