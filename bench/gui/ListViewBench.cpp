@@ -8,6 +8,8 @@
 //
 // Needs a display: xvfb-run -a build/bench/vellumix-gui-bench
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <malloc.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -25,6 +27,8 @@
 #include "../PeakMemory.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
+#include "textout/TextSerializer.h"
+#include "textout/ui/TextFrame.h"
 
 namespace {
 constexpr size_t kCount = 1000000;
@@ -167,6 +171,35 @@ void BM_ListFindWrap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListFindWrap)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Show Text over the million entries: the text built in the checksum
+// format, then shown in the text window until it has painted; the longest
+// the window could not answer is the whole of each step.
+void BM_ShowText(benchmark::State& state) {
+  View view;
+  WaitForPaint(view.list);
+  const TextSerializer::Settings settings = MainConfig::Get().GetTextSettings();
+  double buildSeconds = 0, showSeconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const wxString text = TextSerializer::BuildText(FilledList(), HashTypeMd5, settings, LfCode::CrLf);
+    const auto built = std::chrono::steady_clock::now();
+    TextFrame* frame = TextFrame::Open(view.frame, text);
+    frame->Show();
+    frame->Update();
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    const auto shown = std::chrono::steady_clock::now();
+    buildSeconds = std::chrono::duration<double>(built - start).count();
+    showSeconds = std::chrono::duration<double>(shown - built).count();
+    frame->GetTextCtrl()->DiscardEdits();
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+  }
+  state.counters["build s"] = buildSeconds;
+  state.counters["show s"] = showSeconds;
+}
+BENCHMARK(BM_ShowText)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
