@@ -35,6 +35,7 @@
 #include "qol/ui/qolLfCodeChoice.h"
 #include "qol/ui/qolLogDialog.h"
 #include "settings/MainConfig.h"
+#include "support/DialogDrive.h"
 #include "support/GuiWait.h"
 #include "support/TestFiles.h"
 #include "support/TestPaths.h"
@@ -44,16 +45,7 @@ using testsupport::WaitFor;
 const int kMd5 = HashTypeMd5;
 const int kSha1 = 29;
 
-// The texts of every static text and text control inside a window.
-wxString CollectTexts(wxWindow* window) {
-  wxString texts;
-  for (wxWindow* child : window->GetChildren()) {
-    if (auto* label = dynamic_cast<wxStaticText*>(child)) texts << label->GetLabel() << "\n";
-    if (auto* text = dynamic_cast<wxTextCtrl*>(child)) texts << text->GetValue() << "\n";
-    texts << CollectTexts(child);
-  }
-  return texts;
-}
+using testsupport::CollectTexts;
 
 // Answers every modal dialog without showing it: message boxes and the
 // error dialog are recorded ("title|message" and the texts of the error

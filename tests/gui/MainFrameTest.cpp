@@ -34,22 +34,13 @@
 #include "qoaui/ui/qoAuiToolBar.h"
 #include "settings/MainConfig.h"
 #include "support/TestPaths.h"
+#include "support/DialogDrive.h"
 #include "support/GuiWait.h"
 
 namespace {
 using testsupport::WaitFor;
 
-// The texts of every static text and text control inside a window.
-wxString CollectTexts(wxWindow* window) {
-  wxString texts;
-  for (wxWindow* child : window->GetChildren()) {
-    if (auto* label = dynamic_cast<wxStaticText*>(child)) texts << label->GetLabel() << "\n";
-    if (auto* text = dynamic_cast<wxTextCtrl*>(child)) texts << text->GetValue() << "\n";
-    if (auto* box = dynamic_cast<wxStaticBox*>(child)) texts << box->GetLabel() << "\n";
-    texts << CollectTexts(child);
-  }
-  return texts;
-}
+using testsupport::CollectTexts;
 
 // Runs a command whose handler shows a modal dialog: once the dialog is up
 // its texts and title are taken and it is closed.

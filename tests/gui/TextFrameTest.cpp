@@ -30,6 +30,7 @@
 #include "qol/qolCharCode.h"
 #include "qol/ui/qolLogDialog.h"
 #include "settings/MainConfig.h"
+#include "support/DialogDrive.h"
 #include "support/GuiWait.h"
 #include "support/TestFiles.h"
 #include "support/TestPaths.h"
@@ -41,15 +42,7 @@ using testsupport::WaitFor;
 constexpr int kMd5 = 24;
 const char kValue[] = "0123456789abcdef0123456789abcdef";
 
-wxString CollectTexts(wxWindow* window) {
-  wxString texts;
-  for (wxWindow* child : window->GetChildren()) {
-    if (auto* label = dynamic_cast<wxStaticText*>(child)) texts << label->GetLabel() << "\n";
-    if (auto* text = dynamic_cast<wxTextCtrl*>(child)) texts << text->GetValue() << "\n";
-    texts << CollectTexts(child);
-  }
-  return texts;
-}
+using testsupport::CollectTexts;
 
 // Answers the modal dialogs without showing them: questions by `answer`,
 // the error dialog recorded with its texts, the save dialog by `savePath`

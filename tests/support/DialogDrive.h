@@ -7,9 +7,25 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 namespace testsupport {
+
+/** The texts of every static text, text control and box label inside a
+ *  window, one per line, in the order of the children. */
+inline wxString CollectTexts(wxWindow* window) {
+  wxString texts;
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* label = dynamic_cast<wxStaticText*>(child)) texts << label->GetLabel() << "\n";
+    if (auto* text = dynamic_cast<wxTextCtrl*>(child)) texts << text->GetValue() << "\n";
+    if (auto* box = dynamic_cast<wxStaticBox*>(child)) texts << box->GetLabel() << "\n";
+    texts << CollectTexts(child);
+  }
+  return texts;
+}
 
 /** Clicks a dialog's button by its own event, as a click delivers it. */
 inline void ClickButton(wxWindow* dialog, int id) {
