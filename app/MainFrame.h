@@ -238,8 +238,8 @@ class MainFrame : public wxFrame, public WorkerWindow {
   bool busy = false;
   bool constructed = false;
 
-  // Guards the busy flag and both queues; taken on the GUI thread only
-  // (recursive: a question asked while it is held runs an event loop).
+  // Guards the busy flag and both queues; taken on the GUI thread only,
+  // and never held while a question is asked.
   mutable wxCriticalSection windowLock;
   std::vector<wxString> addQueue;
   std::array<std::vector<wxString>, 36> checksumQueues;

@@ -86,18 +86,18 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
   std::vector<wxString> adding;
   int type = -1;
   wxString checksumFile;
+  // The names are judged before the queues are locked: judging may ask a
+  // question, and a question runs an event loop.
+  std::vector<wxString> plain;
+  if (names) {
+    for (const wxString& name : *names) {
+      if (IsFile(name) ? !QueueChecksumFile(name) : IsDirectory(name)) plain.push_back(name);
+    }
+    names.reset();
+  }
   {
     wxCriticalSectionLocker lock(windowLock);
-    if (names) {
-      for (const wxString& name : *names) {
-        if (IsFile(name)) {
-          if (!QueueChecksumFile(name)) addQueue.push_back(name);
-        } else if (IsDirectory(name)) {
-          addQueue.push_back(name);
-        }
-      }
-      names.reset();
-    }
+    addQueue.insert(addQueue.end(), plain.begin(), plain.end());
     if (!addQueue.empty()) {
       adding.swap(addQueue);
     } else {
@@ -119,10 +119,10 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
 }
 
 bool MainFrame::QueueChecksumFile(const wxString& name) {
-  wxCriticalSectionLocker lock(windowLock);
   WindowChecksumConfirm confirm(*this);
   const int t = ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
   if (!HashMgr::IsValid(t, true)) return false;
+  wxCriticalSectionLocker lock(windowLock);
   checksumQueues[static_cast<size_t>(t)].push_back(name);
   return true;
 }
