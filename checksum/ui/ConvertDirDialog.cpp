@@ -69,17 +69,17 @@ ConvertDirDialog::ConvertDirDialog(wxWindow* parent, HashListCtrl& listView, Ent
   };
   beforeBox = addRow(_("Before:"), kBrowseBeforeId, _("Choose a directory before the conversion"));
   afterBox = addRow(_("After:"), kBrowseAfterId, _("Choose a directory after the conversion"));
-  top->Add(grid, 0, wxEXPAND | wxALL, 5);
+  top->Add(grid, 0, wxEXPAND | wxALL, 10);
   checkExistBox = new wxCheckBox(this, wxID_ANY, _("Check the existence of the file after the conversion"));
-  top->Add(checkExistBox, 0, wxALL, 5);
+  top->Add(checkExistBox, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   top->Add(new wxStaticText(
                this, wxID_ANY,
                _("The directory of the file in the list is converted.\n(The real file does not change. "
                  "Only data in the list is changed.)")),
-           0, wxALL, 5);
-  top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+           0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  top->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
   wxStdDialogButtonSizer* buttons = CreateCloseButtons(_("Convert"), _("Close"));
-  top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+  top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
   SetSizerAndFit(top);
 
   // The directory of the first selected row (or of the first row) is the

@@ -102,9 +102,16 @@ ComputeStringDialog::ComputeStringDialog(wxWindow* parent)
   auto* border = new wxBoxSizer(wxVERTICAL);
   border->Add(all, 1, wxEXPAND | wxALL, 10);
   SetSizerAndFit(border);
-  const wxSize fitted = GetSize();
-  SetMinSize(fitted);
-  SetMaxSize(wxSize(-1, fitted.y));
+  // The toolkit knows the fields' real heights only once the window is
+  // shown; the window fits them then and grows only in width.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown()) return;
+    const wxSize best = GetSizer()->ComputeFittingWindowSize(this);
+    SetMinSize(best);
+    SetMaxSize(wxSize(-1, best.y));
+    SetSize(wxSize(std::max(GetSize().x, best.x), best.y));
+  });
   textEntry->SetFocus();
 
   Bind(wxEVT_BUTTON, &ComputeStringDialog::OnCompute, this, kComputeId);
