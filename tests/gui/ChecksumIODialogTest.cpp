@@ -571,8 +571,9 @@ TEST_F(ChecksumIODialogTest, EditMenuOpensAtThePointerOverTheButtonElseAtItsCent
   const wxSize size = button->GetClientSize();
   wxUIActionSimulator simulator;
   const wxPoint inside(size.x / 4, size.y / 3);
-  testsupport::MovePointer(simulator, button->ClientToScreen(inside));
-  EXPECT_TRUE(WaitFor([&] { return button->GetPopupPosition() == inside; })) << button->GetPopupPosition().x;
-  testsupport::MovePointer(simulator, button->ClientToScreen(wxPoint(size.x + 40, size.y + 40)));
-  EXPECT_TRUE(WaitFor([&] { return button->GetPopupPosition() == wxPoint(size.x / 2, size.y / 2); }));
+  EXPECT_TRUE(testsupport::MovePointerUntil(simulator, button->ClientToScreen(inside),
+                                            [&] { return button->GetPopupPosition() == inside; }))
+      << button->GetPopupPosition().x;
+  EXPECT_TRUE(testsupport::MovePointerUntil(simulator, button->ClientToScreen(wxPoint(size.x + 40, size.y + 40)),
+                                            [&] { return button->GetPopupPosition() == wxPoint(size.x / 2, size.y / 2); }));
 }

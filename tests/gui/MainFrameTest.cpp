@@ -665,8 +665,7 @@ TEST_F(MainFrameListTest, HeaderClicksSortTwiceThenByAnother) {
     const int column = MainConfig::Get().items[position];
     const bool ascending = HashListCtrl::IsSortAscending();
     const bool sameColumn = HashListCtrl::GetSortColumn() == column;
-    testsupport::MovePointer(mouse, header->ClientToScreen(inside));
-    if (!WaitFor([&] { return seen == inside; })) return false;
+    if (!testsupport::MovePointerUntil(mouse, header->ClientToScreen(inside), [&] { return seen == inside; })) return false;
     mouse.MouseClick();
     return WaitFor([&] {
       return HashListCtrl::GetSortColumn() == column && (!sameColumn || HashListCtrl::IsSortAscending() != ascending);

@@ -282,8 +282,7 @@ TEST_F(ToolBarTest, ClickingAToolSendsItsIdUnlessDisabled) {
   auto click = [&](int id) {
     const wxRect rect = bar->GetToolRect(id);
     const wxPoint centre = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-    testsupport::MovePointer(sim, bar->ClientToScreen(centre));
-    EXPECT_TRUE(WaitFor([&] { return seen == centre; }));
+    EXPECT_TRUE(testsupport::MovePointerUntil(sim, bar->ClientToScreen(centre), [&] { return seen == centre; }));
     sim.MouseClick();
   };
   click(5034);

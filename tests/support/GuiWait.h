@@ -30,4 +30,16 @@ inline void MovePointer(wxUIActionSimulator& simulator, const wxPoint& target) {
   simulator.MouseMove(target);
 }
 
+/** Moves the pointer to `target` until `arrived` holds: a window that has
+ *  only just been mapped may miss the first motion. False when it never
+ *  does. */
+template <typename Arrived>
+bool MovePointerUntil(wxUIActionSimulator& simulator, const wxPoint& target, Arrived arrived) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    MovePointer(simulator, target);
+    if (WaitFor(arrived, 500)) return true;
+  }
+  return false;
+}
+
 }  // namespace testsupport
