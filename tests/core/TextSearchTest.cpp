@@ -40,6 +40,12 @@ TEST(TextSearch, FindsFromTheSelectionOrTheCaret) {
       {"empty pattern", "abc", "", true, false, 0, 0, 0, -1},
       {"caret beyond", "abc", "a", true, false, 9, 9, 9, 0},
       {"CR LF lines", "ab\r\ncd", "cd", true, false, 0, 0, 0, 4},
+      {"CR LF previous", "ab\r\ncd", "ab", false, false, 4, 4, 4, 0},
+      {"caret on line end", "ab\r\ncd", "cd", true, false, 2, 2, 2, 4},
+      // Nothing but line ends: no character to examine, and no endless walk.
+      {"only line ends", "\r\n\r\n\n", "a", true, false, 2, 2, 2, -1},
+      {"only line ends back", "\r\n\r\n\n", "a", false, false, 2, 2, 2, -1},
+      {"japanese", "ãã\nã", "ã", true, false, 2, 2, 2, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TextSearch::Find(wxString::FromUTF8(c.text), wxString::FromUTF8(c.pattern), c.forward, c.ignoreCase,

@@ -17,7 +17,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
-#include <wx/textctrl.h>
+#include <wx/stc/stc.h>
 #include <wx/textdlg.h>
 
 #include <wx/combobox.h>
@@ -150,7 +150,7 @@ TEST_F(TextFrameTest, ShowTextShowsTheListAndReplacesAnEditedText) {
   // a question.
   DialogHook hook;
   text->GetTextCtrl()->AppendText("edited");
-  text->GetTextCtrl()->MarkDirty();
+  ASSERT_TRUE(text->GetTextCtrl()->IsModified());
   Add("/data/two.txt");
   ShowText();
   EXPECT_EQ(TextFrame::Get(), text);
@@ -167,7 +167,6 @@ TEST_F(TextFrameTest, AFailedSaveKeepsTheOldFileAndAsksAgain) {
   const std::string target = Path("saved.txt");
   ASSERT_TRUE(testsupport::WriteFile(target, "old content"));
   text->GetTextCtrl()->AppendText(std::string(4096, 'x'));
-  text->GetTextCtrl()->MarkDirty();
 
   DialogHook hook;
   // The first save goes to the target while files can't grow past a few
@@ -210,27 +209,34 @@ TEST_F(TextFrameTest, SavingInTheCodeWithLineFeedsAndMarkOrWarning) {
   EXPECT_FALSE(testsupport::ReadFile(Path("ascii.txt")).empty());
 }
 
-TEST_F(TextFrameTest, WrappingRebuildsTheControlKeepingTheText) {
+TEST_F(TextFrameTest, WrappingAndFontKeepTheTextItsEditsAndTheCaret) {
   MainConfig::Get().wrapText = false;
   TextFrame* text = TextFrame::Open(frame, "short\n" + wxString('w', 500));
-  EXPECT_TRUE(text->GetTextCtrl()->HasFlag(wxTE_DONTWRAP));
-  text->GetTextCtrl()->AppendText(" more");
-  text->GetTextCtrl()->MarkDirty();
-  text->GetTextCtrl()->SetInsertionPoint(3);
+  wxStyledTextCtrl* control = text->GetTextCtrl();
+  EXPECT_EQ(control->GetWrapMode(), wxSTC_WRAP_NONE);
+  EXPECT_TRUE(control->GetUseHorizontalScrollBar());
+  EXPECT_FALSE(control->CanUndo());
+  control->AppendText(" more");
+  control->SetInsertionPoint(3);
   Command(text, 1206);
   EXPECT_TRUE(MainConfig::Get().wrapText);
-  wxTextCtrl* rebuilt = text->GetTextCtrl();
-  EXPECT_FALSE(rebuilt->HasFlag(wxTE_DONTWRAP));
-  EXPECT_EQ(rebuilt->GetName(), "text");
-  EXPECT_TRUE(rebuilt->GetValue().EndsWith(" more"));
-  EXPECT_TRUE(rebuilt->IsModified());
-  EXPECT_EQ(rebuilt->GetInsertionPoint(), 3);
+  EXPECT_EQ(text->GetTextCtrl(), control);
+  EXPECT_NE(control->GetWrapMode(), wxSTC_WRAP_NONE);
+  EXPECT_FALSE(control->GetUseHorizontalScrollBar());
+  EXPECT_EQ(control->GetName(), "text");
+  EXPECT_TRUE(control->GetValue().EndsWith(" more"));
+  EXPECT_TRUE(control->IsModified());
+  EXPECT_EQ(control->GetInsertionPoint(), 3);
+  // The edit can still be undone, back to the given text.
+  EXPECT_TRUE(control->CanUndo());
   // The check mark follows the setting.
   text->UpdateWindowUI();
   EXPECT_TRUE(text->GetMenuBar()->IsChecked(1206));
   Command(text, 1206);
   EXPECT_FALSE(MainConfig::Get().wrapText);
-  EXPECT_TRUE(text->GetTextCtrl()->HasFlag(wxTE_DONTWRAP));
+  EXPECT_EQ(control->GetWrapMode(), wxSTC_WRAP_NONE);
+  control->Undo();
+  EXPECT_EQ(control->GetValue(), "short\n" + wxString('w', 500));
 }
 
 TEST_F(TextFrameTest, FindNextAndPreviousThroughTheirEvents) {
@@ -238,7 +244,7 @@ TEST_F(TextFrameTest, FindNextAndPreviousThroughTheirEvents) {
   config.findStrings = {"Ab"};
   config.findIgnoreCase = true;
   TextFrame* text = TextFrame::Open(frame, "ab xx\nyy AB\nzz");
-  wxTextCtrl* control = text->GetTextCtrl();
+  wxStyledTextCtrl* control = text->GetTextCtrl();
   auto selection = [&] {
     long from = 0, to = 0;
     control->GetSelection(&from, &to);
@@ -270,6 +276,32 @@ TEST_F(TextFrameTest, FindNextAndPreviousThroughTheirEvents) {
   EXPECT_EQ(text->GetStatusBar()->GetStatusText(0), "");
 }
 
+// The control counts bytes of UTF-8, the search characters: a match after
+// Japanese text is selected exactly, and the next search starts after it.
+TEST_F(TextFrameTest, FindSelectsExactlyAfterWideCharacters) {
+  MainConfig& config = MainConfig::Get();
+  config.findStrings = {wxString::FromUTF8("\xE6\x97\xA5\xE6\x9C\xAC")};  // "Japan" in two characters
+  config.findIgnoreCase = false;
+  config.findUseEsc = false;
+  TextFrame* text = TextFrame::Open(frame, wxString::FromUTF8("\xE3\x81\x82 \xE6\x97\xA5\xE6\x9C\xAC x\r\n"
+                                                              "\xE6\x97\xA5\xE6\x9C\xAC"));
+  wxStyledTextCtrl* control = text->GetTextCtrl();
+  control->SetInsertionPoint(0);
+  std::vector<std::pair<long, long>> seen;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(text->FindText(true));
+    EXPECT_EQ(control->GetSelectedText(), config.findStrings.front());
+    long from = 0, to = 0;
+    control->GetSelection(&from, &to);
+    seen.emplace_back(from, to);
+  }
+  // Bytes: the first match after a three-byte character and a blank, the
+  // second on the next line, then the first again.
+  EXPECT_EQ(seen, (std::vector<std::pair<long, long>>{{4, 10}, {14, 20}, {4, 10}}));
+  ASSERT_TRUE(text->FindText(false));
+  EXPECT_EQ(control->GetSelectionStart(), 14);
+}
+
 TEST_F(TextFrameTest, FindOpensTheDialogWithTheSelectionsFirstLine) {
   TextFrame* text = TextFrame::Open(frame, "one two\nthree two");
   wxString initial;
@@ -293,7 +325,7 @@ TEST_F(TextFrameTest, FindOpensTheFindDialogOverTheTextWindow) {
 
 TEST_F(TextFrameTest, ClosingAModifiedTextAsks) {
   TextFrame* text = TextFrame::Open(frame, "text");
-  text->GetTextCtrl()->MarkDirty();
+  text->GetTextCtrl()->AppendText("!");
   DialogHook hook;
   hook.answer = wxID_CANCEL;
   EXPECT_FALSE(text->Close());

@@ -10,8 +10,9 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
-#include <wx/textctrl.h>
+#include <wx/stc/stc.h>
 #include <wx/textdlg.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
@@ -39,6 +40,27 @@ constexpr int kFindNextId = 3852;
 
 wxColour ToColour(const qolColour& c) { return wxColour(c.red, c.green, c.blue); }
 
+// The control's lines for the search, read one at a time.
+class ControlLines : public TextSearch::Lines {
+ public:
+  explicit ControlLines(const wxStyledTextCtrl& control) : control(control) {}
+  long GetCount() const override { return control.GetLineCount(); }
+  wxString Get(long line) const override { return control.GetLineText(line); }
+
+ private:
+  const wxStyledTextCtrl& control;
+};
+
+// A control position (bytes of UTF-8) as a line and a column in characters.
+TextSearch::Place ToPlace(wxStyledTextCtrl& control, long position) {
+  const int line = control.LineFromPosition(static_cast<int>(position));
+  return {line, control.CountCharacters(control.PositionFromLine(line), static_cast<int>(position))};
+}
+
+long ToPosition(wxStyledTextCtrl& control, const TextSearch::Place& place) {
+  return control.PositionRelative(control.PositionFromLine(static_cast<int>(place.line)), static_cast<int>(place.column));
+}
+
 // The find dialog of the text window, remembered apart from the main
 // window's; it posts Find Previous / Next to the window and stays open.
 void ShowFindDialog(TextFrame& frame, const wxString& initial) {
@@ -51,7 +73,8 @@ TextFrame::TextFrame(wxWindow* parent, const wxString& text)
     : qolFrameBase(parent, kWindowId, "vellumix", wxString(), wxDEFAULT_FRAME_STYLE, true), givenText(text) {
   g_frame = this;
   if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent)) SetIcons(top->GetIcons());
-  BuildTextCtrl(false);
+  CreateTextCtrl();
+  ShowGivenText();
   BuildMenus();
   if (MainConfig::Get().showTextStatusbar) ShowStatusBar(true);
   SetDefaultGeometrySize(wxSize(800, 500));
@@ -93,42 +116,49 @@ void TextFrame::SetFindDialogOpener(FindDialogOpener opener) { g_findOpener = st
 
 void TextFrame::SetGivenText(const wxString& text) {
   givenText = text;
-  BuildTextCtrl(false);
+  ShowGivenText();
+  textCtrl->SetFocus();
 }
 
-void TextFrame::BuildTextCtrl(bool keepText) {
-  const MainConfig& config = MainConfig::Get();
-  long insertion = 0;
-  wxString text = givenText;
-  bool modified = false;
-  if (textCtrl) {
-    insertion = textCtrl->GetInsertionPoint();
-    if (keepText) {
-      text = textCtrl->GetValue();
-      modified = textCtrl->IsModified();
-    }
-    textCtrl->Destroy();
-    textCtrl = nullptr;
-  }
-  long style = wxTE_MULTILINE | wxTE_NOHIDESEL;
-  style |= config.wrapText ? wxTE_WORDWRAP : (wxHSCROLL | wxTE_DONTWRAP);
-  textCtrl = new wxTextCtrl(this, kTextId, wxString(), wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator,
-                            "text");
-  const wxFont font = qolFontConv::ToFont(config.textFont);
-  if (font.IsOk()) textCtrl->SetFont(font);
-  textCtrl->SetForegroundColour(ToColour(config.textTextColor));
-  textCtrl->SetBackgroundColour(ToColour(config.textBackColor));
-  textCtrl->ChangeValue(text);
-  if (!keepText) textCtrl->SetInsertionPoint(0);
-  if (modified) {
-    textCtrl->MarkDirty();
-  } else {
-    textCtrl->DiscardEdits();
-  }
+void TextFrame::CreateTextCtrl() {
+  textCtrl = new wxStyledTextCtrl(this, kTextId, wxDefaultPosition, wxDefaultSize, 0, "text");
+  // A plain text editor: no margins, no code folding, no styling.
+  for (int margin = 0; margin < 5; ++margin) textCtrl->SetMarginWidth(margin, 0);
+  textCtrl->SetMarginLeft(4);
+  // The lines come with CR LF; typed line breaks do the same.
+  textCtrl->SetEOLMode(wxSTC_EOL_CRLF);
+  // The horizontal scroll bar follows the widest line shown so far.
+  textCtrl->SetScrollWidth(1);
+  textCtrl->SetScrollWidthTracking(true);
+  ApplyLook();
   SendSizeEvent();
-  textCtrl->SetFocus();
-  textCtrl->SetInsertionPoint(std::min(insertion, textCtrl->GetLastPosition()));
-  textCtrl->ShowPosition(textCtrl->GetInsertionPoint());
+}
+
+void TextFrame::ApplyLook() {
+  const MainConfig& config = MainConfig::Get();
+  wxFont font = qolFontConv::ToFont(config.textFont);
+  if (!font.IsOk()) font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  const wxColour text = ToColour(config.textTextColor);
+  const wxColour back = ToColour(config.textBackColor);
+  textCtrl->StyleSetFont(wxSTC_STYLE_DEFAULT, font);
+  textCtrl->StyleSetForeground(wxSTC_STYLE_DEFAULT, text);
+  textCtrl->StyleSetBackground(wxSTC_STYLE_DEFAULT, back);
+  textCtrl->StyleClearAll();
+  textCtrl->SetCaretForeground(text);
+  textCtrl->SetWrapMode(config.wrapText ? wxSTC_WRAP_WORD : wxSTC_WRAP_NONE);
+  textCtrl->SetUseHorizontalScrollBar(!config.wrapText);
+  textCtrl->Refresh();
+}
+
+void TextFrame::ShowGivenText() {
+  // The given text is no edit: it is put in without recording it for undo,
+  // which would otherwise keep a second copy of a large text.
+  textCtrl->SetUndoCollection(false);
+  textCtrl->SetText(givenText);
+  textCtrl->SetUndoCollection(true);
+  textCtrl->EmptyUndoBuffer();
+  textCtrl->SetSavePoint();
+  textCtrl->GotoPos(0);
 }
 
 void TextFrame::BuildMenus() {
@@ -212,7 +242,7 @@ bool TextFrame::SaveTo(const wxString& path) {
 }
 
 wxString TextFrame::GetFindInitial() const {
-  for (const wxString& piece : wxStringTokenize(textCtrl->GetStringSelection(), "\r\n", wxTOKEN_STRTOK)) {
+  for (const wxString& piece : wxStringTokenize(textCtrl->GetSelectedText(), "\r\n", wxTOKEN_STRTOK)) {
     if (!piece.empty()) return piece;
   }
   return wxString();
@@ -224,12 +254,15 @@ bool TextFrame::FindText(bool forward) {
   if (config.findUseEsc) pattern = RowFind::DecodeEscapes(pattern);
   long from = 0, to = 0;
   textCtrl->GetSelection(&from, &to);
-  const long found = TextSearch::Find(textCtrl->GetValue(), pattern, forward, config.findIgnoreCase, from, to,
-                                      textCtrl->GetInsertionPoint());
-  if (found >= 0) {
-    const long end = found + static_cast<long>(pattern.length());
-    textCtrl->ShowPosition(end);
-    textCtrl->SetSelection(found, end);
+  const bool selected = from != to;
+  TextSearch::Place found;
+  if (!textCtrl->IsEmpty() && TextSearch::Find(ControlLines(*textCtrl), pattern, forward, config.findIgnoreCase,
+                                               ToPlace(*textCtrl, selected ? from : textCtrl->GetInsertionPoint()),
+                                               selected, found)) {
+    const long start = ToPosition(*textCtrl, found);
+    const long end = textCtrl->PositionRelative(static_cast<int>(start), static_cast<int>(pattern.length()));
+    textCtrl->SetSelection(start, end);
+    textCtrl->EnsureCaretVisible();
     textCtrl->SetFocus();
     SetStatusText(wxString());
     return true;
@@ -288,8 +321,9 @@ void TextFrame::OnDoAgain(wxCommandEvent&) {
   if (question.ShowModal() != wxID_YES) return;
   // The insertion point stays where it was.
   const long insertion = textCtrl->GetInsertionPoint();
-  BuildTextCtrl(false);
-  textCtrl->SetInsertionPoint(std::min(insertion, textCtrl->GetLastPosition()));
+  ShowGivenText();
+  textCtrl->GotoPos(static_cast<int>(std::min(insertion, textCtrl->GetLastPosition())));
+  textCtrl->SetFocus();
 }
 
 void TextFrame::OnFont(wxCommandEvent&) {
@@ -299,7 +333,7 @@ void TextFrame::OnFont(wxCommandEvent&) {
   wxFontDialog dialog(this, data);
   if (dialog.ShowModal() != wxID_OK) return;
   config.textFont = qolFontConv::ToInfo(dialog.GetFontData().GetChosenFont());
-  BuildTextCtrl(true);
+  ApplyLook();
 }
 
 void TextFrame::OnColour(wxCommandEvent& event) {
@@ -312,17 +346,12 @@ void TextFrame::OnColour(wxCommandEvent& event) {
   if (dialog.ShowModal() != wxID_OK) return;
   const wxColour chosen = dialog.GetColourData().GetColour();
   setting = qolColour(chosen.Red(), chosen.Green(), chosen.Blue());
-  if (text) {
-    textCtrl->SetForegroundColour(chosen);
-  } else {
-    textCtrl->SetBackgroundColour(chosen);
-  }
-  textCtrl->Refresh();
+  ApplyLook();
 }
 
 void TextFrame::OnWrap(wxCommandEvent&) {
   MainConfig::Get().wrapText = !MainConfig::Get().wrapText;
-  BuildTextCtrl(true);
+  ApplyLook();
 }
 
 void TextFrame::OnStatusbar(wxCommandEvent&) {

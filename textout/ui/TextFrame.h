@@ -6,15 +6,20 @@
 
 #include "qol/ui/qolFrameBase.h"
 
-class wxTextCtrl;
+class wxStyledTextCtrl;
 
 /**
  * The text window: the file list as text in a plain editor with saving,
  * finding, font, colours, wrapping and a status line. There is at most one;
  * Open reuses it. The look ("TextFont", "TextTextColor", "TextBackColor",
  * "WrapText", "ShowTextStatusbar") is changed in the global settings
- * directly, and the text control is built anew when the font or the
- * wrapping changes.
+ * directly and applied to the control at once, keeping its text, its
+ * modified flag, its undo history and the insertion point.
+ *
+ * The control lays out only the lines it shows, so a list of a million
+ * files opens as fast as its text is handed over. Its positions count the
+ * bytes of the text in UTF-8; the search works in characters per line and
+ * converts.
  */
 class TextFrame : public qolFrameBase {
  public:
@@ -42,7 +47,7 @@ class TextFrame : public qolFrameBase {
    *  shows it unmodified. */
   void SetGivenText(const wxString& text);
   const wxString& GetGivenText() const { return givenText; }
-  wxTextCtrl* GetTextCtrl() const { return textCtrl; }
+  wxStyledTextCtrl* GetTextCtrl() const { return textCtrl; }
 
   /** Whether the window may close: asks to save a modified text first. */
   bool CanClose();
@@ -59,9 +64,11 @@ class TextFrame : public qolFrameBase {
   bool FindText(bool forward);
 
  private:
-  /** Builds the text control, keeping the current text, its modified flag
-   *  and insertion point when `keepText`, else showing the given text. */
-  void BuildTextCtrl(bool keepText);
+  void CreateTextCtrl();
+  /** The font, colours and wrapping of the settings onto the control. */
+  void ApplyLook();
+  /** The control shows the given text, unmodified, without undo history. */
+  void ShowGivenText();
   void BuildMenus();
   void ShowStatusBar(bool show);
   wxString GetFindInitial() const;
@@ -81,5 +88,5 @@ class TextFrame : public qolFrameBase {
 
   wxString givenText;
   wxString lastSavePath;
-  wxTextCtrl* textCtrl = nullptr;
+  wxStyledTextCtrl* textCtrl = nullptr;
 };
