@@ -30,6 +30,8 @@
 #include "textout/TextSerializer.h"
 #include "textout/ui/TextFrame.h"
 
+#include <wx/stc/stc.h>
+
 namespace {
 constexpr size_t kCount = 1000000;
 
@@ -179,7 +181,7 @@ void BM_ShowText(benchmark::State& state) {
   View view;
   WaitForPaint(view.list);
   const TextSerializer::Settings settings = MainConfig::Get().GetTextSettings();
-  double buildSeconds = 0, showSeconds = 0;
+  double buildSeconds = 0, showSeconds = 0, endSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const wxString text = TextSerializer::BuildText(FilledList(), HashTypeMd5, settings, LfCode::CrLf);
@@ -190,14 +192,22 @@ void BM_ShowText(benchmark::State& state) {
     wxTheApp->ProcessPendingEvents();
     wxYield();
     const auto shown = std::chrono::steady_clock::now();
+    // A jump to the last line, drawn: what a user does first with a long text.
+    frame->GetTextCtrl()->DocumentEnd();
+    frame->Update();
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    const auto atEnd = std::chrono::steady_clock::now();
     buildSeconds = std::chrono::duration<double>(built - start).count();
     showSeconds = std::chrono::duration<double>(shown - built).count();
+    endSeconds = std::chrono::duration<double>(atEnd - shown).count();
     frame->GetTextCtrl()->DiscardEdits();
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
   }
   state.counters["build s"] = buildSeconds;
   state.counters["show s"] = showSeconds;
+  state.counters["to end s"] = endSeconds;
 }
 BENCHMARK(BM_ShowText)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace

@@ -70,7 +70,8 @@ void ShowFindDialog(TextFrame& frame, const wxString& initial) {
 }  // namespace
 
 TextFrame::TextFrame(wxWindow* parent, const wxString& text)
-    : qolFrameBase(parent, kWindowId, "vellumix", wxString(), wxDEFAULT_FRAME_STYLE, true), givenText(text) {
+    : qolFrameBase(parent, kWindowId, "vellumix", wxString(), wxDEFAULT_FRAME_STYLE, true),
+      givenText(text.utf8_string()) {
   g_frame = this;
   if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent)) SetIcons(top->GetIcons());
   CreateTextCtrl();
@@ -115,7 +116,7 @@ TextFrame* TextFrame::Open(wxWindow* parent, const wxString& text) {
 void TextFrame::SetFindDialogOpener(FindDialogOpener opener) { g_findOpener = std::move(opener); }
 
 void TextFrame::SetGivenText(const wxString& text) {
-  givenText = text;
+  givenText = text.utf8_string();
   ShowGivenText();
   textCtrl->SetFocus();
 }
@@ -153,9 +154,13 @@ void TextFrame::ApplyLook() {
 void TextFrame::ShowGivenText() {
   // The given text is no edit: it is put in without recording it for undo,
   // which would otherwise keep a second copy of a large text.
+  // Nor does it raise a change event, which would carry a copy of the text.
+  const int events = textCtrl->GetModEventMask();
+  textCtrl->SetModEventMask(0);
   textCtrl->SetUndoCollection(false);
-  textCtrl->SetText(givenText);
+  textCtrl->SetTextRaw(givenText.c_str());
   textCtrl->SetUndoCollection(true);
+  textCtrl->SetModEventMask(events);
   textCtrl->EmptyUndoBuffer();
   textCtrl->SetSavePoint();
   textCtrl->GotoPos(0);

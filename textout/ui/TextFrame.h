@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <wx/string.h>
 
@@ -46,7 +47,6 @@ class TextFrame : public qolFrameBase {
   /** The text the window was opened with becomes `text`, and the control
    *  shows it unmodified. */
   void SetGivenText(const wxString& text);
-  const wxString& GetGivenText() const { return givenText; }
   wxStyledTextCtrl* GetTextCtrl() const { return textCtrl; }
 
   /** Whether the window may close: asks to save a modified text first. */
@@ -86,7 +86,8 @@ class TextFrame : public qolFrameBase {
   void OnStatusbar(wxCommandEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
 
-  wxString givenText;
+  /** The given text in UTF-8, as the control holds it. */
+  std::string givenText;
   wxString lastSavePath;
   wxStyledTextCtrl* textCtrl = nullptr;
 };
