@@ -208,6 +208,9 @@ void BM_ShowText(benchmark::State& state) {
   state.counters["build s"] = buildSeconds;
   state.counters["show s"] = showSeconds;
   state.counters["to end s"] = endSeconds;
+  // The list, the text built from it and the window's copy, at their peak.
+  state.counters["peak resident bytes/entry"] =
+      static_cast<double>(benchmemory::StatusBytes("VmHWM")) / static_cast<double>(kCount);
 }
 BENCHMARK(BM_ShowText)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
