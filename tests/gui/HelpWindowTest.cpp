@@ -7,16 +7,16 @@
 #include <string>
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/html/helpfrm.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/utils.h>
 #include <wx/uiaction.h>
 
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
+#include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "qoaui/qoAuiConfig.h"
 #include "qol/qolHelpBook.h"
@@ -79,20 +79,19 @@ class LogDialogCatcher : public wxModalDialogHook {
 };
 
 // Saves a picture of a window when VELLUMIX_HELP_SCREENSHOT names a folder.
+// The picture is taken from the display by ImageMagick's "import": the
+// toolkit's screen device keeps the first picture it took.
 void SaveScreenshot(wxWindow* window, const wxString& name) {
   const char* folder = std::getenv("VELLUMIX_HELP_SCREENSHOT");
   if (folder == nullptr || *folder == '\0') return;
   window->Raise();
-  WaitFor([] { return false; }, 500);
-  window->Update();
+  WaitFor([&] { return window->IsShownOnScreen(); });
+  WaitFor([] { return false; }, 1000);
   const wxRect rect = window->GetScreenRect();
-  wxScreenDC screen;
-  wxBitmap bitmap(rect.width, rect.height);
-  {
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
-  bitmap.ConvertToImage().SaveFile(wxString(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+  const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s", rect.width, rect.height,
+                                            rect.x, rect.y, folder, name);
+  wxArrayString output;
+  wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
 }
 
 class HelpWindowTest : public ::testing::Test {
