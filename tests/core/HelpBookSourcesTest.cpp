@@ -105,8 +105,14 @@ TEST(HelpBookSources, TheProjectNamesEveryPageATitleAndItsContents) {
     const fs::path dir = HelpDir() / language;
     const Project project = ReadProject(dir / "vellumix.hhp");
     EXPECT_EQ(wxString::FromUTF8(project.options.at("Title")).Left(9), "vellumix ");
-    // The contents, index and pages are read as UTF-8, whatever the locale.
+    // The title, contents and index are read as UTF-8, whatever the
+    // locale. The viewer decodes the contents and index by this charset
+    // after reading them: a charset of their own would decode them twice
+    // and leave every name empty.
     EXPECT_EQ(project.options.at("Charset"), "UTF-8");
+    for (const char* file : {"contents.hhc", "index.hhk"}) {
+      EXPECT_EQ(testsupport::ReadFile((dir / file).string()).find("charset"), std::string::npos) << file;
+    }
     for (const char* option : {"Contents file", "Index file", "Default topic"}) {
       EXPECT_TRUE(fs::exists(dir / project.options.at(option))) << option;
     }

@@ -9,6 +9,8 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/treectrl.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/utils.h>
@@ -52,6 +54,16 @@ wxFrame* FindHelpWindow() {
     if (frame != nullptr && frame->IsShown()) return frame;
   }
   return nullptr;
+}
+
+// Every label of the viewer's contents tree.
+void CollectTopics(wxTreeCtrl* tree, const wxTreeItemId& item, wxArrayString& topics) {
+  if (!item.IsOk()) return;
+  topics.Add(tree->GetItemText(item));
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie)) {
+    CollectTopics(tree, child, topics);
+  }
 }
 
 int CountHelpWindows() {
@@ -132,11 +144,12 @@ TEST_F(HelpWindowTest, F1OpensTheBookOfTheLanguageInTheViewer) {
     wxLanguage language;
     std::initializer_list<const char*> books;
     const char* title;
+    const char* topic;  // a page of the contents
     const char* screenshot;
   } cases[] = {
-      {wxLANGUAGE_ENGLISH_US, {"en", "ja"}, "vellumix Help", "help-en.png"},
-      {wxLANGUAGE_JAPANESE, {"en", "ja"}, "vellumix ヘルプ", "help-ja.png"},
-      {wxLANGUAGE_GERMAN, {"en", "ja"}, "vellumix Help", nullptr},
+      {wxLANGUAGE_ENGLISH_US, {"en", "ja"}, "vellumix Help", "Getting started", "help-en.png"},
+      {wxLANGUAGE_JAPANESE, {"en", "ja"}, "vellumix ヘルプ", "はじめに", "help-ja.png"},
+      {wxLANGUAGE_GERMAN, {"en", "ja"}, "vellumix Help", "Getting started", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(wxLocale::GetLanguageCanonicalName(c.language).ToStdString());
@@ -150,6 +163,11 @@ TEST_F(HelpWindowTest, F1OpensTheBookOfTheLanguageInTheViewer) {
     ASSERT_TRUE(WaitFor([] { return FindHelpWindow() != nullptr; }));
     wxFrame* help = FindHelpWindow();
     EXPECT_TRUE(help->GetTitle().StartsWith(wxString::FromUTF8(c.title))) << help->GetTitle();
+    // The contents show the pages by their names in the book's language.
+    wxArrayString topics;
+    wxTreeCtrl* tree = static_cast<wxHtmlHelpFrame*>(help)->GetHelpWindow()->GetTreeCtrl();
+    CollectTopics(tree, tree->GetRootItem(), topics);
+    EXPECT_NE(topics.Index(wxString::FromUTF8(c.topic)), wxNOT_FOUND) << wxJoin(topics, '|');
     if (c.screenshot) SaveScreenshot(help, c.screenshot);
 
     help->Hide();
