@@ -1,6 +1,7 @@
 // The main window's commands on the view, the hash type, the help and the
 // about box. The commands on the list rows and those that open the later
 // dialogs have their own units.
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
 #include <wx/filesys.h>
@@ -89,6 +90,16 @@ void MainFrame::OnHelp(wxCommandEvent&) {
   if (!bookTitle.empty()) viewer->SetTitleFormat(bookTitle + " - %s");
   help = std::move(viewer);
   help->DisplayContents();
+  // The viewer's own first size is small for the tables of the pages: it
+  // opens larger, centred on the window, inside the display.
+  if (wxFrame* frame = help->GetFrame()) {
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    wxSize size = frame->FromDIP(wxSize(900, 650));
+    size.DecTo(area.GetSize());
+    frame->SetSize(size);
+    frame->CentreOnParent();
+  }
 }
 
 void MainFrame::OnShowToolbar(wxCommandEvent&) {
