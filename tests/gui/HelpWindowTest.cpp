@@ -11,7 +11,6 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/treectrl.h>
-#include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 #include <wx/uiaction.h>
@@ -98,6 +97,7 @@ void SaveScreenshot(wxWindow* window, const wxString& name) {
   if (folder == nullptr || *folder == '\0') return;
   window->Raise();
   WaitFor([&] { return window->IsShownOnScreen(); });
+  // Only for the picture: time for the viewer to lay out and paint.
   WaitFor([] { return false; }, 1000);
   const wxRect rect = window->GetScreenRect();
   const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s", rect.width, rect.height,
@@ -112,7 +112,6 @@ class HelpWindowTest : public ::testing::Test {
     HashMgr::Get().Build();
     MainConfig::Get().SetDefaults();
     qoAuiConfig::Get().Init(true);
-    wxImage::AddHandler(new wxPNGHandler);
     frame = new MainFrame(wxDefaultPosition, entries);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
