@@ -6,7 +6,6 @@
 #include <wx/html/helpctrl.h>
 #include <wx/intl.h>
 #include <wx/statusbr.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
@@ -205,12 +204,7 @@ void MainFrame::OnSize(wxSizeEvent& event) {
   gaugeMoved = true;
 }
 
-wxString MainFrame::GetHelpFilePath() {
-  wxString dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-  if (dir.empty()) dir = wxGetCwd();
+wxString MainFrame::GetHelpLanguage() {
   const wxLocale* locale = wxGetLocale();
-  const wxString name = locale ? locale->GetCanonicalName() : wxString();
-  // The path rule names the language folder even when it is empty.
-  const wxChar sep = wxFILE_SEP_PATH;
-  return wxString::Format("%s%cdocs%c%s%c%s.htb", dir, sep, sep, name.Left(2).Lower(), sep, "vellumix");
+  return qolHelpBook::LanguageOf(locale ? locale->GetCanonicalName() : wxString());
 }

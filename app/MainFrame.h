@@ -14,6 +14,7 @@
 #include "filelist/OpenData.h"
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
+#include "qol/qolHelpBook.h"
 
 class ComputeThread;
 class EntryList;
@@ -137,8 +138,12 @@ class MainFrame : public wxFrame, public WorkerWindow {
   const wxString& GetListBaseDir() const { return listBaseDir; }
   void SetListBaseDir(const wxString& dir) { listBaseDir = dir; }
 
-  /** The help file the Help command opens: "<program dir>/docs/<language>/vellumix.htb". */
-  static wxString GetHelpFilePath();
+  /** Where the Help command looks for its book; the program's own folders
+   *  unless set otherwise (tests point it at a folder of their own). */
+  void SetHelpBook(const qolHelpBook& book) { helpBook = book; }
+  /** The language of the interface, as the help book's folder names it:
+   *  "ja" for the locale "ja_JP"; empty without a locale. */
+  static wxString GetHelpLanguage();
   /** The width of status field 2: the summary text's width in the status
    *  bar's font, rounded down to a multiple of 50, plus 50. */
   static int MeasureSummaryWidth(const wxWindow& statusBar);
@@ -234,7 +239,9 @@ class MainFrame : public wxFrame, public WorkerWindow {
   HashListCtrl* listView = nullptr;
   OpenData openData;
   wxString listBaseDir;
+  // The help viewer: made on the first Help command, kept with the window.
   std::unique_ptr<wxHtmlHelpController> help;
+  qolHelpBook helpBook = qolHelpBook::ForProgram();
   bool busy = false;
   bool constructed = false;
 

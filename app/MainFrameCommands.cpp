@@ -1,9 +1,13 @@
 // The main window's commands on the view, the hash type, the help and the
 // about box. The commands on the list rows and those that open the later
 // dialogs have their own units.
+#include <wx/display.h>
 #include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/filesys.h>
 #include <wx/fontdlg.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpdata.h>
 #include <wx/intl.h>
 
 #include "app/MainFrame.h"
@@ -56,21 +60,46 @@ void MainFrame::OnAbout(wxCommandEvent&) {
 }
 
 void MainFrame::OnHelp(wxCommandEvent&) {
-  const wxString path = GetHelpFilePath();
-  if (!wxFileName::FileExists(path)) {
+  // The viewer keeps the book it was made with for the window's lifetime.
+  if (help) {
+    help->DisplayContents();
+    return;
+  }
+  const wxString language = GetHelpLanguage();
+  const wxString path = helpBook.Find(language);
+  if (path.empty()) {
+    // Every place looked at, one per line, so the user sees where to put it.
+    qolLogDialog::Show(this, _("The Help file is not found"), wxJoin(helpBook.Candidates(language), '\n', '\0'));
+    return;
+  }
+  // The book is a zip archive: the file system needs its handler once.
+  static bool archivesReadable = false;
+  if (!archivesReadable) {
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    archivesReadable = true;
+  }
+  auto viewer = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
+  if (!viewer->AddBook(wxFileName(path))) {
     qolLogDialog::Show(this, _("The Help file is not found"), path);
     return;
   }
-  // One viewer, created on first use and kept for the next.
-  if (!help) {
-    help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
-    if (!help->AddBook(wxFileName(path))) {
-      help.reset();
-      qolLogDialog::Show(this, _("The Help file is not found"), path);
-      return;
-    }
-  }
+  // The window's title names the book, then the page shown.
+  const wxHtmlBookRecArray& books = viewer->GetHelpData()->GetBookRecArray();
+  wxString bookTitle = books.empty() ? wxString() : books.Last().GetTitle();
+  bookTitle.Replace("%", "%%");
+  if (!bookTitle.empty()) viewer->SetTitleFormat(bookTitle + " - %s");
+  help = std::move(viewer);
   help->DisplayContents();
+  // The viewer's own first size is small for the tables of the pages: it
+  // opens larger, centred on the window, inside the display.
+  if (wxFrame* frame = help->GetFrame()) {
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    wxSize size = frame->FromDIP(wxSize(900, 650));
+    size.DecTo(area.GetSize());
+    frame->SetSize(size);
+    frame->CentreOnParent();
+  }
 }
 
 void MainFrame::OnShowToolbar(wxCommandEvent&) {

@@ -15,7 +15,14 @@ qolLogDialog::qolLogDialog(wxWindow* parent, const wxString& title, const wxStri
            wxALL, 10);
   auto* texts = new wxBoxSizer(wxVERTICAL);
   texts->Add(new wxStaticText(this, wxID_ANY, message), 0, wxBOTTOM, 10);
-  auto* detailText = new wxTextCtrl(this, wxID_ANY, detail, wxDefaultPosition, wxSize(400, -1), wxTE_READONLY);
+  // A detail of several lines (several paths) shows each on its own line.
+  const size_t lines = detail.Freq('\n') + 1;
+  const long style = lines > 1 ? wxTE_READONLY | wxTE_MULTILINE | wxTE_DONTWRAP : wxTE_READONLY;
+  auto* detailText = new wxTextCtrl(this, wxID_ANY, detail, wxDefaultPosition, wxSize(400, -1), style);
+  if (lines > 1) {
+    const int lineHeight = detailText->GetCharHeight();
+    detailText->SetMinSize(wxSize(400, lineHeight * static_cast<int>(lines) + lineHeight));
+  }
   texts->Add(detailText, 0, wxEXPAND);
   top->Add(texts, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
   auto* all = new wxBoxSizer(wxVERTICAL);

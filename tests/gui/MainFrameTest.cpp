@@ -421,16 +421,6 @@ TEST_F(MainFrameTest, AboutBoxTexts) {
   EXPECT_NE(texts.find("\nveriza 0.7.5"), wxString::npos) << texts;
 }
 
-TEST_F(MainFrameTest, MissingHelpFileNamesItsPath) {
-  const wxString path = MainFrame::GetHelpFilePath();
-  EXPECT_TRUE(path.EndsWith("/vellumix.htb")) << path;
-  EXPECT_NE(path.find("/docs/"), wxString::npos) << path;
-  wxString title;
-  const wxString texts = RunModalCommand(frame, wxID_HELP, &title);
-  EXPECT_NE(texts.find("The Help file is not found"), wxString::npos) << texts;
-  EXPECT_NE(texts.find(path), wxString::npos) << texts;
-}
-
 namespace {
 FileEntry MakeEntry(const wxString& name, uint64_t size) {
   FileEntry entry("/data/" + name, "");
