@@ -51,6 +51,17 @@ class App : public wxApp {
    *  any number of names). */
   static void DescribeCommandLine(wxCmdLineParser& parser);
 
+  /** The folders searched for the translation catalogues, in order: "locale"
+   *  beside the program, the installed catalogue folder, "locale" under the
+   *  current directory. An empty directory adds no folder. */
+  static wxArrayString CatalogFolders(const wxString& programDir, const wxString& installedDir, const wxString& cwd);
+  /** The installed catalogue folder: share/locale under the installation
+   *  prefix the toolkit detects from the program's path. */
+  static wxString InstalledCatalogFolder();
+  /** Adds the folders of CatalogFolders as lookup prefixes and loads the
+   *  program's catalogue into `locale`. */
+  static void LoadCatalogue(wxLocale& locale, const wxString& programDir);
+
  private:
   wxLocale locale;
   EntryList entries;

@@ -96,13 +96,14 @@ for po in "$dir"/*.po; do
   # Merged with the fresh template, the catalogue shows the texts it lacks
   # as empty entries.
   msgmerge --quiet --no-fuzzy-matching --output-file="$work/merged.po" "$po" "$work/vellumix.pot"
-  for kind in fuzzy untranslated; do
-    msgattrib --only-$kind --no-obsolete --no-wrap --no-location "$work/merged.po" >"$work/$kind.po"
-    if grep -q '^msgid ' "$work/$kind.po"; then
-      echo "$name: $kind entries:" >&2
-      grep -A1 '^msgid ' "$work/$kind.po" | grep -v '^--$' >&2
-      status=1
-    fi
-  done
+  stats=$(msgfmt --statistics --output-file=/dev/null "$work/merged.po" 2>&1)
+  if grep -qE 'fuzzy|untranslated' <<<"$stats"; then
+    echo "$name: $stats" >&2
+    for kind in --only-fuzzy --untranslated; do
+      # Everything after the header entry.
+      msgattrib "$kind" --no-obsolete --no-location "$work/merged.po" | sed '1,/^$/d' >&2
+    done
+    status=1
+  fi
 done
 exit $status
