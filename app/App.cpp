@@ -64,6 +64,16 @@ void App::LoadCatalogue(wxLocale& locale, const wxString& programDir) {
   locale.AddCatalog("vellumix");
 }
 
+wxString App::LanguageName(const wxString& canonicalName) {
+  // A locale set up with the system's default language reports no language
+  // of its own, only its canonical name; the character-code service knows a
+  // language by the name without the region ("Japanese", not "Japanese
+  // (Japan)").
+  if (canonicalName.empty()) return wxString();
+  const wxLanguageInfo* info = wxLocale::FindLanguageInfo(canonicalName.BeforeFirst('_'));
+  return info ? info->Description : wxString();
+}
+
 void App::DescribeCommandLine(wxCmdLineParser& parser) {
   // The descriptions go through the translation catalogue: the usage text
   // the parser prints is built from them.
@@ -115,7 +125,7 @@ bool App::OnInit() {
 
   // The character-code service learns the locale: its language decides the
   // detection, its charset the default code.
-  qolCharCode::Get().Init(wxLocale::GetLanguageName(locale.GetLanguage()), qolCharCode::SystemCharset());
+  qolCharCode::Get().Init(LanguageName(locale.GetCanonicalName()), qolCharCode::SystemCharset());
 
   wxInitAllImageHandlers();
   HashMgr::Get().Build(std::string(_("(Confirm)").utf8_str()), std::string(_("(General File)").utf8_str()));

@@ -61,6 +61,10 @@ class App : public wxApp {
   /** Adds the folders of CatalogFolders as lookup prefixes and loads the
    *  program's catalogue into `locale`. */
   static void LoadCatalogue(wxLocale& locale, const wxString& programDir);
+  /** The name of the language of a locale's canonical name, without its
+   *  region: "Japanese" for "ja_JP", "English" for "en_US"; empty when the
+   *  name is empty or unknown. */
+  static wxString LanguageName(const wxString& canonicalName);
 
  private:
   wxLocale locale;
