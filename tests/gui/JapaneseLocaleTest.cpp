@@ -27,6 +27,7 @@
 #include "settings/MainConfig.h"
 #include "support/DialogDrive.h"
 #include "support/GuiWait.h"
+#include "support/TestPaths.h"
 
 namespace {
 using testsupport::WaitFor;
@@ -157,6 +158,37 @@ TEST_F(JapaneseLocaleTest, StandardButtonsComeFromTheToolkitCatalogue) {
       << wxGetStockLabel(wxID_CANCEL).utf8_string();
   EXPECT_TRUE(wxGetStockLabel(wxID_YES).Contains(wxString::FromUTF8("はい")))
       << wxGetStockLabel(wxID_YES).utf8_string();
+}
+
+// The program, started on its own, finds its catalogue beside itself
+// ("locale" in the build folder) and, installed, under share/locale of its
+// prefix; its usage text shows which it found. Started from "/", no
+// "locale" folder of the current directory helps.
+TEST(JapaneseCatalogueLookup, BesideTheProgramThenInstalled) {
+  const std::string built = VELLUMIX_APP_PATH;
+  const std::string catalogue = wxFileName(built).GetPath().utf8_string() + "/locale/ja/LC_MESSAGES/vellumix.mo";
+  const std::string installed = testsupport::MakeTempDir("installed");
+  const std::string bare = testsupport::MakeTempDir("bare");
+  ASSERT_EQ(testsupport::RunCommand("mkdir -p " + installed + "/bin " + installed + "/share/locale/ja/LC_MESSAGES " +
+                                        bare + "/bin && cp " + built + " " + installed + "/bin/ && cp " + built + " " +
+                                        bare + "/bin/ && cp " + catalogue + " " + installed +
+                                        "/share/locale/ja/LC_MESSAGES/",
+                                    nullptr),
+            0);
+  struct Case {
+    std::string program;
+    const char* usage;
+  };
+  const Case cases[] = {
+      {built, "設定ファイルを指定する"},
+      {installed + "/bin/vellumix", "設定ファイルを指定する"},
+      {bare + "/bin/vellumix", "specify the initial file"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(testsupport::RunCommand("cd / && " + c.program + " --help", &out), 0) << c.program;
+    EXPECT_NE(out.find(c.usage), std::string::npos) << c.program << ":\n" << out;
+  }
 }
 
 }  // namespace
