@@ -24,7 +24,7 @@ fi
 
 # The Japanese-locale test runs under LANG=ja_JP.UTF-8: without the locale
 # the C library can't set it and the toolkit knows no language.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+if ! grep -qix 'ja_JP.utf8' <<<"$(locale -a 2>/dev/null)"; then
   echo "Generating the locale ja_JP.UTF-8"
   sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' >>/etc/locale.gen
