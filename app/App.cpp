@@ -38,6 +38,42 @@ wxString App::GetLanguageCode() const {
   return name.empty() ? wxString() : name.Left(2).Lower();
 }
 
+wxArrayString App::CatalogFolders(const wxString& programDir, const wxString& installedDir, const wxString& cwd) {
+  // The catalogues built with the program sit beside it and win over the
+  // installed ones; the current directory comes last, so that a stray
+  // "locale" folder where the program is started never replaces them.
+  wxArrayString folders;
+  if (!programDir.empty()) folders.Add(wxString::Format("%s%clocale", programDir, wxFILE_SEP_PATH));
+  if (!installedDir.empty()) folders.Add(installedDir);
+  if (!cwd.empty()) folders.Add(wxString::Format("%s%clocale", cwd, wxFILE_SEP_PATH));
+  return folders;
+}
+
+wxString App::InstalledCatalogFolder() {
+#ifdef __UNIX__
+  return wxStandardPaths::Get().GetInstallPrefix() + "/share/locale";
+#else
+  return wxStandardPaths::Get().GetResourcesDir() + wxFILE_SEP_PATH + "locale";
+#endif
+}
+
+void App::LoadCatalogue(wxLocale& locale, const wxString& programDir) {
+  for (const wxString& folder : CatalogFolders(programDir, InstalledCatalogFolder(), wxGetCwd())) {
+    wxLocale::AddCatalogLookupPathPrefix(folder);
+  }
+  locale.AddCatalog("vellumix");
+}
+
+wxString App::LanguageName(const wxString& canonicalName) {
+  // A locale set up with the system's default language reports no language
+  // of its own, only its canonical name; the character-code service knows a
+  // language by the name without the region ("Japanese", not "Japanese
+  // (Japan)").
+  if (canonicalName.empty()) return wxString();
+  const wxLanguageInfo* info = wxLocale::FindLanguageInfo(canonicalName.BeforeFirst('_'));
+  return info ? info->Description : wxString();
+}
+
 void App::DescribeCommandLine(wxCmdLineParser& parser) {
   // The descriptions go through the translation catalogue: the usage text
   // the parser prints is built from them.
@@ -83,16 +119,13 @@ bool App::OnInit() {
   std::signal(SIGPIPE, SIG_IGN);
 #endif
 
-  // Translation catalogues beside the program, then in the current directory.
-  const wxString programDir = GetProgramDirectory();
-  if (!programDir.empty()) wxLocale::AddCatalogLookupPathPrefix(wxString::Format("%s%clocale", programDir, wxFILE_SEP_PATH));
-  const wxString cwd = wxGetCwd();
-  if (!cwd.empty()) wxLocale::AddCatalogLookupPathPrefix(wxString::Format("%s%clocale", cwd, wxFILE_SEP_PATH));
-  locale.AddCatalog(GetAppName());
+  // The program's catalogue; the toolkit's own, which names the standard
+  // buttons, came with the locale at construction.
+  LoadCatalogue(locale, GetProgramDirectory());
 
   // The character-code service learns the locale: its language decides the
   // detection, its charset the default code.
-  qolCharCode::Get().Init(wxLocale::GetLanguageName(locale.GetLanguage()), qolCharCode::SystemCharset());
+  qolCharCode::Get().Init(LanguageName(locale.GetCanonicalName()), qolCharCode::SystemCharset());
 
   wxInitAllImageHandlers();
   HashMgr::Get().Build(std::string(_("(Confirm)").utf8_str()), std::string(_("(General File)").utf8_str()));

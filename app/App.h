@@ -51,6 +51,21 @@ class App : public wxApp {
    *  any number of names). */
   static void DescribeCommandLine(wxCmdLineParser& parser);
 
+  /** The folders searched for the translation catalogues, in order: "locale"
+   *  beside the program, the installed catalogue folder, "locale" under the
+   *  current directory. An empty directory adds no folder. */
+  static wxArrayString CatalogFolders(const wxString& programDir, const wxString& installedDir, const wxString& cwd);
+  /** The installed catalogue folder: share/locale under the installation
+   *  prefix the toolkit detects from the program's path. */
+  static wxString InstalledCatalogFolder();
+  /** Adds the folders of CatalogFolders as lookup prefixes and loads the
+   *  program's catalogue into `locale`. */
+  static void LoadCatalogue(wxLocale& locale, const wxString& programDir);
+  /** The name of the language of a locale's canonical name, without its
+   *  region: "Japanese" for "ja_JP", "English" for "en_US"; empty when the
+   *  name is empty or unknown. */
+  static wxString LanguageName(const wxString& canonicalName);
+
  private:
   wxLocale locale;
   EntryList entries;

@@ -33,7 +33,7 @@ void MainFrame::OnShowText(wxCommandEvent&) {
   const TextExternalCommand::FileResult file =
       TextExternalCommand::WriteTempFile(wxFileName::GetTempDir(), text, code, config.textBom);
   if (file.path.empty()) {
-    qolLogDialog::Show(this, _("The temporary file cannot be create"), wxFileName::GetTempDir());
+    qolLogDialog::Show(this, _("The temporary file cannot be created"), wxFileName::GetTempDir());
     return;
   }
   if (!file.written) {

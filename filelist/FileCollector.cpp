@@ -426,7 +426,7 @@ bool FileCollector::Merge(std::vector<wxString>& listed) {
   std::sort(listed.begin(), listed.end(), before);
   if (!CheckProgress(true)) return false;
 
-  const wxString text = _("Check file dupulication");
+  const wxString text = _("Check file duplication");
   const size_t n = found.size();
   size_t i = 0;
   size_t kept = 0;

@@ -1,9 +1,13 @@
 #include "qoaui/qoAuiConfig.h"
 
+#include <wx/translation.h>
+
 #include "qol/qolConfig.h"
 
 namespace {
-const char* const kThemeNames[qoAuiConfig::kThemeCount] = {"Standard", "Black", "Grey", "Aqua"};
+// The names are the settings' values; the theme choice shows them translated.
+const char* const kThemeNames[qoAuiConfig::kThemeCount] = {wxTRANSLATE("Standard"), wxTRANSLATE("Black"),
+                                                           wxTRANSLATE("Grey"), wxTRANSLATE("Aqua")};
 
 // The nine base colours B1..B9 of each theme.
 const qolColour kBaseColours[qoAuiConfig::kThemeCount][9] = {

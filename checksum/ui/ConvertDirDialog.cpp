@@ -138,7 +138,7 @@ void ConvertDirDialog::Convert(const wxString& before, const wxString& after, bo
   if (checkExist && refreshSummary) refreshSummary();
   const auto number = [](size_t n) { return wxString::Format(wxT("%d"), static_cast<int>(n)); };
   std::vector<wxString> texts{_("Checked:"), number(counts.checked),   _("files"),
-                              _("Conved:"),  number(counts.converted), _("files")};
+                              _("Converted:"),  number(counts.converted), _("files")};
   if (checkExist) texts.insert(texts.end(), {_("Error:"), number(counts.errors), _("files")});
   ResultDialog result(this, _("Converted"), texts);
   result.ShowModal();

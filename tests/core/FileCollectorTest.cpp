@@ -346,7 +346,7 @@ TEST_F(FileCollectorTest, ProgressTexts) {
   collector.SetFound(forty);
   ASSERT_TRUE(collector.RemoveListed(std::vector<wxString>{"/n/00"}));
   EXPECT_EQ(recorder.percents, everyFifth);
-  EXPECT_EQ(recorder.statuses, Names(20, "Check file dupulication"));
+  EXPECT_EQ(recorder.statuses, Names(20, "Check file duplication"));
 
   recorder.statuses.clear();
   recorder.percents.clear();

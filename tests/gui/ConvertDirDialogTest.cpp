@@ -187,7 +187,7 @@ TEST_F(ConvertDirDialogTest, ConvertsAndReportsWithoutTheCheck) {
   EXPECT_TRUE(catcher.messages.empty());
   EXPECT_EQ(Names(), (std::vector<wxString>{"/DATA/a.txt", "/database/b.txt", "/DATA/c.txt"}));
   ASSERT_EQ(catcher.results.size(), 1u);
-  EXPECT_EQ(catcher.results[0], (std::vector<wxString>{"Checked:", "3", "files", "Conved:", "1", "files"}));
+  EXPECT_EQ(catcher.results[0], (std::vector<wxString>{"Checked:", "3", "files", "Converted:", "1", "files"}));
   EXPECT_EQ(summaries, 0);
   // Both directories lead their lists, in their normal form.
   MainConfig& config = MainConfig::Get();
@@ -206,7 +206,7 @@ TEST_F(ConvertDirDialogTest, CheckedConversionCountsMissingFilesAndRefreshesTheS
   DialogCatcher catcher;
   Press(dialog, "/moved-away", wxString::FromUTF8(dir));
   ASSERT_EQ(catcher.results.size(), 1u);
-  EXPECT_EQ(catcher.results[0], (std::vector<wxString>{"Checked:", "3", "files", "Conved:", "2", "files",
+  EXPECT_EQ(catcher.results[0], (std::vector<wxString>{"Checked:", "3", "files", "Converted:", "2", "files",
                                                        "Error:", "1", "files"}));
   EXPECT_EQ(summaries, 1);
   EXPECT_TRUE(MainConfig::Get().convertDirCheckExist);

@@ -276,7 +276,7 @@ TEST_F(MainWorkTest, DirectoryConversionCommandConvertsTheList) {
   ASSERT_TRUE(answer.asked);
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Path("new/a.txt"), Path("new/b.txt")}));
   EXPECT_EQ(answer.result,
-            (std::vector<wxString>{"Checked:", "2", "files", "Conved:", "2", "files", "Error:", "1", "files"}));
+            (std::vector<wxString>{"Checked:", "2", "files", "Converted:", "2", "files", "Error:", "1", "files"}));
   EXPECT_EQ(EntryCopy(1).GetStatusText(HashTypeMd5), "NG: can't get file status");
   EXPECT_EQ(Status(2), "2 (1 error)");
 }

@@ -174,7 +174,7 @@ void TextFrame::BuildMenus() {
   edit->Append(wxID_UNDO, _("&Undo\tCtrl+Z"), _("Undo the last action"));
   edit->Append(wxID_CUT, _("Cu&t\tCtrl+X"), _("Cut the selection and put it on the clipboard"));
   edit->Append(wxID_COPY, _("&Copy\tCtrl+C"), _("Copy the selection and put it on the clipboard"));
-  edit->Append(wxID_PASTE, _("&Paste\tCtrl+V"), _("Insert clipboad contents"));
+  edit->Append(wxID_PASTE, _("&Paste\tCtrl+V"), _("Insert clipboard contents"));
   edit->Append(kFindPreviousId, _("Find P&revious\tShift+F3"), _("Find the previous text string"));
   edit->Append(kFindNextId, _("Find &Next\tF3"), _("Find the next text string"));
   edit->Append(wxID_FIND, _("&Find...\tCtrl+F"), _("Find the text string"));
