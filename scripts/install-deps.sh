@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl coreutils
   xvfb xauth xdotool x11-utils
-  desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
+  desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev file
   clang libclang-rt-14-dev
 )
 missing=()
