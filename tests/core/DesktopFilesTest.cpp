@@ -22,8 +22,8 @@ std::string ResourcePath(const std::string& name) { return testsupport::DataDir(
 std::multimap<std::string, std::string> ReadGlobs() {
   const std::string xml = testsupport::ReadFile(ResourcePath("vellumix-mime.xml"));
   std::multimap<std::string, std::string> globs;
-  const std::regex typeRe(R"(<mime-type type="([^"]+)">([\s\S]*?)</mime-type>)");
-  const std::regex globRe(R"(<glob pattern="([^"]+)"/>)");
+  const std::regex typeRe(R"re(<mime-type type="([^"]+)">([\s\S]*?)</mime-type>)re");
+  const std::regex globRe(R"re(<glob pattern="([^"]+)"/>)re");
   for (std::sregex_iterator t(xml.begin(), xml.end(), typeRe), end; t != end; ++t) {
     const std::string body = (*t)[2];
     for (std::sregex_iterator g(body.begin(), body.end(), globRe); g != end; ++g) globs.emplace((*g)[1], (*t)[1]);
