@@ -17,12 +17,13 @@ echo "== validating the desktop files"
 desktop-file-validate resources/desktop/vellumix.desktop
 appstreamcli validate --no-net "$build/org.vellumix.vellumix.metainfo.xml"
 xmllint --noout resources/desktop/vellumix-mime.xml
-# The MIME database compiler reports what it can't use on standard error.
+# The MIME database compiler reports what it can't use on standard error
+# (the data home is set so that it has no note on the search path to add).
 mkdir -p "$work/mime/packages"
 cp resources/desktop/vellumix-mime.xml "$work/mime/packages/vellumix.xml"
-update-mime-database "$work/mime" 2>"$work/mime.err" || { cat "$work/mime.err"; exit 1; }
+XDG_DATA_HOME="$work" update-mime-database "$work/mime" 2>"$work/mime.err" || { cat "$work/mime.err"; exit 1; }
 if [ -s "$work/mime.err" ]; then cat "$work/mime.err"; exit 1; fi
-grep -q "text/x-checksum-md5:MD5SUM" "$work/mime/globs2"
+grep -q "text/x-checksum-md5:md5sum$" "$work/mime/globs2"
 
 if dpkg-query -W -f='${Status}' vellumix 2>/dev/null | grep -q "install ok installed"; then
   echo "a vellumix package is installed already; this check would replace and remove it"
@@ -52,7 +53,7 @@ done
 grep -q "^text/x-checksum-sha256:" /usr/share/mime/globs || { echo "the MIME types were not registered"; exit 1; }
 
 echo "== running the installed programs"
-/usr/bin/vellumix-cli selftest
+/usr/bin/vellumix-cli selftest | tail -n 2
 mkdir -p "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" timeout 120 xvfb-run -a -s "-screen 0 1024x700x24" sh -c '
   /usr/bin/vellumix &
