@@ -16,7 +16,7 @@ out=${2:-main-window.png}
 mode=${3:-list}
 case "$out" in /*) ;; *) out="$(pwd)/$out" ;; esac
 case "$build" in /*) ;; *) build="$(pwd)/$build" ;; esac
-work=$(mktemp -d)
+work=$(mktemp -d /tmp/vellumix.XXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/photos/2026" "$work/docs"
 printf 'holiday' > "$work/photos/2026/beach.jpg"
@@ -30,12 +30,16 @@ if [ "$mode" = verified ]; then
   # The checksum file is read as SHA-256 without the question that a
   # dropped checksum file asks first.
   printf '[ChecksumInfos/001]\nHashType=SHA-256\nFileName=*.sha256\n' >> "$work/settings.ini"
+  # Room for the values and the statuses.
+  printf '[FrameSize]\nWidth=980\nHeight=330\n' >> "$work/settings.ini"
+  # (one width per column id, 001 the first; the list ends at a gap)
+  printf '[ItemWidths]\n001=100\n002=230\n003=100\n004=100\n005=100\n006=100\n007=100\n008=100\n009=100\n010=180\n011=180\n012=240\n' >> "$work/settings.ini"
   (cd "$work" && sha256sum photos/2026/* docs/*) > "$work/backup.sha256"
   # hills.jpg changed after the list was made.
   printf 'mountain' > "$work/photos/2026/hills.jpg"
   set -- "$work/backup.sha256"
 fi
-HOME="$work" XDG_CONFIG_HOME="$work/.config" xvfb-run -a -s "-screen 0 1024x700x24" sh -c '
+HOME="$work" XDG_CONFIG_HOME="$work/.config" xvfb-run -a -s "-screen 0 1200x800x24" sh -c '
   program=$1 work=$2 out=$3; shift 3
   "$program" -i "$work/settings.ini" "$@" &
   pid=$!
@@ -61,5 +65,5 @@ HOME="$work" XDG_CONFIG_HOME="$work/.config" xvfb-run -a -s "-screen 0 1024x700x
   done
   import -window "$main" "$out"
   kill $pid
-' "$build/vellumix" "$work" "$out" "$@"
+' sh "$build/vellumix" "$work" "$out" "$@"
 echo "saved $out"
