@@ -14,6 +14,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "== validating the desktop files"
+# The generated files are current with their sources.
+python3 scripts/gen_mime.py "$work/mime.xml"
+cmp resources/desktop/vellumix-mime.xml "$work/mime.xml"
+python3 scripts/gen_tool_images.py "$work/images.cpp"
+cmp qoaui/qoAuiImageData.cpp "$work/images.cpp"
 desktop-file-validate resources/desktop/vellumix.desktop
 appstreamcli validate --no-net "$build/org.vellumix.vellumix.metainfo.xml"
 xmllint --noout resources/desktop/vellumix-mime.xml
