@@ -37,17 +37,16 @@ wxPoint FittedPosition(const wxPoint& position) {
   return wxPoint(point.x, point.y);
 }
 
-// The program's image at the usual icon sizes; the busy variant is the
-// same image in grey, so that a glance at the task bar tells the state.
+// The program's icon, or its busy variant (the same page with a clock in
+// place of the check mark), at the sizes window managers and task bars ask
+// for.
 wxIconBundle MakeIcons(bool busy) {
   wxIconBundle icons;
-  const wxBitmapBundle image = qoAuiToolImages::Get("vellumix.png", wxSize(32, 32));
+  const wxBitmapBundle image = qoAuiToolImages::Get(busy ? "vellumix_busy.png" : "vellumix.png", wxSize(32, 32));
   if (!image.IsOk()) return icons;
-  for (int side : {16, 32, 48}) {
-    wxImage picture = image.GetBitmap(wxSize(side, side)).ConvertToImage();
-    if (busy) picture = picture.ConvertToGreyscale();
+  for (int side : {16, 24, 32, 48, 64, 128}) {
     wxIcon icon;
-    icon.CopyFromBitmap(wxBitmap(picture));
+    icon.CopyFromBitmap(image.GetBitmap(wxSize(side, side)));
     icons.AddIcon(icon);
   }
   return icons;

@@ -4,8 +4,8 @@
 
 /**
  * The built-in images of the toolbar tools and the program: SVG documents
- * compiled into the program (generated from resources/toolbar/ by
- * scripts/gen_tool_images.py). Each is known by the file name that replaces
+ * compiled into the program (generated from resources/toolbar/ and
+ * resources/icons/ by scripts/gen_tool_images.py). Each is known by the file name that replaces
  * it from an "icons" folder, such as "open.png".
  */
 class qoAuiImageData {

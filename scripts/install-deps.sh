@@ -7,7 +7,8 @@ packages=(
   libwxgtk3.2-dev wx3.2-i18n
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl coreutils
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
+  desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev file
   gettext locales
   clang libclang-rt-14-dev
 )

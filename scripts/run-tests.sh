@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the core tests and
-# the GUI tests (under a virtual display), first in a release build, then in
-# short runs of the fuzz targets, then a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. VELLUMIX_QUICK=1 runs the release build only.
+# the GUI tests (under a virtual display), first in a release build, then
+# the desktop files' validators and the Debian package's install and
+# removal (scripts/package-check.sh), then short runs of the fuzz targets,
+# then a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# VELLUMIX_QUICK=1 runs the release build and the package check only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,6 +21,7 @@ run_suite() {
 }
 
 run_suite build-test Release
+bash scripts/package-check.sh build-test
 if [ "${VELLUMIX_QUICK:-0}" != 1 ]; then
   bash scripts/fuzz.sh 20
   run_suite build-asan Asan

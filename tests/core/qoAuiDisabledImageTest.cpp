@@ -141,7 +141,7 @@ TEST(qoAuiImageResolver, ProgramFolderFirstThenDataFolder) {
 
 TEST(qoAuiImageData, EveryToolAndTheProgramHaveAnImage) {
   for (const char* name : {"open.png", "save.png", "delete.png", "clear.png", "stop.png", "compute.png",
-                           "compute_all.png", "text.png", "vellumix.png"}) {
+                           "compute_all.png", "text.png", "vellumix.png", "vellumix_busy.png"}) {
     const qoAuiImageData::Entry* entry = qoAuiImageData::Find(name);
     ASSERT_NE(entry, nullptr) << name;
     const std::string svg(reinterpret_cast<const char*>(entry->svg), entry->size);
@@ -149,6 +149,6 @@ TEST(qoAuiImageData, EveryToolAndTheProgramHaveAnImage) {
     EXPECT_NE(svg.find("</svg>"), std::string::npos) << name;
   }
   EXPECT_EQ(qoAuiImageData::Find("open.svg"), nullptr);
-  EXPECT_EQ(qoAuiImageData::End() - qoAuiImageData::Begin(), 9);
+  EXPECT_EQ(qoAuiImageData::End() - qoAuiImageData::Begin(), 10);
 }
 }  // namespace

@@ -314,6 +314,26 @@ TEST_F(MainFrameTest, UpdateUiAppliesTheRulesIdleAndBusy) {
   EXPECT_FALSE(tools->GetToolEnabled(5034));  // no rows
 }
 
+// The badge of the program icon: green with a check mark normally, orange
+// with a clock while busy.
+TEST_F(MainFrameTest, BusyIconWhileBusy) {
+  const auto badge = [&] {
+    const wxIcon icon = frame->GetIcons().GetIcon(wxSize(48, 48), wxIconBundle::FALLBACK_NONE);
+    wxBitmap bitmap;
+    bitmap.CopyFromIcon(icon);
+    const wxImage image = bitmap.ConvertToImage();
+    return wxColour(image.GetRed(34, 42), image.GetGreen(34, 42), image.GetBlue(34, 42));
+  };
+  wxColour colour = badge();
+  EXPECT_GT(colour.Green(), colour.Red() + 60) << colour.GetAsString(wxC2S_HTML_SYNTAX);
+  frame->SetBusy(true);
+  colour = badge();
+  EXPECT_GT(colour.Red(), colour.Green() + 40) << colour.GetAsString(wxC2S_HTML_SYNTAX);
+  frame->SetBusy(false);
+  colour = badge();
+  EXPECT_GT(colour.Green(), colour.Red() + 60);
+}
+
 TEST_F(MainFrameTest, HashTypeFromMenuAndChoice) {
   MainConfig::Get().hashType = 0;
   Command(MainMenuTable::IdOfType(30));
