@@ -126,7 +126,9 @@ void PrefPageChecksum1::UpdateEnabling() {
   const bool enabled = enableDrop->GetValue();
   for (wxWindow* control : dropControls) control->Enable(enabled);
   addButton->Enable(enabled);
-  const bool selected = nameList->GetSelectedItemCount() > 0;
+  // The toolkit's count of selected rows can lag behind a deletion; the
+  // rows' own state can't.
+  const bool selected = nameList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) >= 0;
   editButton->Enable(enabled && selected);
   deleteButton->Enable(enabled && selected);
 }

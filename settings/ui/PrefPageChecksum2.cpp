@@ -75,7 +75,9 @@ void PrefPageChecksum2::SetDefaults() {
   config.defaultChecksumNames = defaults.defaultChecksumNames;
 }
 
-void PrefPageChecksum2::UpdateEnabling() { editButton->Enable(nameList->GetSelectedItemCount() > 0); }
+void PrefPageChecksum2::UpdateEnabling() {
+  editButton->Enable(nameList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) >= 0);
+}
 
 void PrefPageChecksum2::OnEdit(wxCommandEvent&) {
   const long row = nameList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
