@@ -1,6 +1,7 @@
 // The Preferences command: the dialog edits copies of the settings; what
 // OK changed is applied to the list, the toolbar and the window's layout.
 #include <algorithm>
+#include <array>
 
 #include <wx/utils.h>
 
@@ -15,12 +16,11 @@
 namespace {
 // Whether the rows look different: their font or any of the list colours.
 bool ListStyleDiffers(const MainConfig& a, const MainConfig& b) {
-  return !(a.listFont == b.listFont) || !(a.listOddTextColor == b.listOddTextColor) ||
-         !(a.listOddBackColor == b.listOddBackColor) || !(a.listEvenTextColor == b.listEvenTextColor) ||
-         !(a.listEvenBackColor == b.listEvenBackColor) || !(a.listErrorTextColor == b.listErrorTextColor) ||
-         !(a.listErrorBackColor == b.listErrorBackColor) ||
-         !(a.listHashErrorTextColor == b.listHashErrorTextColor) ||
-         !(a.listHashErrorBackColor == b.listHashErrorBackColor);
+  return a.listFont != b.listFont || a.listOddTextColor != b.listOddTextColor ||
+         a.listOddBackColor != b.listOddBackColor || a.listEvenTextColor != b.listEvenTextColor ||
+         a.listEvenBackColor != b.listEvenBackColor || a.listErrorTextColor != b.listErrorTextColor ||
+         a.listErrorBackColor != b.listErrorBackColor || a.listHashErrorTextColor != b.listHashErrorTextColor ||
+         a.listHashErrorBackColor != b.listHashErrorBackColor;
 }
 }  // namespace
 
@@ -49,7 +49,7 @@ void MainFrame::ApplyPreferences(const MainConfig& edited, const qoAuiConfig& ed
     listView->SaveColumnWidths();
     const bool columnsChanged = edited.items != current.items;
     const bool styleChanged = ListStyleDiffers(edited, current);
-    toolbarFontChanged = !(edited.toolbarHashFont == current.toolbarHashFont);
+    toolbarFontChanged = edited.toolbarHashFont != current.toolbarHashFont;
     // The dialog doesn't edit the column widths; the copy holds those of
     // the dialog's start, the list's are the ones just saved.
     const std::array<int, MainConfig::kColumnCount> widths = current.itemWidths;

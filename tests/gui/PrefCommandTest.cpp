@@ -10,6 +10,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -199,8 +200,12 @@ TEST_F(PrefCommandTest, ChangedColumnsRebuildTheListKeepingTheTopRow) {
   list->wxListCtrl::EnsureVisible(299);
   list->wxListCtrl::EnsureVisible(120);
   ASSERT_TRUE(WaitFor([&] { return list->GetTopItem() == 120; }));
+  // The list is sorted by a column the new set doesn't show.
+  const int sorted = HashListCtrl::GetSortColumn();
+  ASSERT_NE(sorted, -1);
   MainConfig edited = MainConfig::Get();
-  edited.items = {ColumnSize, ColumnFileName, ColumnStatus};
+  edited.items = {ColumnSize, sorted == ColumnFileName ? ColumnBaseFileName : ColumnFileName, ColumnStatus};
+  ASSERT_EQ(std::find(edited.items.begin(), edited.items.end(), sorted), edited.items.end());
   frame->ApplyPreferences(edited, qoAuiConfig::Get());
 
   EXPECT_EQ(list->GetColumns(), edited.items);
@@ -208,7 +213,9 @@ TEST_F(PrefCommandTest, ChangedColumnsRebuildTheListKeepingTheTopRow) {
   wxListItem header;
   header.SetMask(wxLIST_MASK_TEXT);
   list->GetColumn(1, header);
-  EXPECT_EQ(header.GetText(), FileEntry::GetColumnName(ColumnFileName));
+  EXPECT_EQ(header.GetText(), FileEntry::GetColumnName(edited.items[1]));
+  // A sort by a column no longer shown is forgotten.
+  EXPECT_EQ(HashListCtrl::GetSortColumn(), -1);
   EXPECT_EQ(list->GetItemCount(), 300);
   EXPECT_TRUE(list->GetItemText(120, 1).StartsWith("f120"));
   WaitFor([] { return false; }, 100);
@@ -239,8 +246,9 @@ TEST_F(PrefCommandTest, ChangedListColoursShowOnTheRows) {
 // Another theme: the toolbar is made again in its colours, the docking
 // colours follow.
 TEST_F(PrefCommandTest, ThemeChangeRecoloursTheToolbar) {
-  const qoAuiToolBar* first = frame->GetMainToolBar();
-  ASSERT_NE(first, nullptr);
+  // A mark on the toolbar shown now tells whether it was made again.
+  ASSERT_NE(frame->GetMainToolBar(), nullptr);
+  frame->GetMainToolBar()->SetName("before");
   qoAuiConfig edited = qoAuiConfig::Get();
   ASSERT_TRUE(edited.SetTheme(1));  // "Black"
   frame->ApplyPreferences(MainConfig::Get(), edited);
@@ -253,7 +261,7 @@ TEST_F(PrefCommandTest, ThemeChangeRecoloursTheToolbar) {
   EXPECT_EQ(art->GetGradientTop(), wxColour(119, 119, 119));
   EXPECT_EQ(frame->GetAuiManager().GetArtProvider()->GetColour(wxAUI_DOCKART_BACKGROUND_COLOUR),
             wxColour(34, 34, 34));
-  EXPECT_NE(bar, first);
+  EXPECT_NE(bar->GetName(), "before");
   qoAuiConfig stored;
   ReadBack(&stored);
   EXPECT_EQ(stored.GetTheme(), 0);
@@ -262,14 +270,15 @@ TEST_F(PrefCommandTest, ThemeChangeRecoloursTheToolbar) {
 // The toolbar is made again for a new hash choice font or a hidden
 // toolbar; with nothing changed nothing is rebuilt.
 TEST_F(PrefCommandTest, ToolbarFollowsItsSettings) {
-  qoAuiToolBar* first = frame->GetMainToolBar();
+  frame->GetMainToolBar()->SetName("before");
   frame->ApplyPreferences(MainConfig::Get(), qoAuiConfig::Get());
-  EXPECT_EQ(frame->GetMainToolBar(), first);
+  EXPECT_EQ(frame->GetMainToolBar()->GetName(), "before");
 
   MainConfig edited = MainConfig::Get();
   const wxFont base = frame->GetHashChoice()->GetFont();
   edited.toolbarHashFont = qolFontConv::ToInfo(base.Scaled(2.0f));
   frame->ApplyPreferences(edited, qoAuiConfig::Get());
+  EXPECT_NE(frame->GetMainToolBar()->GetName(), "before");
   ASSERT_NE(frame->GetHashChoice(), nullptr);
   EXPECT_EQ(frame->GetHashChoice()->GetFont().GetPointSize(), edited.toolbarHashFont.pointSize);
 
