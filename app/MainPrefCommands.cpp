@@ -1,9 +1,9 @@
 // The Preferences command: the dialog edits copies of the settings; what
 // OK changed is applied to the list, the toolbar and the window's layout.
+#include <wx/utils.h>
+
 #include <algorithm>
 #include <array>
-
-#include <wx/utils.h>
 
 #include "app/App.h"
 #include "app/MainFrame.h"
@@ -19,12 +19,15 @@ bool ListStyleDiffers(const MainConfig& a, const MainConfig& b) {
   return a.listFont != b.listFont || a.listOddTextColor != b.listOddTextColor ||
          a.listOddBackColor != b.listOddBackColor || a.listEvenTextColor != b.listEvenTextColor ||
          a.listEvenBackColor != b.listEvenBackColor || a.listErrorTextColor != b.listErrorTextColor ||
-         a.listErrorBackColor != b.listErrorBackColor || a.listHashErrorTextColor != b.listHashErrorTextColor ||
+         a.listErrorBackColor != b.listErrorBackColor ||
+         a.listHashErrorTextColor != b.listHashErrorTextColor ||
          a.listHashErrorBackColor != b.listHashErrorBackColor;
 }
 }  // namespace
 
-void MainFrame::BindPrefCommands() { Bind(wxEVT_MENU, &MainFrame::OnPreferences, this, 1057); }
+void MainFrame::BindPrefCommands() {
+  Bind(wxEVT_MENU, &MainFrame::OnPreferences, this, 1057);
+}
 
 void MainFrame::OnPreferences(wxCommandEvent&) {
   if (IsBusy()) return;

@@ -14,7 +14,9 @@ qolListBoxBook::qolListBoxBook(wxWindow* parent, wxWindowID id) : wxPanel(parent
   names->Bind(wxEVT_LISTBOX, &qolListBoxBook::OnListSelected, this);
 }
 
-wxWindow* qolListBoxBook::GetBook() const { return pages; }
+wxWindow* qolListBoxBook::GetBook() const {
+  return pages;
+}
 
 void qolListBoxBook::AddPage(wxWindow* page, const wxString& name) {
   const bool first = pages->GetPageCount() == 0;
@@ -25,7 +27,9 @@ void qolListBoxBook::AddPage(wxWindow* page, const wxString& name) {
   names->SetMinSize(wxSize(names->GetBestSize().x, -1));
 }
 
-size_t qolListBoxBook::GetPageCount() const { return pages->GetPageCount(); }
+size_t qolListBoxBook::GetPageCount() const {
+  return pages->GetPageCount();
+}
 
 wxWindow* qolListBoxBook::GetPage(size_t index) const {
   return index < pages->GetPageCount() ? pages->GetPage(index) : nullptr;
@@ -35,7 +39,9 @@ wxString qolListBoxBook::GetPageName(size_t index) const {
   return index < names->GetCount() ? names->GetString(static_cast<unsigned int>(index)) : wxString();
 }
 
-int qolListBoxBook::GetSelection() const { return pages->GetSelection(); }
+int qolListBoxBook::GetSelection() const {
+  return pages->GetSelection();
+}
 
 void qolListBoxBook::SetSelection(size_t index) {
   if (index >= pages->GetPageCount()) return;

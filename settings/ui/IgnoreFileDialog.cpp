@@ -10,13 +10,14 @@
 
 #include "qol/qolSameFileName.h"
 
-IgnoreFileDialog::IgnoreFileDialog(wxWindow* parent, const wxString& title, const std::vector<wxString>& names,
-                                   int editIndex, const wxString& value)
+IgnoreFileDialog::IgnoreFileDialog(wxWindow* parent, const wxString& title,
+                                   const std::vector<wxString>& names, int editIndex, const wxString& value)
     : wxDialog(parent, kWindowId, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog"),
       names(names),
       editIndex(editIndex) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, _("File Name (Enable Wildcard):")), 0, wxLEFT | wxRIGHT | wxTOP, 10);
+  sizer->Add(new wxStaticText(this, wxID_ANY, _("File Name (Enable Wildcard):")), 0, wxLEFT | wxRIGHT | wxTOP,
+             10);
   nameText = new wxTextCtrl(this, wxID_ANY, value, wxDefaultPosition, wxSize(320, -1));
   sizer->Add(nameText, 0, wxEXPAND | wxALL, 10);
   sizer->Add(new wxStaticLine(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
@@ -33,7 +34,9 @@ IgnoreFileDialog::IgnoreFileDialog(wxWindow* parent, const wxString& title, cons
   nameText->SelectAll();
 }
 
-wxString IgnoreFileDialog::GetFileName() const { return nameText->GetValue(); }
+wxString IgnoreFileDialog::GetFileName() const {
+  return nameText->GetValue();
+}
 
 bool IgnoreFileDialog::Validate() {
   const wxString name = GetFileName();

@@ -13,7 +13,8 @@
 
 PrefDialog::PrefDialog(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar,
                        const std::vector<PrefPageInfo>& table)
-    : qolDialogBase(parent, kWindowId, _("Preferences"), wxString(), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, true),
+    : qolDialogBase(parent, kWindowId, _("Preferences"), wxString(), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+                    true),
       config(config) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   book = new qolListBoxBook(this, kBookId);
@@ -44,7 +45,9 @@ PrefDialog::PrefDialog(wxWindow* parent, MainConfig& config, qoAuiConfig& toolba
   Bind(wxEVT_BUTTON, &PrefDialog::OnReset, this, wxID_REVERT);
 }
 
-PrefPageBase* PrefDialog::GetPage(size_t index) const { return index < pages.size() ? pages[index] : nullptr; }
+PrefPageBase* PrefDialog::GetPage(size_t index) const {
+  return index < pages.size() ? pages[index] : nullptr;
+}
 
 wxString PrefDialog::GetResetQuestion(const wxString& pageName) {
   wxString name = pageName;

@@ -23,12 +23,14 @@ PrefPageChecksum1::PrefPageChecksum1(wxWindow* parent, MainConfig& config, qoAui
     : PrefPageBase(parent, kPanelId, config, toolbar) {
   auto* page = new wxBoxSizer(wxVERTICAL);
 
-  wxStaticBoxSizer* drop = AddGroup(page, _("Drag && Drop"), _("Set the drag and drop of the checksum file."));
+  wxStaticBoxSizer* drop =
+      AddGroup(page, _("Drag && Drop"), _("Set the drag and drop of the checksum file."));
   wxWindow* dropBox = drop->GetStaticBox();
   enableDrop = new wxCheckBox(dropBox, kEnableDropId, _("Enable drag && drop"));
   judgeHistory = new wxCheckBox(dropBox, wxID_ANY, _("Judge from the I/O history"));
   showAccept = new wxCheckBox(dropBox, wxID_ANY, _("Show the accept dialog on the checksum I/O dialog"));
-  showConfirm = new wxCheckBox(dropBox, wxID_ANY, _("Show the accept dialog when the file is drag && dropped"));
+  showConfirm =
+      new wxCheckBox(dropBox, wxID_ANY, _("Show the accept dialog when the file is drag && dropped"));
   drop->Add(enableDrop, 0, wxALL, 5);
   for (wxCheckBox* check : {judgeHistory, showAccept, showConfirm}) {
     drop->Add(check, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -49,7 +51,8 @@ PrefPageChecksum1::PrefPageChecksum1(wxWindow* parent, MainConfig& config, qoAui
   editButton->SetToolTip(_("Edit the selected file name"));
   deleteButton = new wxButton(namesBox, kDeleteId, _("Delete"));
   deleteButton->SetToolTip(_("Delete the selected file name"));
-  for (wxButton* button : {addButton, editButton, deleteButton}) buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
+  for (wxButton* button : {addButton, editButton, deleteButton})
+    buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
   row->Add(buttons, 0, wxALL, 5);
   names->Add(row, 1, wxEXPAND);
   page->GetItem(names)->SetProportion(1);
@@ -133,7 +136,9 @@ void PrefPageChecksum1::UpdateEnabling() {
   deleteButton->Enable(enabled && selected);
 }
 
-void PrefPageChecksum1::OnEnableDrop(wxCommandEvent&) { UpdateEnabling(); }
+void PrefPageChecksum1::OnEnableDrop(wxCommandEvent&) {
+  UpdateEnabling();
+}
 
 void PrefPageChecksum1::OnSelectionChanged(wxListEvent& event) {
   event.Skip();

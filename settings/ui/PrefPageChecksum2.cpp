@@ -21,11 +21,13 @@ PrefPageChecksum2::PrefPageChecksum2(wxWindow* parent, MainConfig& config, qoAui
   auto* page = new wxBoxSizer(wxVERTICAL);
 
   wxStaticBoxSizer* cksum = AddGroup(page, _("Cksum"));
-  posixCheck = new wxCheckBox(cksum->GetStaticBox(), wxID_ANY, _("Treat cksum by the POSIX conforming format"));
+  posixCheck =
+      new wxCheckBox(cksum->GetStaticBox(), wxID_ANY, _("Treat cksum by the POSIX conforming format"));
   cksum->Add(posixCheck, 0, wxALL, 5);
 
-  wxStaticBoxSizer* names = AddGroup(page, _("Default Saving File Name"),
-                                     _("Set an initial value of the file name of the checksum saving dialog."));
+  wxStaticBoxSizer* names =
+      AddGroup(page, _("Default Saving File Name"),
+               _("Set an initial value of the file name of the checksum saving dialog."));
   wxWindow* box = names->GetStaticBox();
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   // One default name per type: the list selects one row at a time.
@@ -53,7 +55,8 @@ PrefPageChecksum2::PrefPageChecksum2(wxWindow* parent, MainConfig& config, qoAui
   });
   Bind(wxEVT_BUTTON, &PrefPageChecksum2::OnEdit, this, kEditId);
   // Entries can't be deleted here: the list's Delete key does nothing.
-  Bind(wxEVT_MENU, [](wxCommandEvent&) {}, ChecksumListCtrl::kDeleteCommand);
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) {}, ChecksumListCtrl::kDeleteCommand);
 }
 
 bool PrefPageChecksum2::TransferDataToWindow() {

@@ -2,8 +2,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
-#include <wx/statbox.h>
 #include <wx/radiobut.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "qol/qolCharCode.h"
@@ -18,8 +18,9 @@ PrefPageBase* PrefPageChecksum3::Create(wxWindow* parent, MainConfig& config, qo
 PrefPageChecksum3::PrefPageChecksum3(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar)
     : PrefPageBase(parent, kPanelId, config, toolbar) {
   auto* page = new wxBoxSizer(wxVERTICAL);
-  wxStaticBoxSizer* group = AddGroup(page, _("Default Saving Format"),
-                                     _("Set an initial value of the file format of the checksum saving dialog."));
+  wxStaticBoxSizer* group =
+      AddGroup(page, _("Default Saving Format"),
+               _("Set an initial value of the file format of the checksum saving dialog."));
   wxWindow* box = group->GetStaticBox();
   lastRadio = new wxRadioButton(box, kLastFormatId, _("Last I/O format"), wxDefaultPosition, wxDefaultSize,
                                 wxRB_GROUP);
@@ -37,8 +38,8 @@ PrefPageChecksum3::PrefPageChecksum3(wxWindow* parent, MainConfig& config, qoAui
   };
 
   auto* path = new wxBoxSizer(wxHORIZONTAL);
-  absoluteRadio = new wxRadioButton(box, wxID_ANY, _("Make absolute path"), wxDefaultPosition, wxDefaultSize,
-                                    wxRB_GROUP);
+  absoluteRadio =
+      new wxRadioButton(box, wxID_ANY, _("Make absolute path"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   relativeRadio = new wxRadioButton(box, wxID_ANY, _("Make relative path"));
   path->Add(absoluteRadio, 0, wxRIGHT, 10);
   path->Add(relativeRadio);

@@ -3,8 +3,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
-#include <wx/statbox.h>
 #include <wx/listbox.h>
+#include <wx/statbox.h>
 
 #include "settings/MainConfig.h"
 #include "settings/ui/IgnoreFileDialog.h"

@@ -1,7 +1,6 @@
 // The preferences dialog: its pages and buttons, the page it opens on and
 // remembers, validation on OK, Reset of the shown page, and its geometry.
 #include <gtest/gtest.h>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -41,7 +40,8 @@ FakeLog fakeLog;
 template <int N>
 class FakePage : public PrefPageBase {
  public:
-  FakePage(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar) : PrefPageBase(parent, 9000 + N, config, toolbar) {
+  FakePage(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar)
+      : PrefPageBase(parent, 9000 + N, config, toolbar) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     text = new wxTextCtrl(this, 9100 + N, "fake");
     sizer->Add(text);
@@ -86,7 +86,8 @@ class PrefDialogTest : public ::testing::Test {
 
   // Opens the dialog modally on the copies and runs `drive` in it, which
   // must end it; the code it ended with.
-  int Run(const std::function<void(PrefDialog&)>& drive, const std::vector<PrefPageInfo>& table = PrefPageTable()) {
+  int Run(const std::function<void(PrefDialog&)>& drive,
+          const std::vector<PrefPageInfo>& table = PrefPageTable()) {
     int code = wxID_NONE;
     EXPECT_TRUE(DriveModal<PrefDialog>(
         [&] {
@@ -182,8 +183,11 @@ TEST_F(PrefDialogTest, WindowPagesAndButtons) {
     EXPECT_EQ(dialog.GetMinSize(), dialog.GetBestSize());
     ClickButton(&dialog, wxID_CANCEL);
   });
-  const std::vector<std::pair<const char*, int>> names = {
-      {"File", 2600}, {"Directory", 2700}, {"Checksum File 1", 2800}, {"Checksum File 2", 2900}, {"Checksum File 3", 3000}};
+  const std::vector<std::pair<const char*, int>> names = {{"File", 2600},
+                                                          {"Directory", 2700},
+                                                          {"Checksum File 1", 2800},
+                                                          {"Checksum File 2", 2900},
+                                                          {"Checksum File 3", 3000}};
   ASSERT_GE(table.size(), names.size());
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_STREQ(table[i].name, names[i].first);
@@ -194,7 +198,8 @@ TEST_F(PrefDialogTest, WindowPagesAndButtons) {
 // The page of "PrefPageNo" opens, or the first one when it names none.
 TEST_F(PrefDialogTest, OpensOnTheRememberedPage) {
   const int last = static_cast<int>(PrefPageTable().size()) - 1;
-  for (const auto& [stored, shown] : std::vector<std::pair<int, int>>{{12, 0}, {-1, 0}, {3, 3}, {last, last}, {last + 1, 0}}) {
+  for (const auto& [stored, shown] :
+       std::vector<std::pair<int, int>>{{12, 0}, {-1, 0}, {3, 3}, {last, last}, {last + 1, 0}}) {
     MainConfig::Get().prefPageNo = stored;
     int selection = -1;
     Run([&](PrefDialog& dialog) {
@@ -238,8 +243,8 @@ TEST_F(PrefDialogTest, OkTakesEveryPageAfterAllValidated) {
       },
       kFakeTable);
   EXPECT_EQ(code, wxID_OK);
-  EXPECT_EQ(fakeLog.calls,
-            (std::vector<std::string>{"validate 0", "validate 1", "validate 2", "from 0", "from 1", "from 2"}));
+  EXPECT_EQ(fakeLog.calls, (std::vector<std::string>{"validate 0", "validate 1", "validate 2", "from 0",
+                                                     "from 1", "from 2"}));
 }
 
 // OK stops at the first page that refuses: that page is shown with its
@@ -272,8 +277,8 @@ TEST_F(PrefDialogTest, OkShowsTheFirstRefusingPage) {
       },
       kFakeTable);
   EXPECT_EQ(code, wxID_OK);
-  EXPECT_EQ(fakeLog.calls,
-            (std::vector<std::string>{"validate 0", "validate 1", "validate 2", "from 0", "from 1", "from 2"}));
+  EXPECT_EQ(fakeLog.calls, (std::vector<std::string>{"validate 0", "validate 1", "validate 2", "from 0",
+                                                     "from 1", "from 2"}));
 }
 
 TEST_F(PrefDialogTest, ResetAsksAndRefillsOnlyTheShownPage) {
@@ -294,7 +299,8 @@ TEST_F(PrefDialogTest, ResetAsksAndRefillsOnlyTheShownPage) {
       EXPECT_TRUE(fakeLog.calls.empty());
   }
   // A "&" of a page name is shown as itself.
-  EXPECT_EQ(PrefDialog::GetResetQuestion("Drag & Drop"), "Is \"Drag && Drop\" setting returned to an initial value?");
+  EXPECT_EQ(PrefDialog::GetResetQuestion("Drag & Drop"),
+            "Is \"Drag && Drop\" setting returned to an initial value?");
 }
 
 // Reset on a page returns exactly that page's settings to their defaults

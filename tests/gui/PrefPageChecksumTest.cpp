@@ -1,7 +1,6 @@
 // The three checksum file pages: their values to the settings copy, the
 // enabling rules, and the lists of registered and default names.
 #include <gtest/gtest.h>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -261,9 +260,9 @@ TEST_F(PrefPageChecksumTest, Page3EnablingFollowsTheFormatTypeAndTheCode) {
     SCOPED_TRACE(testing::Message() << "fixed " << c.fixed << " item " << c.item);
     Set(c.fixed ? page->GetFixedRadio() : page->GetLastRadio(), true, wxEVT_RADIOBUTTON);
     Choose(code, c.item);
-    for (wxWindow* control : std::initializer_list<wxWindow*>{page->GetAbsoluteRadio(), page->GetRelativeRadio(),
-                                                               page->GetUnixPathCheck(), code,
-                                                               page->GetLfCodeChoice()}) {
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{page->GetAbsoluteRadio(), page->GetRelativeRadio(),
+                                          page->GetUnixPathCheck(), code, page->GetLfCodeChoice()}) {
       EXPECT_EQ(control->IsEnabled(), c.fixed);
     }
     EXPECT_EQ(page->GetBomCheck()->IsEnabled(), c.bom);

@@ -2,7 +2,6 @@
 // edits an ignored file name: values to the settings copy, Reset, and the
 // ignored name's validation.
 #include <gtest/gtest.h>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -106,7 +105,8 @@ TEST_F(PrefPageFileTest, AddAndEditTitles) {
     const char* title;
     const char* text;
   };
-  for (const Case& c : {Case{PrefPageFile::kAddId, "Add Ignore File", ""}, Case{PrefPageFile::kEditId, "Edit Ignore File", "a"}}) {
+  for (const Case& c : {Case{PrefPageFile::kAddId, "Add Ignore File", ""},
+                        Case{PrefPageFile::kEditId, "Edit Ignore File", "a"}}) {
     wxString title, text;
     int id = 0;
     wxString name;
