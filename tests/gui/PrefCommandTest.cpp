@@ -2,8 +2,7 @@
 // copies of the settings, what OK applies (the list, its colours, the
 // toolbar and its theme), what Cancel leaves, and the settings file.
 #include <gtest/gtest.h>
-#include <wx/aui/dockart.h>
-#include <wx/aui/framemanager.h>
+#include <wx/aui/aui.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
