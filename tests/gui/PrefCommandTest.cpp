@@ -26,6 +26,7 @@
 #include "qoaui/ui/qoAuiToolBarArt.h"
 #include "qol/ui/qolFontConv.h"
 #include "qol/ui/qolListBoxBook.h"
+#include "qol/ui/qolLogDialog.h"
 #include "settings/MainConfig.h"
 #include "settings/SettingsSession.h"
 #include "settings/ui/IgnoreFileDialog.h"
@@ -163,6 +164,27 @@ TEST_F(PrefCommandTest, CancelAfterEditsLeavesEverySetting) {
   EXPECT_TRUE(config == expected);
   EXPECT_TRUE(qoAuiConfig::Get() == toolbarBefore);
   EXPECT_FALSE(wxFileExists(settingsFile));
+}
+
+// A store that can't be written is reported with its path; the accepted
+// settings still take effect.
+TEST_F(PrefCommandTest, AnUnwritableStoreIsReportedAndTheEditsStillApply) {
+  // The settings file's folder would have to be made inside a file.
+  const std::string blocker = testsupport::MakeTempDir("prefblock") + "/file";
+  ASSERT_TRUE(testsupport::WriteFile(blocker, "x"));
+  const wxString unwritable = wxString::FromUTF8(blocker + "/settings.ini");
+  frame->SetSettingsFile(unwritable);
+  MainConfig edited = MainConfig::Get();
+  edited.addSubDir = !edited.addSubDir;
+  wxString texts;
+  EXPECT_TRUE(DriveModal<qolLogDialog>([&] { frame->ApplyPreferences(edited, qoAuiConfig::Get()); },
+                                       [&](qolLogDialog& dialog) {
+                                         texts = testsupport::CollectTexts(&dialog);
+                                         dialog.EndModal(wxID_OK);
+                                       }));
+  EXPECT_NE(texts.find("vellumix: The setting cannot be saved"), wxString::npos) << texts;
+  EXPECT_NE(texts.find(unwritable), wxString::npos) << texts;
+  EXPECT_EQ(MainConfig::Get().addSubDir, edited.addSubDir);
 }
 
 // A name differing from a listed one only in letter case is another file
