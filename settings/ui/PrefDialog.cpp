@@ -93,7 +93,7 @@ void PrefDialog::OnReset(wxCommandEvent&) {
   if (index < 0) return;
   PrefPageBase* page = pages[static_cast<size_t>(index)];
   const wxString question = GetResetQuestion(book->GetPageName(static_cast<size_t>(index)));
-  if (wxMessageBox(question, _("Reset"), wxYES_NO | wxICON_QUESTION, this) != wxYES) return;
+  if (wxMessageBox(question, GetTitle(), wxYES_NO | wxICON_QUESTION, this) != wxYES) return;
   page->SetDefaults();
   page->TransferDataToWindow();
 }
