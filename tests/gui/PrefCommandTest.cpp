@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -53,6 +54,9 @@ class PrefCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     HashMgr::Get().Build("(Confirm)", "(General File)");
+    // Real default fonts, as the program has them: pages refuse unset ones.
+    const qolFontInfo font = qolFontConv::ToInfo(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    MainConfig::SetDefaultFonts(font, font);
     MainConfig::Get().SetDefaults();
     qoAuiConfig::Get().Init(true);
     qoAuiConfig::Get().SetTheme(0);

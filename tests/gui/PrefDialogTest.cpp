@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "hash/HashTypes.h"
 #include "qoaui/qoAuiConfig.h"
 #include "qol/qolCharCode.h"
+#include "qol/ui/qolFontConv.h"
 #include "qol/ui/qolListBoxBook.h"
 #include "settings/MainConfig.h"
 #include "settings/ui/PrefDialog.h"
@@ -77,6 +79,9 @@ class PrefDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     HashMgr::Get().Build("(Confirm)", "(General File)");
+    // Real default fonts, as the program has them: pages refuse unset ones.
+    const qolFontInfo font = qolFontConv::ToInfo(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    MainConfig::SetDefaultFonts(font, font);
     MainConfig::Get().SetDefaults();
     toolbar.Init(true);
     toolbar.SetTheme(0);
