@@ -36,9 +36,9 @@ PrefPageFile::PrefPageFile(wxWindow* parent, MainConfig& config, qoAuiConfig& to
       {kEditId, _("Edit..."), _("Edit the selected file name")},
       {kDeleteId, _("Delete"), _("Delete the selected file name")},
   };
-  for (const auto& spec : kButtons) {
-    auto* button = new wxButton(box, spec.id, spec.label);
-    button->SetToolTip(spec.tip);
+  for (const auto& b : kButtons) {
+    auto* button = new wxButton(box, b.id, b.label);
+    button->SetToolTip(b.tip);
     buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
   }
   row->Add(buttons, 0, wxALL, 5);
