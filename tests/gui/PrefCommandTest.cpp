@@ -249,6 +249,21 @@ TEST_F(PrefCommandTest, ChangedColumnsRebuildTheListKeepingTheTopRow) {
   EXPECT_NE(ReadBack().items, edited.items);
 }
 
+// The copy the dialog edited holds the column widths of its start; the
+// widths the user gave the columns since are the ones kept.
+TEST_F(PrefCommandTest, ColumnWidthsSetBeforeTheDialogAreKept) {
+  HashListCtrl* list = frame->GetListView();
+  ASSERT_GT(list->GetColumnCount(), 0);
+  const int column = list->GetColumns()[0];
+  MainConfig edited = MainConfig::Get();
+  edited.addSubDir = !edited.addSubDir;
+  const int width = edited.itemWidths[column] + 37;
+  list->SetColumnWidth(0, width);
+  frame->ApplyPreferences(edited, qoAuiConfig::Get());
+  EXPECT_EQ(MainConfig::Get().itemWidths[column], width);
+  EXPECT_EQ(MainConfig::Get().addSubDir, edited.addSubDir);
+}
+
 // A new row colour shows on the rows of the list: the rows are drawn with
 // the colours the list gives for them.
 TEST_F(PrefCommandTest, ChangedListColoursShowOnTheRows) {
