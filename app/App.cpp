@@ -150,6 +150,7 @@ bool App::OnInit() {
   const bool another = instanceChecker->IsAnotherRunning();
   const qolPoint saved = MainConfig::Get().framePosition;
   MainFrame* frame = new MainFrame(another || !saved.IsSet() ? wxDefaultPosition : wxPoint(saved.x, saved.y), entries);
+  frame->SetSettingsFile(settingsFileName);
   frame->Show();
   SetTopWindow(frame);
 
@@ -157,16 +158,20 @@ bool App::OnInit() {
   return true;
 }
 
-int App::OnExit() {
-  SettingsSession settings(settingsFileName, false);
-  if (!settings.Save()) {
-    const wxString message = SettingsSession::GetSaveErrorMessage();
-    if (settings.UsesFile()) {
-      qolLogDialog::Show(nullptr, message, settings.GetFilePath());
-    } else {
-      wxMessageBox(message, GetAppName(), wxOK | wxICON_ERROR);
-    }
+bool App::SaveSettings(const wxString& settingsFile, wxWindow* parent) {
+  SettingsSession settings(settingsFile, false);
+  if (settings.Save()) return true;
+  const wxString message = SettingsSession::GetSaveErrorMessage();
+  if (settings.UsesFile()) {
+    qolLogDialog::Show(parent, message, settings.GetFilePath());
+  } else {
+    wxMessageBox(message, wxTheApp->GetAppName(), wxOK | wxICON_ERROR, parent);
   }
+  return false;
+}
+
+int App::OnExit() {
+  SaveSettings(settingsFileName, nullptr);
   // Text the program put on the clipboard stays after it ends.
   if (wxTheClipboard->Open()) {
     wxTheClipboard->Flush();

@@ -45,6 +45,12 @@ class App : public wxApp {
   /** The entries of the list, under the application lock. */
   EntryList& GetEntries() { return entries; }
 
+  /** Writes the global settings and toolbar settings to the store of
+   *  `settingsFile` (the file named with "-i", or empty), at exit and when
+   *  the preferences are accepted. A failure is told over `parent`: with
+   *  the file's path when a file is used. False on a failure. */
+  static bool SaveSettings(const wxString& settingsFile, wxWindow* parent);
+
   /** The non-empty names of the command line, in order. */
   static wxArrayString CollectNames(const wxArrayString& parameters);
   /** Describes the command line to the parser (switch "h", option "i",

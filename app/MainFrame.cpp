@@ -88,6 +88,7 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   BindConvertCommands();
   BindDialogCommands();
   BindTextCommands();
+  BindPrefCommands();
   constructed = true;
 }
 

@@ -24,6 +24,8 @@ class ResultData;
 class ThreadBase;
 class wxGauge;
 class HashListCtrl;
+class MainConfig;
+class qoAuiConfig;
 class HashTypeChoice;
 class qoAuiManager;
 class qoAuiToolBar;
@@ -43,7 +45,7 @@ class wxListEvent;
  * in MainChecksumCommands.cpp; the dialogs (find, file information,
  * compute from text string, self test) in MainDialogCommands.cpp; Show
  * Text in MainTextCommands.cpp; directory conversion in
- * MainConvertCommands.cpp.
+ * MainConvertCommands.cpp; Preferences in MainPrefCommands.cpp.
  *
  * Names handed to the window (event 3857: the command line, a drop) pass
  * one queue: checksum files by the recognition rules wait in their type's
@@ -144,6 +146,18 @@ class MainFrame : public wxFrame, public WorkerWindow {
   /** The language of the interface, as the help book's folder names it:
    *  "ja" for the locale "ja_JP"; empty without a locale. */
   static wxString GetHelpLanguage();
+
+  /** The settings file the program was started with (empty: the
+   *  configured or per-user store); the Preferences command writes it. */
+  void SetSettingsFile(const wxString& file) { settingsFile = file; }
+
+  /** What OK of the preferences does with the edited copies: writes the
+   *  store with the settings in force, then replaces the settings that
+   *  differ and shows them (the list, the toolbar and its theme). */
+  void ApplyPreferences(const MainConfig& edited, const qoAuiConfig& editedToolbar);
+  /** Shows the list settings again (after they changed), keeping the top
+   *  row in view; the columns are made again when `columnsChanged`. */
+  void RebuildList(bool columnsChanged);
   /** The width of status field 2: the summary text's width in the status
    *  bar's font, rounded down to a multiple of 50, plus 50. */
   static int MeasureSummaryWidth(const wxWindow& statusBar);
@@ -201,6 +215,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void OnComputeString(wxCommandEvent& event);
   void OnSelfTest(wxCommandEvent& event);
 
+  // Preferences (MainPrefCommands.cpp).
+  void BindPrefCommands();
+  void OnPreferences(wxCommandEvent& event);
+
   // Show Text (MainTextCommands.cpp).
   void BindTextCommands();
   void OnShowText(wxCommandEvent& event);
@@ -239,6 +257,7 @@ class MainFrame : public wxFrame, public WorkerWindow {
   HashListCtrl* listView = nullptr;
   OpenData openData;
   wxString listBaseDir;
+  wxString settingsFile;
   // The help viewer: made on the first Help command, kept with the window.
   std::unique_ptr<wxHtmlHelpController> help;
   qolHelpBook helpBook = qolHelpBook::ForProgram();

@@ -181,6 +181,22 @@ void HashListCtrl::ClearRows() {
   }
 }
 
+void HashListCtrl::Rebuild(bool columnsChanged) {
+  DeleteAllItems();
+  ApplyStyle();
+  RefreshColours();
+  options = MainConfig::Get().GetEntryOptions();
+  if (columnsChanged) {
+    BuildColumns();
+    if (std::find(columns.begin(), columns.end(), sortColumn) == columns.end()) {
+      sortColumn = -1;
+      sortAscending = false;
+    }
+    ShowSortMarks();
+  }
+  UpdateRowCount();
+}
+
 void HashListCtrl::SortByColumn(int position) {
   if (position < 0 || static_cast<size_t>(position) >= columns.size()) return;
   const int id = columns[position];

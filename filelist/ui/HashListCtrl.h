@@ -92,6 +92,12 @@ class HashListCtrl : public wxListCtrl {
   /** Freezes or thaws redrawing when "EnableListFreeze" is on; nested. */
   void Freeze();
   void Thaw();
+  /** Shows the list settings again after they changed: font and colours,
+   *  entry options, the columns of "Items" when `columnsChanged` (the sort
+   *  column is forgotten when it is no longer shown), and one row per
+   *  entry. The rows are deleted and made again, so the caller keeps the
+   *  scroll position it wants. */
+  void Rebuild(bool columnsChanged);
   /** Deletes every entry of the list and so every row; applies the style
    *  again and forgets the sort column when it is no longer shown. */
   void ClearRows();
