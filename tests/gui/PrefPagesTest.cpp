@@ -142,6 +142,27 @@ std::vector<std::string> Differences(const MainConfig& a, const MainConfig& b) {
   return diff.keys;
 }
 
+// The keys each page edits (the toolbar page also edits the toolbar
+// settings).
+std::set<std::string> PageKeys(int no) {
+  switch (no) {
+    case FileList1:
+      return {"ListFont", "ListOddTextColor", "ListOddBackColor", "ListEvenTextColor", "ListEvenBackColor",
+              "ListErrorTextColor", "ListErrorBackColor", "ListHashErrorTextColor", "ListHashErrorBackColor"};
+    case FileList2:
+      return {"EnableListFreeze", "SortVague", "Items"};
+    case HashValue:
+      return {"AlwaysComputeBinary", "AutoStartCompute", "CapitalLetterHash"};
+    case Toolbar:
+      return {"ToolbarHashFont"};
+    case Text:
+      return {"UseTextExternalCommand", "TextExternalCommand", "TextUseChecksumFormat", "TextFormat",
+              "TextUnixPath", "TextCharCode", "TextBom", "TextLfCode"};
+    default:
+      return {};
+  }
+}
+
 // ---- Modal dialogs ----
 
 // Answers message boxes with OK, keeping their messages, and hands every
@@ -224,6 +245,9 @@ class PrefPagesTest : public ::testing::Test {
     dialog = new wxDialog(nullptr, wxID_ANY, "Preferences", wxDefaultPosition, wxSize(700, 700),
                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     dialog->SetSizer(new wxBoxSizer(wxVERTICAL));
+    // Somewhere for the focus to be before a page moves it.
+    elsewhere = new wxButton(dialog, wxID_ANY, "Elsewhere");
+    dialog->GetSizer()->Add(elsewhere, 0, wxALL, 5);
   }
   void TearDown() override {
     dialog->Destroy();
@@ -251,6 +275,7 @@ class PrefPagesTest : public ::testing::Test {
   MainConfig config;
   qoAuiConfig toolbar;
   wxDialog* dialog = nullptr;
+  wxButton* elsewhere = nullptr;
 };
 
 }  // namespace
@@ -387,33 +412,72 @@ TEST_F(PrefPagesTest, AcceptedControlsReachTheCopies) {
   }
 }
 
+// Each page shows settings that aren't the defaults as they are: taking
+// its controls back unchanged changes nothing.
+TEST_F(PrefPagesTest, PagesShowNonDefaultSettingsAsTheyAre) {
+  MainConfig shown;
+  shown.listFont.pointSize = 13;
+  shown.listFont.faceName = "Serif";
+  shown.listOddTextColor = qolColour(1, 2, 3);
+  shown.listOddBackColor = qolColour(4, 5, 6);
+  shown.listEvenTextColor = qolColour(7, 8, 9);
+  shown.listEvenBackColor = qolColour(10, 11, 12);
+  shown.listErrorTextColor = qolColour(13, 14, 15);
+  shown.listErrorBackColor = qolColour(16, 17, 18);
+  shown.listHashErrorTextColor = qolColour(19, 20, 21);
+  shown.listHashErrorBackColor = qolColour(22, 23, 24);
+  shown.enableListFreeze = true;
+  shown.sortVague = false;
+  shown.items = {ColumnSpace, ColumnFullFileName, ColumnSize};
+  shown.alwaysComputeBinary = false;
+  shown.autoStartCompute = true;
+  for (bool& capital : shown.capitalLetterHash) capital = !capital;
+  shown.toolbarHashFont.pointSize = 9;
+  shown.toolbarHashFont.faceName = "Monospace";
+  shown.useTextExternalCommand = true;
+  shown.textExternalCommand = "\"/opt/view\" %FILE%";
+  shown.textUseChecksumFormat = false;
+  shown.textFormat.fixedWidth = false;
+  shown.textUnixPath = true;
+  shown.textCharCode = "UTF-32LE";
+  shown.textBom = true;
+  shown.textLfCode = 2;
+  qoAuiConfig shownToolbar;
+  shownToolbar.Init(false);
+  shownToolbar.SetTheme(2);
+  shownToolbar.showToolbar = false;
+  for (int no = FileList1; no <= Text; ++no) {
+    SCOPED_TRACE(PrefPageTable()[no].name);
+    config = shown;
+    toolbar = shownToolbar;
+    PrefPageBase* page = Make(no);
+    // Pages hold copies of what they show: the settings may change under them.
+    config = MainConfig();
+    toolbar.Init(true);
+    ASSERT_TRUE(page->Validate());
+    ASSERT_TRUE(page->TransferDataFromWindow());
+    MainConfig expected;
+    CopyKeys pageKeys{shown, expected, PageKeys(no)};
+    mainconfigkeys::VisitMainConfigKeys(pageKeys);
+    EXPECT_EQ(Differences(config, expected), std::vector<std::string>{});
+    qoAuiConfig expectedToolbar;
+    expectedToolbar.Init(true);
+    EXPECT_EQ(toolbar, no == Toolbar ? shownToolbar : expectedToolbar);
+    page->Destroy();
+  }
+}
+
 // Reset on a page returns exactly its own keys to the defaults of a fresh
 // configuration and leaves every other key as it was.
 TEST_F(PrefPagesTest, SetDefaultsResetsOnlyThePagesSettings) {
-  struct Case {
-    int page;
-    std::set<std::string> keys;
-    bool toolbarReset;
-  };
-  const std::vector<Case> cases = {
-      {FileList1,
-       {"ListFont", "ListOddTextColor", "ListOddBackColor", "ListEvenTextColor", "ListEvenBackColor",
-        "ListErrorTextColor", "ListErrorBackColor", "ListHashErrorTextColor", "ListHashErrorBackColor"},
-       false},
-      {FileList2, {"EnableListFreeze", "SortVague", "Items"}, false},
-      {HashValue, {"AlwaysComputeBinary", "AutoStartCompute", "CapitalLetterHash"}, false},
-      {Toolbar, {"ToolbarHashFont"}, true},
-      {Text,
-       {"UseTextExternalCommand", "TextExternalCommand", "TextUseChecksumFormat", "TextFormat", "TextUnixPath",
-        "TextCharCode", "TextBom", "TextLfCode"},
-       false},
-  };
   const MainConfig defaults;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(PrefPageTable()[c.page].name);
+  for (int no = FileList1; no <= Text; ++no) {
+    SCOPED_TRACE(PrefPageTable()[no].name);
+    const std::set<std::string> keys = PageKeys(no);
+    const bool toolbarReset = no == Toolbar;
     config = MainConfig();
     toolbar.Init(true);
-    PrefPageBase* page = Make(c.page);
+    PrefPageBase* page = Make(no);
 
     ChangeAll change{config};
     mainconfigkeys::VisitMainConfigKeys(change);
@@ -424,21 +488,21 @@ TEST_F(PrefPagesTest, SetDefaultsResetsOnlyThePagesSettings) {
     const MainConfig changed = config;
     // The page's keys really changed, so that their reset shows.
     const std::vector<std::string> changedKeys = Differences(changed, defaults);
-    for (const std::string& key : c.keys) {
+    for (const std::string& key : keys) {
       EXPECT_NE(std::find(changedKeys.begin(), changedKeys.end(), key), changedKeys.end()) << key;
     }
 
     page->SetDefaults();
 
     MainConfig expected = changed;
-    CopyKeys reset{defaults, expected, c.keys};
+    CopyKeys reset{defaults, expected, keys};
     mainconfigkeys::VisitMainConfigKeys(reset);
     EXPECT_EQ(Differences(config, expected), std::vector<std::string>{});
-    for (const std::string& key : Differences(config, defaults)) EXPECT_EQ(c.keys.count(key), 0u) << key;
+    for (const std::string& key : Differences(config, defaults)) EXPECT_EQ(keys.count(key), 0u) << key;
 
-    EXPECT_EQ(toolbar.GetTheme(), c.toolbarReset ? 0 : 2);
-    EXPECT_EQ(toolbar.showToolbar, c.toolbarReset);
-    EXPECT_EQ(toolbar.showToolbarText, c.toolbarReset);
+    EXPECT_EQ(toolbar.GetTheme(), toolbarReset ? 0 : 2);
+    EXPECT_EQ(toolbar.showToolbar, toolbarReset);
+    EXPECT_EQ(toolbar.showToolbarText, toolbarReset);
     EXPECT_EQ(toolbar.perspective, "layout");  // no page edits the pane layout
     page->Destroy();
   }
@@ -498,8 +562,10 @@ TEST_F(PrefPagesTest, ValidationsShowTheirMessageAndFocusTheControl) {
     SCOPED_TRACE(c.what);
     config = MainConfig();
     PrefPageBase* page = Make(c.page);
-    dialog->Raise();
     c.edit(page);
+    dialog->Raise();
+    elsewhere->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == elsewhere; }, 3000));
     DialogAnswerer answerer;
     const bool passed = page->Validate();
     if (c.message.empty()) {
