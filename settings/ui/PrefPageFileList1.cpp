@@ -70,7 +70,7 @@ PrefPageFileList1::PrefPageFileList1(wxWindow* parent, MainConfig& config, qoAui
   colourGroup->Add(grid, 0, wxEXPAND | wxALL, 5);
 
   wxStaticBoxSizer* sampleGroup = AddGroup(page, _("Sample"));
-  sample = new wxListCtrl(sampleGroup->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(-1, 150),
+  sample = new wxListCtrl(sampleGroup->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(-1, 185),
                           wxLC_REPORT | wxLC_SINGLE_SEL);
   sample->InsertColumn(0, _("Column 1"), wxLIST_FORMAT_LEFT, 150);
   sample->InsertColumn(1, _("Column 2"), wxLIST_FORMAT_LEFT, 150);
