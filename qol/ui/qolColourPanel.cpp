@@ -8,9 +8,13 @@
 #include <wx/stattext.h>
 
 namespace {
-wxColour ToColour(const qolColour& c) { return wxColour(c.red, c.green, c.blue); }
+wxColour ToColour(const qolColour& c) {
+  return wxColour(c.red, c.green, c.blue);
+}
 
-qolColour FromColour(const wxColour& c) { return qolColour(c.Red(), c.Green(), c.Blue()); }
+qolColour FromColour(const wxColour& c) {
+  return qolColour(c.Red(), c.Green(), c.Blue());
+}
 
 // A swatch of the colour with a dark frame, so that a white one still shows.
 wxBitmap Swatch(const qolColour& colour) {
@@ -24,8 +28,8 @@ wxBitmap Swatch(const qolColour& colour) {
 }
 }  // namespace
 
-qolColourPanel::qolColourPanel(wxWindow* parent, wxWindowID id, const wxString& label, const wxString& textTip,
-                               const wxString& backTip)
+qolColourPanel::qolColourPanel(wxWindow* parent, wxWindowID id, const wxString& label,
+                               const wxString& textTip, const wxString& backTip)
     : wxPanel(parent, id) {
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   // The name sits on a panel of its own so that its background colour

@@ -1,11 +1,11 @@
 #include "settings/ui/PrefPageFileList1.h"
 
 #include <wx/button.h>
-#include <wx/statbox.h>
 #include <wx/clrpicker.h>
 #include <wx/fontdlg.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "qol/ui/qolColourPanel.h"
@@ -13,7 +13,9 @@
 #include "settings/MainConfig.h"
 
 namespace {
-wxColour ToColour(const qolColour& c) { return wxColour(c.red, c.green, c.blue); }
+wxColour ToColour(const qolColour& c) {
+  return wxColour(c.red, c.green, c.blue);
+}
 
 // The colours a panel edits, as members of the settings.
 struct PanelBinding {
@@ -30,7 +32,9 @@ const PanelBinding kBindings[PrefPageFileList1::PanelCount] = {
 
 // The blank font stands for the platform's list font, as the file list
 // shows it.
-bool IsPlatformFont(const qolFontInfo& font) { return font.pointSize <= 0 && font.faceName.empty(); }
+bool IsPlatformFont(const qolFontInfo& font) {
+  return font.pointSize <= 0 && font.faceName.empty();
+}
 
 wxFont ShownFont(const qolFontInfo& font) {
   const wxFont made = qolFontConv::ToFont(font);
@@ -60,7 +64,8 @@ PrefPageFileList1::PrefPageFileList1(wxWindow* parent, MainConfig& config, qoAui
   const wxString labels[PanelCount][3] = {
       {_("Odd Line (Base)"), _("Select a odd line text color"), _("Select a odd line background color")},
       {_("Even Line"), _("Select a even line text color"), _("Select a even line background color")},
-      {_("File I/O Error"), _("Select a file I/O error text color"), _("Select a file I/O error background color")},
+      {_("File I/O Error"), _("Select a file I/O error text color"),
+       _("Select a file I/O error background color")},
       {_("Hash Error"), _("Select a hash error text color"), _("Select a hash error background color")},
   };
   for (int p = 0; p < PanelCount; ++p) {
@@ -99,7 +104,8 @@ bool PrefPageFileList1::Validate() {
 
 bool PrefPageFileList1::TransferDataToWindow() {
   font = config.listFont;
-  for (int p = 0; p < PanelCount; ++p) panels[p]->SetColours(config.*kBindings[p].text, config.*kBindings[p].back);
+  for (int p = 0; p < PanelCount; ++p)
+    panels[p]->SetColours(config.*kBindings[p].text, config.*kBindings[p].back);
   ShowSample();
   return true;
 }
@@ -145,7 +151,7 @@ void PrefPageFileList1::ShowSample() {
   sample->SetFont(shown);
   const long rows = sample->GetItemCount();
   for (long row = 0; row < rows; ++row) {
-    const qolColourPanel* panel = row < kNormalRows ? panels[row % 2 == 0 ? PanelOdd : PanelEven]
+    const qolColourPanel* panel = row < kNormalRows    ? panels[row % 2 == 0 ? PanelOdd : PanelEven]
                                   : row == kNormalRows ? panels[PanelError]
                                                        : panels[PanelHashError];
     sample->SetItemTextColour(row, ToColour(panel->GetTextColour()));

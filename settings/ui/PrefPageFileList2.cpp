@@ -1,11 +1,11 @@
 #include "settings/ui/PrefPageFileList2.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
-#include <wx/statbox.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/statbox.h>
+
+#include <algorithm>
 
 #include "filelist/FileColumn.h"
 #include "filelist/FileEntry.h"
@@ -16,17 +16,20 @@ PrefPageFileList2::PrefPageFileList2(wxWindow* parent, MainConfig& config, qoAui
   auto* page = new wxBoxSizer(wxVERTICAL);
 
   wxStaticBoxSizer* speedGroup = AddGroup(page, _("Speed-up"));
-  freezeCheck = new wxCheckBox(speedGroup->GetStaticBox(), wxID_ANY, _("Stop showing when drawing and speed it up"));
+  freezeCheck =
+      new wxCheckBox(speedGroup->GetStaticBox(), wxID_ANY, _("Stop showing when drawing and speed it up"));
   speedGroup->Add(freezeCheck, 0, wxALL, 5);
 
   wxStaticBoxSizer* sortGroup = AddGroup(page, _("Sort"));
   sortCheck = new wxCheckBox(sortGroup->GetStaticBox(), wxID_ANY, _("Sort the file name vaguely"));
   sortGroup->Add(sortCheck, 0, wxALL, 5);
 
-  wxStaticBoxSizer* itemGroup = AddGroup(page, _("Showing Item"), _("Specify the item shown in the file list."));
+  wxStaticBoxSizer* itemGroup =
+      AddGroup(page, _("Showing Item"), _("Specify the item shown in the file list."));
   wxWindow* itemBox = itemGroup->GetStaticBox();
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  itemList = new wxCheckListBox(itemBox, wxID_ANY, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_SINGLE);
+  itemList =
+      new wxCheckListBox(itemBox, wxID_ANY, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_SINGLE);
   row->Add(itemList, 1, wxEXPAND | wxRIGHT, 5);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   struct ButtonText {
@@ -51,10 +54,14 @@ PrefPageFileList2::PrefPageFileList2(wxWindow* parent, MainConfig& config, qoAui
 
   SetSizer(page);
 
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowHide(true); }, kShowId);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowHide(false); }, kHideId);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMove(-1); }, kUpId);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMove(1); }, kDownId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowHide(true); }, kShowId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowHide(false); }, kHideId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMove(-1); }, kUpId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMove(1); }, kDownId);
 }
 
 PrefPageBase* PrefPageFileList2::Create(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar) {

@@ -1,9 +1,9 @@
 #include "settings/ui/PrefPageHashValue.h"
 
 #include <wx/button.h>
-#include <wx/statbox.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/statbox.h>
 
 #include "hash/HashMgr.h"
 #include "settings/MainConfig.h"
@@ -22,8 +22,9 @@ PrefPageHashValue::PrefPageHashValue(wxWindow* parent, MainConfig& config, qoAui
                                   _("Compute immediately after adding the file to the list"));
   autoGroup->Add(autoStartCheck, 0, wxALL, 5);
 
-  wxStaticBoxSizer* caseGroup = AddGroup(page, _("Capital Letter / Small Letter"),
-                                         _("Specify the hash to which the value is output by the capital letter."));
+  wxStaticBoxSizer* caseGroup =
+      AddGroup(page, _("Capital Letter / Small Letter"),
+               _("Specify the hash to which the value is output by the capital letter."));
   wxWindow* caseBox = caseGroup->GetStaticBox();
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   wxArrayString names;
@@ -58,14 +59,16 @@ PrefPageBase* PrefPageHashValue::Create(wxWindow* parent, MainConfig& config, qo
 bool PrefPageHashValue::TransferDataToWindow() {
   binaryCheck->SetValue(config.alwaysComputeBinary);
   autoStartCheck->SetValue(config.autoStartCompute);
-  for (unsigned int type = 0; type < hashList->GetCount(); ++type) hashList->Check(type, config.capitalLetterHash[type]);
+  for (unsigned int type = 0; type < hashList->GetCount(); ++type)
+    hashList->Check(type, config.capitalLetterHash[type]);
   return true;
 }
 
 bool PrefPageHashValue::TransferDataFromWindow() {
   config.alwaysComputeBinary = binaryCheck->GetValue();
   config.autoStartCompute = autoStartCheck->GetValue();
-  for (unsigned int type = 0; type < hashList->GetCount(); ++type) config.capitalLetterHash[type] = hashList->IsChecked(type);
+  for (unsigned int type = 0; type < hashList->GetCount(); ++type)
+    config.capitalLetterHash[type] = hashList->IsChecked(type);
   return true;
 }
 

@@ -1,11 +1,11 @@
 #include "settings/ui/PrefPageText.h"
 
 #include <wx/button.h>
-#include <wx/statbox.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -33,8 +33,8 @@ PrefPageText::PrefPageText(wxWindow* parent, MainConfig& config, qoAuiConfig& to
   browseButton = new wxButton(commandBox, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   commandRow->Add(browseButton, 0, wxALIGN_CENTER_VERTICAL);
   commandGroup->Add(commandRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-  commandNote = new wxStaticText(commandBox, wxID_ANY,
-                                 wxString::Format(_("(Program Argument: %s is a file name)"), kFilePlaceholder));
+  commandNote = new wxStaticText(
+      commandBox, wxID_ANY, wxString::Format(_("(Program Argument: %s is a file name)"), kFilePlaceholder));
   commandGroup->Add(commandNote, 0, wxALL, 5);
 
   wxStaticBoxSizer* formatGroup = AddGroup(page, _("Format"), _("Specify the showing format of the text."));
@@ -88,7 +88,8 @@ bool PrefPageText::Validate() {
   const wxString command = commandText->GetValue();
   if (command.empty()) return Refuse(commandText, _("An external command is empty"));
   if (!command.Contains(kFilePlaceholder)) {
-    return Refuse(commandText, wxString::Format(_("%s is not included in an external command"), kFilePlaceholder));
+    return Refuse(commandText,
+                  wxString::Format(_("%s is not included in an external command"), kFilePlaceholder));
   }
   return true;
 }
@@ -145,7 +146,8 @@ void PrefPageText::OnBrowse(wxCommandEvent&) {
   // Programs here have no common extension: every file is offered.
   const wxString filter = wxString(_("All files")) + " (*)|*";
 #endif
-  wxFileDialog dialog(this, _("Select Program"), wxString(), wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog dialog(this, _("Select Program"), wxString(), wxString(), filter,
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   UseProgram(dialog.GetPath());
 }

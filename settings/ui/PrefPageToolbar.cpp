@@ -1,10 +1,10 @@
 #include "settings/ui/PrefPageToolbar.h"
 
 #include <wx/button.h>
-#include <wx/statbox.h>
 #include <wx/checkbox.h>
 #include <wx/fontdlg.h>
 #include <wx/settings.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "qoaui/qoAuiConfig.h"
@@ -56,7 +56,8 @@ PrefPageBase* PrefPageToolbar::Create(wxWindow* parent, MainConfig& config, qoAu
 bool PrefPageToolbar::Validate() {
   // The blank font is the platform's GUI font, which the toolbar shows.
   const bool platformFont = font.pointSize <= 0 && font.faceName.empty();
-  if (!platformFont && !qolFontConv::ToFont(font).IsOk()) return Refuse(fontSample, _("Wrong hash choice font"));
+  if (!platformFont && !qolFontConv::ToFont(font).IsOk())
+    return Refuse(fontSample, _("Wrong hash choice font"));
   return true;
 }
 

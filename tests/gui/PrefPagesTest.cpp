@@ -8,13 +8,6 @@
 #include <dlfcn.h>
 #endif
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <set>
-#include <string>
-#include <vector>
-
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -29,6 +22,13 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "filelist/FileColumn.h"
 #include "filelist/FileEntry.h"
@@ -63,18 +63,34 @@ enum PageNo { FileList1, FileList2, HashValue, Toolbar, Text };
 // ---- Whole-config helpers, walking the key table ----
 
 // Gives every setting a value other than the one it has.
-void Change(int& v) { v += 1; }
-void Change(bool& v) { v = !v; }
-void Change(wxString& v) { v += "-changed"; }
-void Change(qolPoint& v) { v.x += 7; }
-void Change(qolSize& v) { v.width += 7; }
-void Change(qolColour& v) { v = qolColour(v.red ^ 0x55, v.green ^ 0x33, v.blue ^ 0x11); }
+void Change(int& v) {
+  v += 1;
+}
+void Change(bool& v) {
+  v = !v;
+}
+void Change(wxString& v) {
+  v += "-changed";
+}
+void Change(qolPoint& v) {
+  v.x += 7;
+}
+void Change(qolSize& v) {
+  v.width += 7;
+}
+void Change(qolColour& v) {
+  v = qolColour(v.red ^ 0x55, v.green ^ 0x33, v.blue ^ 0x11);
+}
 void Change(qolFontInfo& v) {
   v.pointSize += 3;
   v.faceName += "Serif";
 }
-void Change(TextFormat& v) { v.fixedWidth = !v.fixedWidth; }
-void Change(OpenData& v) { v.fileName += "-changed"; }
+void Change(TextFormat& v) {
+  v.fixedWidth = !v.fixedWidth;
+}
+void Change(OpenData& v) {
+  v.fileName += "-changed";
+}
 void Change(OpenDataList& v) {
   OpenData record;
   record.fileName = "history.md5";
@@ -89,8 +105,12 @@ void Change(ChecksumInfoList& v) {
     v.pop_back();
   }
 }
-void Change(std::vector<int>& v) { v = {ColumnSize, ColumnMode}; }
-void Change(std::vector<wxString>& v) { v.push_back("changed"); }
+void Change(std::vector<int>& v) {
+  v = {ColumnSize, ColumnMode};
+}
+void Change(std::vector<wxString>& v) {
+  v.push_back("changed");
+}
 template <size_t N>
 void Change(std::array<bool, N>& v) {
   for (bool& b : v) b = !b;
@@ -147,8 +167,9 @@ std::vector<std::string> Differences(const MainConfig& a, const MainConfig& b) {
 std::set<std::string> PageKeys(int no) {
   switch (no) {
     case FileList1:
-      return {"ListFont", "ListOddTextColor", "ListOddBackColor", "ListEvenTextColor", "ListEvenBackColor",
-              "ListErrorTextColor", "ListErrorBackColor", "ListHashErrorTextColor", "ListHashErrorBackColor"};
+      return {"ListFont",           "ListOddTextColor",       "ListOddBackColor",
+              "ListEvenTextColor",  "ListEvenBackColor",      "ListErrorTextColor",
+              "ListErrorBackColor", "ListHashErrorTextColor", "ListHashErrorBackColor"};
     case FileList2:
       return {"EnableListFreeze", "SortVague", "Items"};
     case HashValue:
@@ -156,8 +177,14 @@ std::set<std::string> PageKeys(int no) {
     case Toolbar:
       return {"ToolbarHashFont"};
     case Text:
-      return {"UseTextExternalCommand", "TextExternalCommand", "TextUseChecksumFormat", "TextFormat",
-              "TextUnixPath", "TextCharCode", "TextBom", "TextLfCode"};
+      return {"UseTextExternalCommand",
+              "TextExternalCommand",
+              "TextUseChecksumFormat",
+              "TextFormat",
+              "TextUnixPath",
+              "TextCharCode",
+              "TextBom",
+              "TextLfCode"};
     default:
       return {};
   }
@@ -199,7 +226,8 @@ bool SetChosenColour(wxColourDialog* dialog, const wxColour& colour) {
   };
   using GetSelection = void* (*)(void*);
   using SetRgba = void (*)(void*, const Rgba*);
-  auto selectionOf = reinterpret_cast<GetSelection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
+  auto selectionOf =
+      reinterpret_cast<GetSelection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
   auto set = reinterpret_cast<SetRgba>(dlsym(RTLD_DEFAULT, "gtk_color_selection_set_current_rgba"));
   if (selectionOf == nullptr || set == nullptr) return false;
   const Rgba rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, 1.0};
@@ -320,7 +348,8 @@ TEST_F(PrefPagesTest, AcceptedControlsReachTheCopies) {
          EXPECT_EQ(config.listHashErrorBackColor, red);
          EXPECT_EQ(config.listFont, serif);
        },
-       {"ListEvenTextColor", "ListEvenBackColor", "ListHashErrorTextColor", "ListHashErrorBackColor", "ListFont"}},
+       {"ListEvenTextColor", "ListEvenBackColor", "ListHashErrorTextColor", "ListHashErrorBackColor",
+        "ListFont"}},
       {FileList2,
        [&](PrefPageBase* p) {
          auto* page = dynamic_cast<PrefPageFileList2*>(p);
@@ -387,8 +416,8 @@ TEST_F(PrefPagesTest, AcceptedControlsReachTheCopies) {
          EXPECT_TRUE(config.textBom);
          EXPECT_EQ(config.textLfCode, 3);
        },
-       {"UseTextExternalCommand", "TextExternalCommand", "TextUseChecksumFormat", "TextUnixPath", "TextCharCode",
-        "TextBom", "TextLfCode"}},
+       {"UseTextExternalCommand", "TextExternalCommand", "TextUseChecksumFormat", "TextUnixPath",
+        "TextCharCode", "TextBom", "TextLfCode"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(PrefPageTable()[c.page].name);
@@ -520,10 +549,18 @@ TEST_F(PrefPagesTest, ValidationsShowTheirMessageAndFocusTheControl) {
     wxString message;  // empty: passes
     std::function<wxWindow*(PrefPageBase*)> focused;
   };
-  auto list1Font = [](PrefPageBase* p) -> wxWindow* { return dynamic_cast<PrefPageFileList1*>(p)->GetFontSample(); };
-  auto toolbarFont = [](PrefPageBase* p) -> wxWindow* { return dynamic_cast<PrefPageToolbar*>(p)->GetFontSample(); };
-  auto itemList = [](PrefPageBase* p) -> wxWindow* { return dynamic_cast<PrefPageFileList2*>(p)->GetItemList(); };
-  auto command = [](PrefPageBase* p) -> wxWindow* { return dynamic_cast<PrefPageText*>(p)->GetCommandText(); };
+  auto list1Font = [](PrefPageBase* p) -> wxWindow* {
+    return dynamic_cast<PrefPageFileList1*>(p)->GetFontSample();
+  };
+  auto toolbarFont = [](PrefPageBase* p) -> wxWindow* {
+    return dynamic_cast<PrefPageToolbar*>(p)->GetFontSample();
+  };
+  auto itemList = [](PrefPageBase* p) -> wxWindow* {
+    return dynamic_cast<PrefPageFileList2*>(p)->GetItemList();
+  };
+  auto command = [](PrefPageBase* p) -> wxWindow* {
+    return dynamic_cast<PrefPageText*>(p)->GetCommandText();
+  };
   auto setCommand = [](bool use, const wxString& text) {
     return [use, text](PrefPageBase* p) {
       auto* page = dynamic_cast<PrefPageText*>(p);
@@ -533,7 +570,8 @@ TEST_F(PrefPagesTest, ValidationsShowTheirMessageAndFocusTheControl) {
   };
   const std::vector<Case> cases = {
       {"list font without a size", FileList1,
-       [&](PrefPageBase* p) { dynamic_cast<PrefPageFileList1*>(p)->ChangeFont(sizeless); }, "Wrong font", list1Font},
+       [&](PrefPageBase* p) { dynamic_cast<PrefPageFileList1*>(p)->ChangeFont(sizeless); }, "Wrong font",
+       list1Font},
       {"the platform's list font", FileList1,
        [&](PrefPageBase* p) { dynamic_cast<PrefPageFileList1*>(p)->ChangeFont(qolFontInfo()); }, "", nullptr},
       {"no shown column", FileList2,
@@ -549,11 +587,11 @@ TEST_F(PrefPagesTest, ValidationsShowTheirMessageAndFocusTheControl) {
        },
        "", nullptr},
       {"hash choice font without a size", Toolbar,
-       [&](PrefPageBase* p) { dynamic_cast<PrefPageToolbar*>(p)->ChangeFont(sizeless); }, "Wrong hash choice font",
-       toolbarFont},
+       [&](PrefPageBase* p) { dynamic_cast<PrefPageToolbar*>(p)->ChangeFont(sizeless); },
+       "Wrong hash choice font", toolbarFont},
       {"empty command ticked", Text, setCommand(true, ""), "An external command is empty", command},
-      {"notepad.exe ticked", Text, setCommand(true, "notepad.exe"), "%FILE% is not included in an external command",
-       command},
+      {"notepad.exe ticked", Text, setCommand(true, "notepad.exe"),
+       "%FILE% is not included in an external command", command},
       {"notepad.exe not ticked", Text, setCommand(false, "notepad.exe"), "", nullptr},
       {"empty command not ticked", Text, setCommand(false, ""), "", nullptr},
       {"command with the file", Text, setCommand(true, "\"/opt/ed\" %FILE%"), "", nullptr},
@@ -697,7 +735,8 @@ TEST_F(PrefPagesTest, ShowingItemListAndItsButtons) {
   auto* page = MakeAs<PrefPageFileList2>(FileList2);
   wxCheckListBox* list = page->GetItemList();
   ASSERT_EQ(list->GetCount(), static_cast<unsigned>(ColumnCount));
-  const std::vector<int> order = {ColumnStatus, ColumnFullFileName, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14};
+  const std::vector<int> order = {
+      ColumnStatus, ColumnFullFileName, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14};
   for (unsigned int i = 0; i < list->GetCount(); ++i) {
     EXPECT_EQ(list->GetString(i), FileEntry::GetColumnName(order[i])) << i;
     EXPECT_EQ(list->IsChecked(i), i < 2) << i;
@@ -717,12 +756,27 @@ TEST_F(PrefPagesTest, ShowingItemListAndItsButtons) {
   };
   const std::vector<Case> cases = {
       {"show Size", 7, PrefPageFileList2::kShowId, {ColumnStatus, ColumnFullFileName, ColumnSize}, 7},
-      {"Size up, over an unticked column", 7, PrefPageFileList2::kUpId,
-       {ColumnStatus, ColumnFullFileName, ColumnSize}, 6},
+      {"Size up, over an unticked column",
+       7,
+       PrefPageFileList2::kUpId,
+       {ColumnStatus, ColumnFullFileName, ColumnSize},
+       6},
       {"Full File Name up", 1, PrefPageFileList2::kUpId, {ColumnFullFileName, ColumnStatus, ColumnSize}, 0},
-      {"the first stays first", 0, PrefPageFileList2::kUpId, {ColumnFullFileName, ColumnStatus, ColumnSize}, 0},
-      {"Full File Name down", 0, PrefPageFileList2::kDownId, {ColumnStatus, ColumnFullFileName, ColumnSize}, 1},
-      {"the last stays last", 14, PrefPageFileList2::kDownId, {ColumnStatus, ColumnFullFileName, ColumnSize}, 14},
+      {"the first stays first",
+       0,
+       PrefPageFileList2::kUpId,
+       {ColumnFullFileName, ColumnStatus, ColumnSize},
+       0},
+      {"Full File Name down",
+       0,
+       PrefPageFileList2::kDownId,
+       {ColumnStatus, ColumnFullFileName, ColumnSize},
+       1},
+      {"the last stays last",
+       14,
+       PrefPageFileList2::kDownId,
+       {ColumnStatus, ColumnFullFileName, ColumnSize},
+       14},
       {"hide Status", 0, PrefPageFileList2::kHideId, {ColumnFullFileName, ColumnSize}, 0},
   };
   for (const Case& c : cases) {
@@ -796,8 +850,8 @@ TEST_F(PrefPagesTest, TextPageEnablingRules) {
     const char* name;
     bool bom;
   };
-  for (const Code& c : {Code{"UTF-8", true}, Code{"ASCII", false}, Code{"UTF-16BE", true}, Code{"SHIFT_JIS", false},
-                        Code{"UTF-32BE", true}, Code{"EUC-JP", false}}) {
+  for (const Code& c : {Code{"UTF-8", true}, Code{"ASCII", false}, Code{"UTF-16BE", true},
+                        Code{"SHIFT_JIS", false}, Code{"UTF-32BE", true}, Code{"EUC-JP", false}}) {
     SelectCode(page->GetCharCodeChoice(), c.name);
     EXPECT_EQ(page->GetCharCodeChoice()->GetSelectedKeyName(), c.name);
     EXPECT_EQ(page->GetBomCheck()->IsEnabled(), c.bom) << c.name;
@@ -822,12 +876,11 @@ TEST_F(PrefPagesTest, FormatSettingEditsThePagesCopy) {
   SetRadio(page->GetOriginalFormatRadio());
   ASSERT_TRUE(config.textFormat.fixedWidth);
   auto openAndChoose = [&](bool csv, int end) {
-    return DriveModal<TextFormatDialog>(
-        [&] { ClickButton(page, PrefPageText::kFormatSettingId); },
-        [&](TextFormatDialog& d) {
-          (csv ? d.GetCsvRadio() : d.GetFixedWidthRadio())->SetValue(true);
-          ClickButton(&d, end);
-        });
+    return DriveModal<TextFormatDialog>([&] { ClickButton(page, PrefPageText::kFormatSettingId); },
+                                        [&](TextFormatDialog& d) {
+                                          (csv ? d.GetCsvRadio() : d.GetFixedWidthRadio())->SetValue(true);
+                                          ClickButton(&d, end);
+                                        });
   };
   ASSERT_TRUE(openAndChoose(true, wxID_CANCEL));
   EXPECT_TRUE(page->GetTextFormat().fixedWidth);
