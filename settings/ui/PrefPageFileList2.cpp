@@ -47,21 +47,13 @@ PrefPageFileList2::PrefPageFileList2(wxWindow* parent, MainConfig& config, qoAui
     auto* button = new wxButton(itemBox, text.id, text.label);
     button->SetToolTip(text.tip);
     buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
+    button->Bind(wxEVT_BUTTON, &PrefPageFileList2::OnButton, this);
     button->Bind(wxEVT_UPDATE_UI, &PrefPageFileList2::OnUpdateButtons, this);
   }
   row->Add(buttons, 0);
   itemGroup->Add(row, 1, wxEXPAND | wxALL, 5);
 
   SetSizer(page);
-
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowHide(true); }, kShowId);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowHide(false); }, kHideId);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMove(-1); }, kUpId);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMove(1); }, kDownId);
 }
 
 PrefPageBase* PrefPageFileList2::Create(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar) {
@@ -87,7 +79,7 @@ bool PrefPageFileList2::TransferDataToWindow() {
   for (int id = 0; id < ColumnCount; ++id) {
     if (std::find(columns.begin(), columns.end(), id) == columns.end()) columns.push_back(id);
   }
-  FillList(shown, wxNOT_FOUND);
+  FillList(shown);
   return true;
 }
 
@@ -113,12 +105,30 @@ std::vector<int> PrefPageFileList2::ShownColumns() const {
   return shown;
 }
 
-void PrefPageFileList2::FillList(size_t shown, int selection) {
+void PrefPageFileList2::FillList(size_t shown) {
   wxArrayString names;
   for (const int id : columns) names.Add(FileEntry::GetColumnName(id));
   itemList->Set(names);
   for (size_t i = 0; i < shown && i < columns.size(); ++i) itemList->Check(static_cast<unsigned int>(i));
-  if (selection != wxNOT_FOUND) itemList->SetSelection(selection);
+}
+
+void PrefPageFileList2::OnButton(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case kShowId:
+      OnShowHide(true);
+      break;
+    case kHideId:
+      OnShowHide(false);
+      break;
+    case kUpId:
+      OnMove(-1);
+      break;
+    case kDownId:
+      OnMove(1);
+      break;
+    default:
+      break;
+  }
 }
 
 void PrefPageFileList2::OnShowHide(bool show) {

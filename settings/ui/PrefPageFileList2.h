@@ -36,9 +36,9 @@ class PrefPageFileList2 : public PrefPageBase {
  private:
   /** The ticked columns, in list order. */
   std::vector<int> ShownColumns() const;
-  /** Fills the list with `columns`, ticking the first `shown` of them, and
-   *  selects `selection`. */
-  void FillList(size_t shown, int selection);
+  /** Fills the list with `columns`, ticking the first `shown` of them. */
+  void FillList(size_t shown);
+  void OnButton(wxCommandEvent& event);
   void OnShowHide(bool show);
   void OnMove(int step);
   void OnUpdateButtons(wxUpdateUIEvent& event);
