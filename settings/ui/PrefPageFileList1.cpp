@@ -62,8 +62,8 @@ PrefPageFileList1::PrefPageFileList1(wxWindow* parent, MainConfig& config, qoAui
   wxWindow* colourBox = colourGroup->GetStaticBox();
   auto* grid = new wxGridSizer(2, 5, 10);
   const wxString labels[PanelCount][3] = {
-      {_("Odd Line (Base)"), _("Select a odd line text color"), _("Select a odd line background color")},
-      {_("Even Line"), _("Select a even line text color"), _("Select a even line background color")},
+      {_("Odd Line (Base)"), _("Select an odd line text color"), _("Select an odd line background color")},
+      {_("Even Line"), _("Select an even line text color"), _("Select an even line background color")},
       {_("File I/O Error"), _("Select a file I/O error text color"),
        _("Select a file I/O error background color")},
       {_("Hash Error"), _("Select a hash error text color"), _("Select a hash error background color")},

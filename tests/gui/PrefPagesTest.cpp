@@ -53,6 +53,13 @@
 #include "textout/ui/TextFormatDialog.h"
 
 namespace {
+
+// The pages this file tests: the list, hash value, toolbar and text pages,
+// numbered from 0 here.
+const std::vector<PrefPageInfo>& Pages() {
+  static const std::vector<PrefPageInfo> pages(PrefPageTable().begin() + 5, PrefPageTable().end());
+  return pages;
+}
 using testsupport::ClickButton;
 using testsupport::DriveModal;
 using testsupport::WaitFor;
@@ -284,7 +291,7 @@ class PrefPagesTest : public ::testing::Test {
 
   // Makes page `no` of the table on the dialog, filled from the copies.
   PrefPageBase* Make(int no) {
-    const PrefPageInfo& info = PrefPageTable().at(static_cast<size_t>(no));
+    const PrefPageInfo& info = Pages().at(static_cast<size_t>(no));
     PrefPageBase* page = info.create(dialog, config, toolbar);
     EXPECT_EQ(page->GetId(), info.panelId);
     dialog->GetSizer()->Add(page, 1, wxEXPAND | wxALL, 5);
@@ -308,14 +315,15 @@ class PrefPagesTest : public ::testing::Test {
 
 }  // namespace
 
-// The table holds the five pages in list order with their panel ids.
+// The table holds the ten pages in list order with their panel ids.
 TEST_F(PrefPagesTest, TableListsThePagesInOrder) {
   const std::vector<PrefPageInfo>& table = PrefPageTable();
-  ASSERT_EQ(table.size(), 5u);
-  const char* names[] = {"File List 1", "File List 2", "Hash Value", "Toolbar", "Text Showing"};
+  ASSERT_EQ(table.size(), 10u);
+  const char* names[] = {"File",        "Directory",   "Checksum File 1", "Checksum File 2", "Checksum File 3",
+                         "File List 1", "File List 2", "Hash Value",      "Toolbar",         "Text Showing"};
   for (size_t i = 0; i < table.size(); ++i) {
     EXPECT_STREQ(table[i].name, names[i]);
-    EXPECT_EQ(table[i].panelId, 3100 + 100 * static_cast<int>(i));
+    EXPECT_EQ(table[i].panelId, 2600 + 100 * static_cast<int>(i));
   }
 }
 
@@ -420,7 +428,7 @@ TEST_F(PrefPagesTest, AcceptedControlsReachTheCopies) {
         "TextCharCode", "TextBom", "TextLfCode"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(PrefPageTable()[c.page].name);
+    SCOPED_TRACE(Pages()[c.page].name);
     config = MainConfig();
     toolbar.Init(true);
     const MainConfig before = config;
@@ -476,7 +484,7 @@ TEST_F(PrefPagesTest, PagesShowNonDefaultSettingsAsTheyAre) {
   shownToolbar.SetTheme(2);
   shownToolbar.showToolbar = false;
   for (int no = FileList1; no <= Text; ++no) {
-    SCOPED_TRACE(PrefPageTable()[no].name);
+    SCOPED_TRACE(Pages()[no].name);
     config = shown;
     toolbar = shownToolbar;
     PrefPageBase* page = Make(no);
@@ -501,7 +509,7 @@ TEST_F(PrefPagesTest, PagesShowNonDefaultSettingsAsTheyAre) {
 TEST_F(PrefPagesTest, SetDefaultsResetsOnlyThePagesSettings) {
   const MainConfig defaults;
   for (int no = FileList1; no <= Text; ++no) {
-    SCOPED_TRACE(PrefPageTable()[no].name);
+    SCOPED_TRACE(Pages()[no].name);
     const std::set<std::string> keys = PageKeys(no);
     const bool toolbarReset = no == Toolbar;
     config = MainConfig();
@@ -698,7 +706,7 @@ TEST_F(PrefPagesTest, ChooseTakesTheFontDialogsFont) {
   const wxFont chosen(wxFontInfo(15).Family(wxFONTFAMILY_TELETYPE).FaceName("Monospace").Bold());
   ASSERT_TRUE(chosen.IsOk());
   for (const Case& c : cases) {
-    SCOPED_TRACE(PrefPageTable()[c.page].name);
+    SCOPED_TRACE(Pages()[c.page].name);
     config = MainConfig();
     const qolFontInfo before = config.*c.member;
     PrefPageBase* page = Make(c.page);
