@@ -142,8 +142,14 @@ void ChecksumListCtrl::ShowRow(long row, const ChecksumInfo& record) {
 }
 
 void ChecksumListCtrl::FitColumn(int column, const wxString& text) {
-  const int width = GetTextExtent(text).x;
-  if (width > GetColumnWidth(column)) SetColumnWidth(column, width + GetCharWidth() / 2);
+  // The first column also holds the row's image before the text.
+  int width = GetTextExtent(text).x + 2 * GetCharWidth();
+  int imageWidth = 0, imageHeight = 0;
+  if (column == 0 && GetImageList(wxIMAGE_LIST_SMALL) &&
+      GetImageList(wxIMAGE_LIST_SMALL)->GetSize(0, imageWidth, imageHeight)) {
+    width += imageWidth + 8;
+  }
+  if (width > GetColumnWidth(column)) SetColumnWidth(column, width);
 }
 
 void ChecksumListCtrl::OnKeyDown(wxKeyEvent& event) {
