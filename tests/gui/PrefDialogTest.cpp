@@ -1,6 +1,7 @@
 // The preferences dialog: its pages and buttons, the page it opens on and
 // remembers, validation on OK, Reset of the shown page, and its geometry.
 #include <gtest/gtest.h>
+#include <wx/checklst.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -19,6 +20,7 @@
 #include "qol/ui/qolListBoxBook.h"
 #include "settings/MainConfig.h"
 #include "settings/ui/PrefDialog.h"
+#include "settings/ui/PrefPageFileList2.h"
 #include "settings/ui/PrefPageBase.h"
 #include "settings/ui/PrefPageFile.h"
 #include "settings/ui/PrefPageTable.h"
@@ -284,6 +286,29 @@ TEST_F(PrefDialogTest, OkShowsTheFirstRefusingPage) {
   EXPECT_EQ(code, wxID_OK);
   EXPECT_EQ(fakeLog.calls, (std::vector<std::string>{"validate 0", "validate 1", "validate 2", "from 0",
                                                      "from 1", "from 2"}));
+}
+
+// With the program's own pages: no column left ticked on "File List 2"
+// refuses OK there, shown with its message and the list focused, and the
+// settings keep their columns.
+TEST_F(PrefDialogTest, NoShownColumnRefusesOkOnTheListPage) {
+  MainConfig::Get().prefPageNo = 0;
+  const std::vector<int> columns = config.items;
+  MessageAnswerer answers;
+  const int code = Run([&](PrefDialog& dialog) {
+    auto* page = dynamic_cast<PrefPageFileList2*>(dialog.GetPage(6));
+    ASSERT_NE(page, nullptr);
+    wxCheckListBox* list = page->GetItemList();
+    for (unsigned i = 0; i < list->GetCount(); ++i) list->Check(i, false);
+    ClickButton(&dialog, wxID_OK);
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_EQ(answers.messages, (std::vector<wxString>{"There is no item displayed in the list"}));
+    EXPECT_EQ(dialog.GetBook()->GetSelection(), 6);
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == list; }));
+    ClickButton(&dialog, wxID_CANCEL);
+  });
+  EXPECT_EQ(code, wxID_CANCEL);
+  EXPECT_EQ(config.items, columns);
 }
 
 TEST_F(PrefDialogTest, ResetAsksAndRefillsOnlyTheShownPage) {
