@@ -1,10 +1,14 @@
 #pragma once
 
+#include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "qol/qolTypes.h"
+
 class MainConfig;
 class qoAuiConfig;
+class wxTextCtrl;
 
 /**
  * One page of the preferences: a panel that edits a group of settings of
@@ -38,6 +42,18 @@ class PrefPageBase : public wxPanel {
   /** A failed validation: `message` in an error box over the dialog, the
    *  focus on `control`. Returns false for Validate to return. */
   bool Refuse(wxWindow* control, const wxString& message);
+
+  /** Whether a font setting can be taken: the blank one (the platform's
+   *  font, which the list and the toolbar then show) or one that makes a
+   *  font. */
+  static bool IsUsableFont(const qolFontInfo& font);
+  /** The font a setting shows: its own, else the platform's GUI font. */
+  static wxFont ShownFont(const qolFontInfo& font);
+  /** The font dialog, starting at `font`; true with the chosen font put
+   *  into `font`. */
+  bool ChooseFont(qolFontInfo& font);
+  /** A font sample field shows `font` in itself and by name and size. */
+  static void ShowFontSample(wxTextCtrl* sample, const qolFontInfo& font);
 
   MainConfig& config;
   qoAuiConfig& toolbar;

@@ -30,16 +30,6 @@ const PanelBinding kBindings[PrefPageFileList1::PanelCount] = {
     {&MainConfig::listHashErrorTextColor, &MainConfig::listHashErrorBackColor},
 };
 
-// The blank font stands for the platform's list font, as the file list
-// shows it.
-bool IsPlatformFont(const qolFontInfo& font) {
-  return font.pointSize <= 0 && font.faceName.empty();
-}
-
-wxFont ShownFont(const qolFontInfo& font) {
-  const wxFont made = qolFontConv::ToFont(font);
-  return made.IsOk() ? made : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-}
 }  // namespace
 
 PrefPageFileList1::PrefPageFileList1(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar)
@@ -98,7 +88,7 @@ PrefPageBase* PrefPageFileList1::Create(wxWindow* parent, MainConfig& config, qo
 }
 
 bool PrefPageFileList1::Validate() {
-  if (!IsPlatformFont(font) && !qolFontConv::ToFont(font).IsOk()) return Refuse(fontSample, _("Wrong font"));
+  if (!IsUsableFont(font)) return Refuse(fontSample, _("Wrong font"));
   return true;
 }
 
@@ -134,19 +124,13 @@ void PrefPageFileList1::ChangeFont(const qolFontInfo& chosen) {
 }
 
 void PrefPageFileList1::OnChooseFont(wxCommandEvent&) {
-  wxFontData data;
-  data.SetInitialFont(ShownFont(font));
-  wxFontDialog dialog(this, data);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxFont chosen = dialog.GetFontData().GetChosenFont();
-  if (chosen.IsOk()) ChangeFont(qolFontConv::ToInfo(chosen));
+  qolFontInfo chosen = font;
+  if (ChooseFont(chosen)) ChangeFont(chosen);
 }
 
 void PrefPageFileList1::ShowSample() {
+  ShowFontSample(fontSample, font);
   const wxFont shown = ShownFont(font);
-  fontSample->SetFont(shown);
-  fontSample->ChangeValue(wxString::Format("%s, %d pt", shown.GetFaceName(), shown.GetPointSize()));
-  fontSample->InvalidateBestSize();
 
   sample->SetFont(shown);
   const long rows = sample->GetItemCount();

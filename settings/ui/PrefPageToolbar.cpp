@@ -12,13 +12,6 @@
 #include "qol/ui/qolFontConv.h"
 #include "settings/MainConfig.h"
 
-namespace {
-wxFont ShownFont(const qolFontInfo& font) {
-  const wxFont made = qolFontConv::ToFont(font);
-  return made.IsOk() ? made : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-}
-}  // namespace
-
 PrefPageToolbar::PrefPageToolbar(wxWindow* parent, MainConfig& config, qoAuiConfig& toolbar)
     : PrefPageBase(parent, kPanelId, config, toolbar) {
   auto* page = new wxBoxSizer(wxVERTICAL);
@@ -54,10 +47,7 @@ PrefPageBase* PrefPageToolbar::Create(wxWindow* parent, MainConfig& config, qoAu
 }
 
 bool PrefPageToolbar::Validate() {
-  // The blank font is the platform's GUI font, which the toolbar shows.
-  const bool platformFont = font.pointSize <= 0 && font.faceName.empty();
-  if (!platformFont && !qolFontConv::ToFont(font).IsOk())
-    return Refuse(fontSample, _("Wrong hash choice font"));
+  if (!IsUsableFont(font)) return Refuse(fontSample, _("Wrong hash choice font"));
   return true;
 }
 
@@ -95,17 +85,11 @@ void PrefPageToolbar::ChangeFont(const qolFontInfo& chosen) {
 }
 
 void PrefPageToolbar::OnChooseFont(wxCommandEvent&) {
-  wxFontData data;
-  data.SetInitialFont(ShownFont(font));
-  wxFontDialog dialog(this, data);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxFont chosen = dialog.GetFontData().GetChosenFont();
-  if (chosen.IsOk()) ChangeFont(qolFontConv::ToInfo(chosen));
+  qolFontInfo chosen = font;
+  if (ChooseFont(chosen)) ChangeFont(chosen);
 }
 
 void PrefPageToolbar::ShowFont() {
-  const wxFont shown = ShownFont(font);
-  fontSample->SetFont(shown);
-  fontSample->ChangeValue(wxString::Format("%s, %d pt", shown.GetFaceName(), shown.GetPointSize()));
+  ShowFontSample(fontSample, font);
   Layout();
 }
