@@ -6,6 +6,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/intl.h>
 #include <wx/statusbr.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
@@ -205,6 +206,13 @@ void MainFrame::OnSize(wxSizeEvent& event) {
 }
 
 wxString MainFrame::GetHelpLanguage() {
+  // The language the menus are shown in: that of the program's catalogue
+  // in use, which follows LANGUAGE as well as the locale.
+  if (wxTranslations* translations = wxTranslations::Get()) {
+    if (translations->IsLoaded("vellumix")) {
+      return qolHelpBook::LanguageOf(translations->GetBestTranslation("vellumix", wxLANGUAGE_ENGLISH_US));
+    }
+  }
   const wxLocale* locale = wxGetLocale();
   return qolHelpBook::LanguageOf(locale ? locale->GetCanonicalName() : wxString());
 }

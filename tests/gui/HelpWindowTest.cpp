@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
+#include <wx/translation.h>
 #include <wx/treectrl.h>
 #include <wx/modalhook.h>
 #include <wx/utils.h>
@@ -198,4 +199,19 @@ TEST_F(HelpWindowTest, WithoutABookF1NamesEveryPlaceLookedAt) {
   }
   EXPECT_EQ(FindHelpWindow(), nullptr);
   EXPECT_EQ(catcher.shown, 1);
+}
+
+// The book follows the language the menus are shown in: with an English
+// locale but the program's Japanese catalogue in use (LANGUAGE=ja), the
+// Japanese book.
+TEST_F(HelpWindowTest, TheBookFollowsTheCatalogueInUse) {
+  wxLocale locale;
+  locale.Init(wxLANGUAGE_ENGLISH_US, 0);
+  EXPECT_EQ(MainFrame::GetHelpLanguage(), "en");
+  auto* translations = new wxTranslations;
+  wxTranslations::Set(translations);
+  translations->SetLanguage("ja");
+  wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxFileName(VELLUMIX_APP_PATH).GetPath() + "/locale");
+  ASSERT_TRUE(translations->AddCatalog("vellumix"));
+  EXPECT_EQ(MainFrame::GetHelpLanguage(), "ja");
 }
