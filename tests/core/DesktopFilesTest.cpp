@@ -18,15 +18,39 @@
 namespace {
 std::string ResourcePath(const std::string& name) { return testsupport::DataDir() + "/../../resources/desktop/" + name; }
 
+// The text between `open` and the next quote, from `from` on; npos past
+// the last one. (Plain scanning: a regular expression over the whole file
+// recurses too deep for the sanitizer build's stack.)
+std::string QuotedAfter(const std::string& text, const std::string& open, size_t& from) {
+  const size_t start = text.find(open, from);
+  if (start == std::string::npos) {
+    from = std::string::npos;
+    return std::string();
+  }
+  const size_t valueStart = start + open.size();
+  const size_t valueEnd = text.find('"', valueStart);
+  from = valueEnd;
+  return text.substr(valueStart, valueEnd - valueStart);
+}
+
 // Glob pattern -> MIME type, as the MIME database reads the definition.
 std::multimap<std::string, std::string> ReadGlobs() {
   const std::string xml = testsupport::ReadFile(ResourcePath("vellumix-mime.xml"));
   std::multimap<std::string, std::string> globs;
-  const std::regex typeRe(R"re(<mime-type type="([^"]+)">([\s\S]*?)</mime-type>)re");
-  const std::regex globRe(R"re(<glob pattern="([^"]+)"/>)re");
-  for (std::sregex_iterator t(xml.begin(), xml.end(), typeRe), end; t != end; ++t) {
-    const std::string body = (*t)[2];
-    for (std::sregex_iterator g(body.begin(), body.end(), globRe); g != end; ++g) globs.emplace((*g)[1], (*t)[1]);
+  size_t at = 0;
+  for (;;) {
+    const std::string type = QuotedAfter(xml, "<mime-type type=\"", at);
+    if (at == std::string::npos) break;
+    const size_t typeEnd = xml.find("</mime-type>", at);
+    const std::string body = xml.substr(at, typeEnd == std::string::npos ? std::string::npos : typeEnd - at);
+    size_t g = 0;
+    for (;;) {
+      const std::string pattern = QuotedAfter(body, "<glob pattern=\"", g);
+      if (g == std::string::npos) break;
+      globs.emplace(pattern, type);
+    }
+    at = typeEnd;
+    if (at == std::string::npos) break;
   }
   return globs;
 }
