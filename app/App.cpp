@@ -1,15 +1,16 @@
 #include "app/App.h"
 
-#include <csignal>
-#include <cstdio>
-
 #include <wx/clipbrd.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include "app/MainFrame.h"
 #include "hash/HashMgr.h"
@@ -19,7 +20,6 @@
 #include "qol/ui/qolDisplays.h"
 #include "qol/ui/qolLogDialog.h"
 #include "settings/SettingsSession.h"
-#include <wx/msgdlg.h>
 
 App::App() {
   SetAppName("vellumix");
@@ -38,7 +38,8 @@ wxString App::GetLanguageCode() const {
   return name.empty() ? wxString() : name.Left(2).Lower();
 }
 
-wxArrayString App::CatalogFolders(const wxString& programDir, const wxString& installedDir, const wxString& cwd) {
+wxArrayString App::CatalogFolders(const wxString& programDir, const wxString& installedDir,
+                                  const wxString& cwd) {
   // The catalogues built with the program sit beside it and win over the
   // installed ones; the current directory comes last, so that a stray
   // "locale" folder where the program is started never replaces them.
@@ -82,7 +83,9 @@ void App::DescribeCommandLine(wxCmdLineParser& parser) {
   parser.AddParam(_("files"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
 }
 
-void App::OnInitCmdLine(wxCmdLineParser& parser) { DescribeCommandLine(parser); }
+void App::OnInitCmdLine(wxCmdLineParser& parser) {
+  DescribeCommandLine(parser);
+}
 
 bool App::OnCmdLineParsed(wxCmdLineParser& parser) {
   parser.Found("i", &settingsFileName);
@@ -99,6 +102,12 @@ bool App::OnCmdLineHelp(wxCmdLineParser& parser) {
   helpShown = true;
   std::fputs(parser.GetUsageString().utf8_str(), stdout);
   return false;
+}
+
+std::vector<wxString> App::DecodeArguments(int argc, char** argv) {
+  std::vector<wxString> texts;
+  for (int i = 0; i < argc; ++i) texts.push_back(qolFileNameConv::FromBytes(argv[i]));
+  return texts;
 }
 
 wxArrayString App::CollectNames(const wxArrayString& parameters) {
@@ -145,11 +154,12 @@ bool App::OnInit() {
   entries.Lock().Reserve(1024);
 
   // A second instance opens at the toolkit's default position.
-  instanceChecker = std::make_unique<wxSingleInstanceChecker>(
-      wxString::Format(".%s-%s", GetAppName(), wxGetUserId()));
+  instanceChecker =
+      std::make_unique<wxSingleInstanceChecker>(wxString::Format(".%s-%s", GetAppName(), wxGetUserId()));
   const bool another = instanceChecker->IsAnotherRunning();
   const qolPoint saved = MainConfig::Get().framePosition;
-  MainFrame* frame = new MainFrame(another || !saved.IsSet() ? wxDefaultPosition : wxPoint(saved.x, saved.y), entries);
+  MainFrame* frame =
+      new MainFrame(another || !saved.IsSet() ? wxDefaultPosition : wxPoint(saved.x, saved.y), entries);
   frame->SetSettingsFile(settingsFileName);
   frame->Show();
   SetTopWindow(frame);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/intl.h>
 #include <wx/snglinst.h>
+
+#include <memory>
+#include <vector>
 
 #include "filelist/EntryList.h"
 
@@ -51,6 +52,10 @@ class App : public wxApp {
    *  the file's path when a file is used. False on a failure. */
   static bool SaveSettings(const wxString& settingsFile, wxWindow* parent);
 
+  /** The arguments as the program converts file names (qolFileNameConv):
+   *  bytes that are not valid in the locale's code still name their file,
+   *  where the toolkit's own conversion would drop the argument. */
+  static std::vector<wxString> DecodeArguments(int argc, char** argv);
   /** The non-empty names of the command line, in order. */
   static wxArrayString CollectNames(const wxArrayString& parameters);
   /** Describes the command line to the parser (switch "h", option "i",
@@ -60,7 +65,8 @@ class App : public wxApp {
   /** The folders searched for the translation catalogues, in order: "locale"
    *  beside the program, the installed catalogue folder, "locale" under the
    *  current directory. An empty directory adds no folder. */
-  static wxArrayString CatalogFolders(const wxString& programDir, const wxString& installedDir, const wxString& cwd);
+  static wxArrayString CatalogFolders(const wxString& programDir, const wxString& installedDir,
+                                      const wxString& cwd);
   /** The installed catalogue folder: share/locale under the installation
    *  prefix the toolkit detects from the program's path. */
   static wxString InstalledCatalogFolder();

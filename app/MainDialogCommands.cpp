@@ -52,6 +52,8 @@ void MainFrame::OnShowFileInfoEvent(wxCommandEvent& event) {
 void MainFrame::OnRedrawEntry(wxCommandEvent& event) {
   // The entry is only looked for, under the list's lock: it may be gone.
   listView->RefreshEntry(static_cast<const FileEntry*>(event.GetClientData()));
+  // The dialog may have changed the row's values.
+  UpdateSummary();
 }
 
 void MainFrame::OnComputeString(wxCommandEvent&) {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <wx/arrstr.h>
+#include <wx/frame.h>
+#include <wx/iconbndl.h>
+
 #include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-#include <wx/arrstr.h>
-#include <wx/frame.h>
-#include <wx/iconbndl.h>
-
 #include "app/MainCommandRules.h"
+#include "filelist/ListSummary.h"
 #include "filelist/OpenData.h"
+#include "filelist/ProblemReport.h"
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
 #include "qol/qolHelpBook.h"
@@ -92,11 +94,11 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void SetProgress(int percent);
   wxGauge* GetGauge() const { return gauge; }
 
-  /** Status field 2: the number of entries and of those not OK for the
-   *  current hash type. */
+  /** Status field 2: the number of entries and what is still wrong with
+   *  them for the current hash type (ListSummary). */
   void UpdateSummary();
-  /** "10 (All OK)", "10 (1 error)", "10 (3 errors)", or "0". */
-  static wxString FormatSummary(size_t entries, size_t errors);
+  /** The counts the summary shows now. */
+  ListSummary::Counts CountSummary();
 
   /** After a read (`saving` off) or a write of a checksum file: whether the
    *  record becomes the list's current checksum file. */
@@ -111,6 +113,7 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void PostProgress(int percent) override;
   void PostRowCount(size_t count) override;
   void PostRefreshRows(long first, long last) override;
+  void PostProblems(const std::vector<NameProblem>& problems) override;
   void PostFinish(int id, const wxString& result) override;
 
   /** The file information dialog for a type and row; nothing while busy. */
@@ -185,7 +188,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   /** Reads the checksum file of `record` into the list as its type (made
    *  current), remembers it and puts it first in the history; the finish
    *  (3856) is posted when the read succeeds. */
-  bool ReadChecksumFile(OpenData& record);
+  bool ReadChecksumFile(OpenData& record, wxString* error = nullptr);
+  /** The end of a chain of work: the names it could not take, in one
+   *  message. */
+  void ReportProblems();
   void OnFinish(wxCommandEvent& event);
   void OnAddFiles(wxCommandEvent& event);
   void OnAddDirectory(wxCommandEvent& event);
@@ -257,6 +263,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   HashListCtrl* listView = nullptr;
   OpenData openData;
   wxString listBaseDir;
+  // The lines of the list's checksum files that were not read.
+  ListSummary summary;
+  // The names the current chain of work could not take.
+  ProblemReport problems;
   wxString settingsFile;
   // The help viewer: made on the first Help command, kept with the window.
   std::unique_ptr<wxHtmlHelpController> help;
@@ -285,6 +295,7 @@ class MainFrame : public wxFrame, public WorkerWindow {
     bool hasRowCount = false;
     long refreshFirst = -1;
     long refreshLast = -1;
+    std::vector<NameProblem> problems;
   };
   std::mutex requestsMutex;
   WorkerRequests requests;

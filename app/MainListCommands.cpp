@@ -51,7 +51,9 @@ void MainFrame::OnCopy(wxCommandEvent&) {
   if (busy) return;
   const int type = MainConfig::Get().hashType;
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
-  CopyRows([&](const FileEntry& entry) { return entry.GetChecksumLine(type, kNativeSlash, true, wxString(), options); });
+  CopyRows([&](const FileEntry& entry) {
+    return entry.GetChecksumLine(type, kNativeSlash, true, wxString(), options);
+  });
 }
 
 void MainFrame::OnCopyItem(wxCommandEvent& event) {
@@ -59,12 +61,15 @@ void MainFrame::OnCopyItem(wxCommandEvent& event) {
   if (busy || column < 0 || column >= MainConfig::kColumnCount) return;
   const int type = MainConfig::Get().hashType;
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
-  CopyRows([&](const FileEntry& entry) { return entry.GetColumnText(column, type, false, kNativeSlash, options); });
+  CopyRows([&](const FileEntry& entry) {
+    return entry.GetColumnText(column, type, false, kNativeSlash, options);
+  });
 }
 
 void MainFrame::ResetListRecord() {
   openData.Reset();
   listBaseDir.clear();
+  summary.Clear();
 }
 
 void MainFrame::OnDelete(wxCommandEvent&) {
@@ -133,8 +138,8 @@ void MainFrame::OnUpdateFiles(wxCommandEvent&) {
 void MainFrame::OnFindAgain(wxCommandEvent& event) {
   const MainConfig& config = MainConfig::Get();
   if (busy || config.findStrings.empty() || config.findStrings.front().empty()) return;
-  const wxString text = config.findUseEsc ? RowFind::DecodeEscapes(config.findStrings.front())
-                                          : config.findStrings.front();
+  const wxString text =
+      config.findUseEsc ? RowFind::DecodeEscapes(config.findStrings.front()) : config.findStrings.front();
   const bool forward = event.GetId() == 3852;
   long found;
   {

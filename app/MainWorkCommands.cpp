@@ -1,6 +1,4 @@
 // The main window's queue of incoming names, its workers and their finish.
-#include <algorithm>
-
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -9,6 +7,8 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 #include "app/App.h"
 #include "app/MainFrame.h"
@@ -60,8 +60,12 @@ class WindowReadView : public ChecksumIOView {
   HashListCtrl& list;
 };
 
-bool IsFile(const wxString& name) { return wxFileName::FileExists(name); }
-bool IsDirectory(const wxString& name) { return wxFileName::DirExists(name); }
+bool IsFile(const wxString& name) {
+  return wxFileName::FileExists(name);
+}
+bool IsDirectory(const wxString& name) {
+  return wxFileName::DirExists(name);
+}
 }  // namespace
 
 void MainFrame::PostNames(wxEvtHandler* window, const wxArrayString& names) {
@@ -90,8 +94,11 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
   // question, and a question runs an event loop.
   std::vector<wxString> plain;
   if (names) {
+    // Whatever is not a checksum file goes to the add worker, which tells
+    // the names it can't take (missing, a FIFO, a device) instead of
+    // letting them vanish.
     for (const wxString& name : *names) {
-      if (IsFile(name) ? !QueueChecksumFile(name) : IsDirectory(name)) plain.push_back(name);
+      if (!IsFile(name) || !QueueChecksumFile(name)) plain.push_back(name);
     }
     names.reset();
   }
@@ -113,14 +120,25 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
     StartFileThread(adding);
   } else if (type >= 0) {
     OpenQueued(type, checksumFile);
-  } else if (MainConfig::Get().autoStartCompute && entries.Lock().HasPending()) {
-    StartComputeThread(ComputeThread::PendingRows);
+  } else if (!MainConfig::Get().autoStartCompute || !entries.Lock().HasPending() ||
+             !StartComputeThread(ComputeThread::PendingRows)) {
+    ReportProblems();
   }
+}
+
+void MainFrame::ReportProblems() {
+  if (problems.IsEmpty()) return;
+  wxMessageDialog box(this, _("There was a file with the problem"), wxTheApp->GetAppName(),
+                      wxOK | wxICON_WARNING);
+  box.SetExtendedMessage(problems.Format(20));
+  problems.Clear();
+  box.ShowModal();
 }
 
 bool MainFrame::QueueChecksumFile(const wxString& name) {
   WindowChecksumConfirm confirm(*this);
-  const int t = ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
+  const int t =
+      ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
   if (!HashMgr::IsValid(t, true)) return false;
   wxCriticalSectionLocker lock(windowLock);
   checksumQueues[static_cast<size_t>(t)].push_back(name);
@@ -130,17 +148,25 @@ bool MainFrame::QueueChecksumFile(const wxString& name) {
 void MainFrame::OpenQueued(int t, const wxString& name) {
   wxBusyCursor wait;
   OpenData record = ChecksumRecognizer::MakeDropOpenData(name, t, MainConfig::Get().GetRecognitionRules());
-  // A file that can't be read is passed over: the queue goes on.
-  if (!ReadChecksumFile(record)) PostNames(this);
+  // A file that can't be read is reported when the queue is done; the
+  // queue goes on.
+  wxString error;
+  if (!ReadChecksumFile(record, &error)) {
+    SetStatusText(wxEmptyString, 1);
+    problems.Add(name, error.empty() ? wxString(_("File read error")) : error);
+    PostNames(this);
+  }
 }
 
-bool MainFrame::ReadChecksumFile(OpenData& record) {
+bool MainFrame::ReadChecksumFile(OpenData& record, wxString* error) {
   MainConfig& config = MainConfig::Get();
   SetHashType(record.hashType);
   ChecksumIO reader(config.GetEntryOptions());
   WindowReadView view(*this, *listView);
   ResultData result;
   const bool read = reader.Read(view, entries, record, result);
+  if (read) summary.SetUnreadLines(record.fileName, reader.GetUnreadCount());
+  if (!read && error != nullptr) *error = reader.GetReadError();
   RememberOpenData(record, false);
   config.AddOpenData(record);
   if (read) {
@@ -170,10 +196,11 @@ bool MainFrame::StartWorker(ThreadBase* worker) {
 
 bool MainFrame::StartComputeThread(int mode) {
   if (IsBusy()) return false;
-  const std::vector<long> selected = mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
+  const std::vector<long> selected =
+      mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
   if (mode == ComputeThread::SelectedRows && selected.empty()) return false;
-  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode), selected,
-                                       MainConfig::Get().GetComputeSettings()));
+  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode),
+                                       selected, MainConfig::Get().GetComputeSettings()));
 }
 
 bool MainFrame::StartFileThread(const std::vector<wxString>& names) {
@@ -208,8 +235,8 @@ void MainFrame::RememberOpenData(const OpenData& data, bool saving) {
 
 void MainFrame::OnWorkStart() {
   if (gauge || !MainConfig::Get().showStatusbar || !IsStatusBarShown()) return;
-  gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH,
-                      wxDefaultValidator, "gauge");
+  gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
+                      wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");
   // The bar is thinner than the field here and would leave the summary's
   // text showing through; the finish writes the summary again.
   SetStatusText(wxEmptyString, 2);
@@ -220,7 +247,8 @@ void MainFrame::PlaceGauge() {
   wxRect field;
   if (!gauge || !GetStatusBar()->GetFieldRect(2, field)) return;
   // Inside the field, clear of its border, in the middle of its height.
-  if (field.width > 8 && field.height > 4) field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
+  if (field.width > 8 && field.height > 4)
+    field = wxRect(field.x + 1, field.y + 2, field.width - 6, field.height - 4);
   const int height = std::min(field.height, gauge->GetBestSize().y);
   gauge->SetSize(field.x, field.y + (field.height - height) / 2, field.width, height);
   gaugeMoved = false;
@@ -232,25 +260,13 @@ void MainFrame::SetProgress(int percent) {
   gauge->SetValue(std::clamp(percent, 0, 100));
 }
 
-wxString MainFrame::FormatSummary(size_t count, size_t errors) {
-  wxString text = FormatHelpers::FormatCount(static_cast<uint32_t>(count));
-  if (count == 0) return text;
-  if (errors == 0) return text + _(" (All OK)");
-  if (errors == 1) return text + _(" (1 error)");
-  return text + wxString::Format(_(" (%s errors)"), FormatHelpers::FormatCount(static_cast<uint32_t>(errors)));
+ListSummary::Counts MainFrame::CountSummary() {
+  return summary.Count(entries, MainConfig::Get().hashType);
 }
 
 void MainFrame::UpdateSummary() {
   wxBusyCursor wait;
-  size_t count = 0, errors = 0;
-  {
-    const int t = MainConfig::Get().hashType;
-    EntryList::Locked locked = entries.Lock();
-    count = locked.GetCount();
-    for (size_t i = 0; i < count; ++i)
-      if (!locked.GetEntry(i)->IsOk(t)) ++errors;
-  }
-  SetStatusText(FormatSummary(count, errors), 2);
+  SetStatusText(ListSummary::Format(CountSummary()), 2);
 }
 
 void MainFrame::OnFinish(wxCommandEvent& event) {
@@ -264,10 +280,13 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   listView->UpdateRowCount();
   listView->Refresh();
   const ResultData result = ResultData::FromText(event.GetString());
-  UpdateSummary();
+  const ListSummary::Counts counts = CountSummary();
+  SetStatusText(ListSummary::Format(counts), 2);
   if (result.result >= 0 && result.result < listView->GetItemCount()) listView->EnsureVisible(result.result);
-  const wxString format = event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
-  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count), FormatHelpers::FormatCount(result.errors));
+  const wxString format =
+      event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
+  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count),
+                                   FormatHelpers::FormatCount(result.errors));
   if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
   // Lines of a checksum file that were taken for nothing would otherwise
   // go unnoticed: the list just lacks their files.
@@ -276,7 +295,13 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
                              FormatHelpers::FormatCount(result.unread));
   }
   SetStatusText(text, 1);
-  if (result.errors > 0) wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
+  // Lines of the list's checksum files that were never read are files that
+  // were never verified: a run over the list has not checked everything.
+  const bool unverified = event.GetId() == ThreadBase::kComputedId && counts.unreadLines > 0;
+  // Names that could not be taken come in one message at the end of the
+  // chain, which says the same.
+  if ((result.errors > 0 || unverified) && problems.IsEmpty())
+    wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
   PostNames(this);
 }
 
@@ -293,7 +318,8 @@ void MainFrame::OnAddFiles(wxCommandEvent&) {
 void MainFrame::OnAddDirectory(wxCommandEvent&) {
   if (IsBusy()) return;
   MainConfig& config = MainConfig::Get();
-  wxDirDialog dialog(this, _("Add the directory."), config.selectedDir, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  wxDirDialog dialog(this, _("Add the directory."), config.selectedDir,
+                     wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   config.selectedDir = dialog.GetPath();
   StartFileThread({dialog.GetPath()});
@@ -354,6 +380,12 @@ void MainFrame::PostRefreshRows(long first, long last) {
   WakeForRequests();
 }
 
+void MainFrame::PostProblems(const std::vector<NameProblem>& found) {
+  std::lock_guard<std::mutex> lock(requestsMutex);
+  requests.problems.insert(requests.problems.end(), found.begin(), found.end());
+  WakeForRequests();
+}
+
 void MainFrame::PostFinish(int id, const wxString& result) {
   // Queued after every request of the worker, so it is handled after them.
   wxCommandEvent finish(wxEVT_MENU, id);
@@ -369,6 +401,7 @@ void MainFrame::ApplyWorkerRequests() {
     requests = WorkerRequests();
   }
   if (taken.workStart) OnWorkStart();
+  problems.Add(taken.problems);
   if (taken.hasRowCount) {
     listView->Freeze();
     listView->UpdateRowCount();

@@ -1,11 +1,12 @@
 // The window program. Without a display it says so in one line instead of
 // failing inside the toolkit, and points at the command line companion.
+#include <wx/app.h>
+#include <wx/cmdline.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <wx/app.h>
-#include <wx/cmdline.h>
+#include <vector>
 
 #include "app/App.h"
 
@@ -40,9 +41,17 @@ int main(int argc, char** argv) {
       std::fputs(parser.GetUsageString().utf8_str(), stdout);
       return 0;
     }
-    std::fprintf(stderr, "vellumix: no display found (DISPLAY is not set); for the command line use vellumix-cli\n");
+    std::fprintf(stderr,
+                 "vellumix: no display found (DISPLAY is not set); for the command line use vellumix-cli\n");
     return 1;
   }
-  const int result = wxEntry(argc, argv);
+  // Names are bytes: the toolkit would drop an argument that is not valid
+  // in the locale's code (a Latin-1 name under UTF-8), so the arguments are
+  // converted here the way the program converts every file name.
+  std::vector<wxString> texts = App::DecodeArguments(argc, argv);
+  std::vector<wxChar*> wide;
+  for (wxString& text : texts) wide.push_back(const_cast<wxChar*>(text.wc_str()));
+  wide.push_back(nullptr);
+  const int result = wxEntry(argc, wide.data());
   return App::helpShown ? 0 : result;
 }

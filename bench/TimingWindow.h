@@ -20,6 +20,7 @@ class TimingWindow : public WorkerWindow {
   void PostProgress(int) override { Woken(); }
   void PostRowCount(size_t) override { Woken(); }
   void PostRefreshRows(long, long) override { Woken(); }
+  void PostProblems(const std::vector<NameProblem>&) override { Woken(); }
   void PostFinish(int, const wxString&) override {
     Woken();
     std::lock_guard<std::mutex> lock(mutex);
@@ -37,7 +38,8 @@ class TimingWindow : public WorkerWindow {
   void Woken() {
     std::lock_guard<std::mutex> lock(mutex);
     const auto now = std::chrono::steady_clock::now();
-    if (wakes++ > 0) longestGapMs = std::max(longestGapMs, std::chrono::duration<double, std::milli>(now - last).count());
+    if (wakes++ > 0)
+      longestGapMs = std::max(longestGapMs, std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
   }
   std::mutex mutex;

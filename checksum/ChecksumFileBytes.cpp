@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -35,16 +36,32 @@ bool ChecksumFileBytes::Reserve(size_t bytes) {
 
 bool ChecksumFileBytes::ReadFile(const wxString& path, size_t cap) {
   Clear();
+  error = 0;
+  tooLarge = false;
   wxLogNull quiet;
   wxFile file;
-  if (!file.Open(path, wxFile::read)) return false;
+  errno = 0;
+  if (!file.Open(path, wxFile::read)) {
+    error = errno;
+    return false;
+  }
   if (file.GetKind() != wxFILE_KIND_DISK) return ReadStream(file, cap);
   const wxFileOffset length = file.Length();
-  if (length < 0 || static_cast<unsigned long long>(length) > cap) return false;
+  if (length < 0) {
+    error = errno;
+    return false;
+  }
+  if (static_cast<unsigned long long>(length) > cap) {
+    tooLarge = true;
+    return false;
+  }
   if (!Reserve(static_cast<size_t>(length))) return false;
   while (size < static_cast<size_t>(length)) {
+    errno = 0;
     const ssize_t n = file.Read(data + size, std::min(static_cast<size_t>(length) - size, kReadChunk));
     if (n <= 0) {
+      // A file that shrank while it was read ends early without an error.
+      error = n < 0 ? errno : EIO;
       Clear();
       return false;
     }
@@ -55,6 +72,8 @@ bool ChecksumFileBytes::ReadFile(const wxString& path, size_t cap) {
 
 bool ChecksumFileBytes::ReadStandardInput(size_t cap) {
   Clear();
+  error = 0;
+  tooLarge = false;
   wxLogNull quiet;
   wxFile input(0);
   const bool ok = ReadStream(input, cap);
@@ -71,11 +90,18 @@ bool ChecksumFileBytes::ReadStream(wxFile& file, size_t cap) {
       const size_t room = std::min(std::max(capacity * 2, kFirstRoom), cap + 1);
       if (room <= capacity || !Reserve(room)) break;
     }
+    errno = 0;
     const ssize_t n = file.Read(data + size, std::min(capacity - size, kReadChunk));
     if (n == 0) return true;
-    if (n < 0) break;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
     size += static_cast<size_t>(n);
-    if (size > cap) break;
+    if (size > cap) {
+      tooLarge = true;
+      break;
+    }
   }
   Clear();
   return false;

@@ -28,6 +28,12 @@ class ChecksumFileBytes {
   /** Reads standard input to its end in the same way. */
   bool ReadStandardInput(size_t cap);
 
+  /** Why the last read failed: the system's error number, or 0 when the
+   *  file held more than the cap (IsTooLarge) or memory ran out. */
+  int GetError() const { return error; }
+  /** The last read failed because the file held more than the cap. */
+  bool IsTooLarge() const { return tooLarge; }
+
   const char* Data() const { return data; }
   size_t Size() const { return size; }
   /** Frees the bytes. */
@@ -40,4 +46,6 @@ class ChecksumFileBytes {
   char* data = nullptr;
   size_t size = 0;
   size_t capacity = 0;
+  int error = 0;
+  bool tooLarge = false;
 };

@@ -84,11 +84,19 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   conversionError = false;
   lines.clear();
   lineEntries.clear();
+  readError.clear();
   view.ShowStatus(_("Reading checksum file"));
 
   ChecksumFileBytes file;
   bool ok =
       readStandardInput ? file.ReadStandardInput(maxFileBytes) : file.ReadFile(data.fileName, maxFileBytes);
+  if (!ok) {
+    if (file.IsTooLarge()) {
+      readError = wxString::Format(_("larger than %s bytes"), FormatHelpers::FormatNumber(maxFileBytes));
+    } else if (file.GetError() != 0) {
+      readError = wxSysErrorMsgStr(static_cast<unsigned long>(file.GetError()));
+    }
+  }
   if (ok && file.Size() != 0) {
     const OpenData before = data;
     try {
@@ -97,6 +105,7 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
       ok = false;
     }
     if (!ok) {
+      readError = _("out of memory");
       data = before;
       missingCount = 0;
       std::vector<Line>().swap(lines);
@@ -210,8 +219,13 @@ struct ChecksumIO::Piece {
 
 bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, OpenData& data,
                        ChecksumMerge& merge) {
-  const Parsing parsing{ChecksumLineParser(data.hashType, options.cksumConformPosix, IsSfvFile(data.fileName)),
-                        options, data.hashType, baseDir, keepLines, readFileStatus};
+  const Parsing parsing{
+      ChecksumLineParser(data.hashType, options.cksumConformPosix, IsSfvFile(data.fileName)),
+      options,
+      data.hashType,
+      baseDir,
+      keepLines,
+      readFileStatus};
 
   // A large file is cut into pieces parsed side by side: every line is
   // resolved and its file's status read on its own. The pieces are then

@@ -115,7 +115,8 @@ class ChecksumIO {
    * flag, line feed and path style. `result` gets the number of entries
    * added, the index of the first added one (only when there is one), the
    * number of named files whose status could not be read, the elapsed
-   * time and the number of lines not read (GetUnreadCount). Undecodable bytes don't fail the read: see HadConversionError.
+   * time and the number of lines not read (GetUnreadCount). Undecodable bytes don't fail the read: see
+   * HadConversionError.
    */
   bool Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result);
 
@@ -152,6 +153,11 @@ class ChecksumIO {
   /** The full name of the first entry whose line the last Write could not
    *  encode; empty when every line could be. */
   const wxString& GetUnencodableName() const { return unencodableName; }
+  /** Why the last Read failed, in the system's words ("No such file or
+   *  directory") or ours ("larger than 1,073,741,824 bytes", "out of
+   *  memory"); empty after a read that did not fail or when no reason is
+   *  known. */
+  const wxString& GetReadError() const { return readError; }
   /** The lines of the last read, when kept. */
   const std::vector<Line>& GetLines() const { return lines; }
 
@@ -199,6 +205,7 @@ class ChecksumIO {
   bool plainOrder = false;
   bool refuseUnencodable = false;
   wxString unencodableName;
+  wxString readError;
   bool typeFromTag = false;
   bool readStandardInput = false;
   size_t maxFileBytes = kMaxFileBytes;

@@ -1,5 +1,12 @@
 #include "checksum/ChecksumRecognizer.h"
 
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/strconv.h>
+
+#include <string>
+
+#include "checksum/ChecksumLineParser.h"
 #include "hash/HashBase.h"
 #include "hash/HashMgr.h"
 #include "hash/HashShortNames.h"
@@ -46,6 +53,44 @@ int FindPublishedType(const wxString& path) {
   return FindHashShortName(std::string(shortName.ToAscii()));
 }
 
+bool IsPublishedName(const wxString& path) {
+  const qolFileName file(path);
+  if (file.GetExt().IsSameAs(wxT("sfv"), false) && !file.GetName().empty()) return true;
+  const wxString name = file.GetFullName().Upper();
+  return name.length() > 4 && name.EndsWith(wxT("SUMS"));
+}
+
+int TypeFromName(const wxString& path, const ChecksumInfoList& infos) {
+  if (const ChecksumInfo* info = FindChecksumInfo(path, infos)) {
+    if (HashMgr::IsValid(info->hashType, true)) return info->hashType;
+    if (info->hashType == HashTypeConfirm && HashMgr::IsValid(info->defaultHashType, true))
+      return info->defaultHashType;
+  }
+  return FindPublishedType(path);
+}
+
+int FindFirstTagType(const wxString& path) {
+  // Only a regular file: a FIFO or a device could block or never end.
+  wxStructStat status;
+  if (wxStat(path, &status) != 0 || !S_ISREG(status.st_mode)) return HashTypeNone;
+  wxFile file;
+  if (!file.Open(path)) return HashTypeNone;
+  std::string bytes(64 * 1024, '\0');
+  const ssize_t got = file.Read(&bytes[0], bytes.size());
+  if (got <= 0) return HashTypeNone;
+  bytes.resize(static_cast<size_t>(got));
+  // A tag and its parenthesis are ASCII: each byte as one character is
+  // enough to find them, whatever the code of the names.
+  const wxString text(bytes.data(), wxConvISO8859_1, bytes.size());
+  int type = HashTypeNone;
+  const wxChar* begin = text.wx_str();
+  ChecksumLineParser::ForEachLine(begin, begin + text.length(),
+                                  [&type](const wxChar* b, const wxChar* e, size_t) {
+                                    if (type < 0) type = ChecksumLineParser::FindTagType(b, e);
+                                  });
+  return type;
+}
+
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rules& rules) {
   if (!rules.enableDropChecksum) return HashTypeNone;
   OpenData history;
@@ -53,9 +98,13 @@ int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rule
       HashMgr::IsValid(history.hashType, true)) {
     return history.hashType;
   }
-  if (rules.checksumInfos == nullptr) return HashTypeNone;
-  const ChecksumInfo* info = FindChecksumInfo(path, *rules.checksumInfos);
-  if (info == nullptr) return HashTypeNone;
+  const ChecksumInfo* info =
+      rules.checksumInfos != nullptr ? FindChecksumInfo(path, *rules.checksumInfos) : nullptr;
+  if (info == nullptr) {
+    if (!IsPublishedName(path)) return HashTypeNone;
+    const int published = FindPublishedType(path);
+    return published >= 0 ? published : FindFirstTagType(path);
+  }
   int type = info->hashType;
   if (type == HashTypeConfirm && rules.showConfirmDialog) {
     // The question may change the registered list (its "Save this

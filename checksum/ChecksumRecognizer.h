@@ -5,7 +5,6 @@
 #include "checksum/ChecksumInfo.h"
 #include "filelist/OpenData.h"
 
-
 /**
  * The question asked when a file matches a registered name of the type
  * "(Confirm)". The main window implements it with its confirmation dialog.
@@ -58,6 +57,21 @@ ChecksumInfo* FindChecksumInfo(const wxString& path, ChecksumInfoList& infos);
  *  any letter case; -1 for other names. */
 int FindPublishedType(const wxString& path);
 
+/** Whether the name has the form of a published list: "*SUMS" (whatever
+ *  comes before, CHECKSUMS included) or "*.sfv", in any letter case. */
+bool IsPublishedName(const wxString& path);
+
+/** The type a checksum file's name tells: the first matching registered
+ *  record of a real type, or the proposed type of a "(Confirm)" record,
+ *  else the published names; -1 when the name tells none. The command
+ *  line's verifier asks this, and takes the first tag line after it. */
+int TypeFromName(const wxString& path, const ChecksumInfoList& infos);
+
+/** The type the first tag line (`SHA256 (name) = ...`) among the first
+ *  lines of the regular file `path` names; -1 when none does or the file
+ *  can't be read. Reads at most the first 64 KiB. */
+int FindFirstTagType(const wxString& path);
+
 /**
  * The real hash type with which `path` is to be read as a checksum file, or
  * -1 when it is to be added as an ordinary file. Off when
@@ -66,7 +80,10 @@ int FindPublishedType(const wxString& path);
  * record decides, a "(Confirm)" record through `confirm` while
  * "ShowChecksumConfirmDialog" is on (without `confirm`, the record's default
  * hash type is the answer). "(General)", a question switched off and a
- * cancelled question give -1.
+ * cancelled question give -1. A name no record matches is read when it is
+ * a published list's (FindPublishedType; for a "*SUMS" name of no known
+ * type, the type of its first tag line), so the window reads what the
+ * command line's verifier reads.
  */
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rules& rules);
 

@@ -43,19 +43,6 @@ namespace {
 // Lines not read that are named one by one; the rest are counted.
 const size_t kUnreadLinesNamed = 10;
 
-// The type a checksum file's name tells through the registered names (a
-// real type, or the proposed type of a pattern that would ask), else
-// through the names other tools publish; -1 when the name tells none.
-int TypeFromName(const wxString& fileName) {
-  const ChecksumInfo* info = ChecksumRecognizer::FindChecksumInfo(fileName, MainConfig::Get().checksumInfos);
-  if (info != nullptr) {
-    if (HashMgr::IsValid(info->hashType, true)) return info->hashType;
-    if (info->hashType == HashTypeConfirm && HashMgr::IsValid(info->defaultHashType, true))
-      return info->defaultHashType;
-  }
-  return ChecksumRecognizer::FindPublishedType(fileName);
-}
-
 // The name of a line as md5sum -c prints it: a name that was escaped, or
 // that holds a line break, escaped behind a leading "\", so that no name
 // can print as another line.
@@ -114,7 +101,7 @@ int CheckCommand::Run(CliArgs& args) {
   uint32_t problems = 0;
   size_t unread = 0;
   for (const wxString& file : files) {
-    const int t = type >= 0 ? type : TypeFromName(file);
+    const int t = type >= 0 ? type : ChecksumRecognizer::TypeFromName(file, MainConfig::Get().checksumInfos);
     OpenData data;
     data.hashType = t;
     data.fileName = file;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "filelist/FileEntry.h"
+#include "filelist/NameProblem.h"
 #include "qol/qolWildcard.h"
 
 class EntryList;
@@ -63,17 +64,10 @@ class FileCollector {
     int progressInterval = 250;
     /** New entries wait to be computed ("AutoStartCompute"). */
     bool autoStartCompute = false;
-
   };
 
-  /** A name the collection could not take, and why. */
-  struct Problem {
-    /** The full name. */
-    wxString name;
-    /** The system's words ("No such file or directory"), or "not a regular
-     *  file or directory". */
-    wxString reason;
-  };
+  /** A name the collection could not take (its full name), and why. */
+  using Problem = NameProblem;
 
   /** `listener` may be null: nothing is shown and nothing cancels. */
   explicit FileCollector(const Settings& settings, Listener* listener = nullptr);

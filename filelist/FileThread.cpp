@@ -88,6 +88,10 @@ wxThread::ExitCode FileThread::Entry() {
   for (size_t i = 0; i < added && i < built.size(); ++i) {
     if (built[i].HasError()) ++errors;
   }
-  PostFinish(stopped ? kFilesCancelledId : kFilesAddedId, run.GetFirstRow(), static_cast<uint32_t>(added), errors);
+  // Names that could not be taken are errors of the add as well.
+  errors += static_cast<uint32_t>(run.GetProblems().size());
+  if (!run.GetProblems().empty()) window.PostProblems(run.GetProblems());
+  PostFinish(stopped ? kFilesCancelledId : kFilesAddedId, run.GetFirstRow(), static_cast<uint32_t>(added),
+             errors);
   return nullptr;
 }

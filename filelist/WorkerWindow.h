@@ -1,8 +1,11 @@
 #pragma once
 
-#include <cstddef>
-
 #include <wx/string.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "filelist/NameProblem.h"
 
 /**
  * What a worker asks of the window it works for. Every call comes from the
@@ -28,6 +31,9 @@ class WorkerWindow {
   virtual void PostRowCount(size_t count) = 0;
   /** Rows `first` to `last` (inclusive) hold new values: redraw them. */
   virtual void PostRefreshRows(long first, long last) = 0;
+  /** Names the run could not take, for the window to report when its work
+   *  is done. */
+  virtual void PostProblems(const std::vector<NameProblem>& problems) = 0;
   /** The run has ended: the finish event `id` (3853 to 3856) carrying
    *  `result`, the text form of a ResultData. The worker's last request. */
   virtual void PostFinish(int id, const wxString& result) = 0;

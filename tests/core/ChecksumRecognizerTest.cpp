@@ -1,12 +1,14 @@
 // Recognition of checksum files by their names: the registered patterns,
 // the history of opened checksum files and the confirmation question.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
 #include "checksum/ChecksumRecognizer.h"
 #include "hash/HashMgr.h"
 #include "settings/MainConfig.h"
+#include "support/TestPaths.h"
 
 using namespace ChecksumRecognizer;
 
@@ -136,12 +138,25 @@ TEST_F(ChecksumRecognizerTest, Judge) {
          c.checksumInfos = {{HashTypeGeneral, "*.md5", kMd5}};
        },
        "/d/data.md5", kMd5, -1, false},
+      // Names other tools publish are lists without a registered record.
+      {"a published name", [](MainConfig&) {}, "/d/SHA256SUMS", kMd5, kSha256, false},
+      {"a published name in lower case", [](MainConfig&) {}, "/d/sha1sums", kMd5, kSha1, false},
+      {"an SFV list", [](MainConfig&) {}, "/d/disc1.sfv", kMd5, HashTypeCrc32, false},
+      {"a published name with recognition off", [](MainConfig& c) { c.enableDropChecksum = false; },
+       "/d/SHA256SUMS", kMd5, -1, false},
+      {"a registered record wins over the published name",
+       [](MainConfig& c) {
+         c.checksumInfos = {{HashTypeGeneral, "SHA256SUMS", kMd5}};
+       },
+       "/d/SHA256SUMS", kMd5, -1, false},
+      {"SUMS of no known type and no file", [](MainConfig&) {}, "/d/CHECKSUMS", kMd5, -1, false},
   };
   for (const Case& c : cases) {
     MainConfig config;
     c.setUp(config);
     ScriptedConfirm confirm(c.answer);
-    const int result = JudgeChecksumFile(c.path, c.answer == -9 ? nullptr : &confirm, config.GetRecognitionRules());
+    const int result =
+        JudgeChecksumFile(c.path, c.answer == -9 ? nullptr : &confirm, config.GetRecognitionRules());
     EXPECT_EQ(result, c.result) << c.what;
     EXPECT_EQ(confirm.asked, c.asked ? 1 : 0) << c.what;
     if (confirm.asked != 0) {
@@ -193,3 +208,35 @@ TEST_F(ChecksumRecognizerTest, DropOpenData) {
   EXPECT_TRUE(MakeDropOpenData("/d/data.md5", kSha1, config.GetRecognitionRules()) == history);
 }
 }  // namespace
+
+// The command line's verifier and the window recognise the same names.
+TEST_F(ChecksumRecognizerTest, TypeFromName) {
+  const ChecksumInfoList defaults = MakeDefaultChecksumInfos();
+  EXPECT_EQ(TypeFromName("/d/data.md5", defaults), kMd5);  // the proposed type of "(Confirm)"
+  EXPECT_EQ(TypeFromName("/d/SHA256SUMS", defaults), kSha256);
+  EXPECT_EQ(TypeFromName("/d/a.sfv", defaults), HashTypeCrc32);
+  EXPECT_EQ(TypeFromName("/d/notes.txt", defaults), -1);
+  EXPECT_TRUE(IsPublishedName("/d/CHECKSUMS"));
+  EXPECT_TRUE(IsPublishedName("/d/x.SFV"));
+  EXPECT_FALSE(IsPublishedName("/d/SUMS"));
+  EXPECT_FALSE(IsPublishedName("/d/.sfv"));
+}
+
+// A "*SUMS" list of a type no name tells is read by its first tag line; a
+// FIFO of that name is never opened (it would block the window).
+TEST_F(ChecksumRecognizerTest, PublishedNameOfUnknownTypeTakesTheTagLine) {
+  const std::string dir = testsupport::MakeTempDir("recognizer");
+  const wxString sums = wxString::FromUTF8(dir + "/CHECKSUMS");
+  ASSERT_TRUE(testsupport::WriteFile(
+      dir + "/CHECKSUMS", "# made by a script\nSHA1 (a.txt) = 0123456789012345678901234567890123456789\n"));
+  MainConfig config;
+  EXPECT_EQ(FindFirstTagType(sums), kSha1);
+  EXPECT_EQ(JudgeChecksumFile(sums, nullptr, config.GetRecognitionRules()), kSha1);
+
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/OTHERSUMS", "no tag here\n"));
+  EXPECT_EQ(JudgeChecksumFile(wxString::FromUTF8(dir + "/OTHERSUMS"), nullptr, config.GetRecognitionRules()),
+            -1);
+
+  ASSERT_EQ(mkfifo((dir + "/FIFOSUMS").c_str(), 0600), 0);
+  EXPECT_EQ(FindFirstTagType(wxString::FromUTF8(dir + "/FIFOSUMS")), -1);
+}

@@ -2,13 +2,8 @@
 // window: names posted as the command line and a drop post them, the
 // compute and stop commands, closing the window during a run.
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -17,19 +12,26 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/App.h"
 #include "app/DropFile.h"
 #include "app/MainFrame.h"
 #include "checksum/ui/ChecksumConfirmDialog.h"
 #include "checksum/ui/ConvertDirDialog.h"
-#include "filelist/ui/ResultDialog.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
 #include "filelist/ui/HashListCtrl.h"
+#include "filelist/ui/InfoDialog.h"
+#include "filelist/ui/ResultDialog.h"
 #include "hash/HashMgr.h"
 #include "hash/HashTypes.h"
 #include "hash/ui/HashTypeChoice.h"
 #include "qoaui/qoAuiConfig.h"
+#include "qol/qolFileNameConv.h"
 #include "settings/MainConfig.h"
 #include "support/GuiWait.h"
 #include "support/TestPaths.h"
@@ -47,11 +49,17 @@ class MessageCatcher : public wxModalDialogHook {
   MessageCatcher() { Register(); }
   ~MessageCatcher() override { Unregister(); }
   std::vector<wxString> messages;
+  // The extended message of each box (the names and reasons of a problem
+  // report); empty for a plain box.
+  std::vector<wxString> details;
   std::vector<int> offeredTypes;
 
  protected:
   int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) messages.push_back(box->GetMessage());
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+      messages.push_back(box->GetMessage());
+      details.push_back(box->GetExtendedMessage());
+    }
     if (auto* confirm = dynamic_cast<ChecksumConfirmDialog*>(dialog)) {
       offeredTypes.push_back(confirm->GetHashChoice()->GetHashType());
       if (!confirm->TransferDataFromWindow()) return wxID_CANCEL;
@@ -121,12 +129,16 @@ TEST_F(MainWorkTest, NamesAreAddedSortedWithTheSummary) {
   Write("a.txt", "a");
   ASSERT_TRUE(wxMkdir(Path("sub")));
   Write("sub/c.txt", "ccc");
+  MessageCatcher catcher;
   Post({Path("sub"), Path("b.txt"), Path("a.txt"), Path("missing.txt")});
-  ASSERT_TRUE(WaitIdleWith("Added: 3  Error: 0"));
+  // The missing name is an error of the add, and named at the end.
+  ASSERT_TRUE(WaitIdleWith("Added: 3  Error: 1"));
   // One run adds every new file in the order of the full names.
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Path("a.txt"), Path("b.txt"), Path("sub/c.txt")}));
   EXPECT_EQ(frame->GetListView()->GetItemCount(), 3);
-  EXPECT_EQ(Status(2), "3 (All OK)");
+  EXPECT_EQ(Status(2), "3 (3 not computed)");
+  ASSERT_TRUE(WaitFor([&] { return catcher.messages.size() == 1; }));
+  EXPECT_EQ(catcher.details[0], Path("missing.txt") + ": No such file or directory");
   EXPECT_EQ(frame->GetListBaseDir(), wxString::FromUTF8(dir) + "/sub");
   EXPECT_EQ(frame->GetGauge(), nullptr);
 
@@ -145,14 +157,15 @@ TEST_F(MainWorkTest, DropHandsTheNamesToTheQueue) {
   ASSERT_TRUE(WaitIdleWith("Added: 1  Error: 0"));
   EXPECT_EQ(ListedNames(), std::vector<wxString>{Path("d.bin")});
 
-  // A name that does not exist goes silently: no run, no text.
-  frame->SetStatusText("", 1);
+  // A name that does not exist is named in a message, not dropped
+  // silently.
+  MessageCatcher catcher;
   wxArrayString missing;
   missing.Add(Path("nothing-here"));
   drop.OnDropFiles(0, 0, missing);
-  WaitFor([] { return false; }, 200);
+  ASSERT_TRUE(WaitFor([&] { return catcher.messages.size() == 1; }));
+  EXPECT_EQ(catcher.details[0], Path("nothing-here") + ": No such file or directory");
   EXPECT_FALSE(frame->IsBusy());
-  EXPECT_EQ(Status(1), "");
   EXPECT_EQ(ListedNames().size(), 1u);
 }
 
@@ -209,9 +222,12 @@ TEST_F(MainWorkTest, ComputeAllReportsMissingAndDifferingFiles) {
   for (size_t i = 0; i < listed.size(); ++i) {
     const FileEntry entry = EntryCopy(i);
     SCOPED_TRACE(listed[i]);
-    if (listed[i] == Path("gone.txt")) EXPECT_EQ(entry.GetStatusText(HashTypeMd5), "NG: can't get file status");
-    if (listed[i] == Path("bad.txt")) EXPECT_EQ(entry.GetStatusText(HashTypeMd5), "NG: hash value is different");
-    if (listed[i] == Path("good.txt")) EXPECT_EQ(entry.GetNewHash(HashTypeMd5), "b8a9f715dbb64fd5c56e7783c6820a61");
+    if (listed[i] == Path("gone.txt"))
+      EXPECT_EQ(entry.GetStatusText(HashTypeMd5), "NG: can't get file status");
+    if (listed[i] == Path("bad.txt"))
+      EXPECT_EQ(entry.GetStatusText(HashTypeMd5), "NG: hash value is different");
+    if (listed[i] == Path("good.txt"))
+      EXPECT_EQ(entry.GetNewHash(HashTypeMd5), "b8a9f715dbb64fd5c56e7783c6820a61");
   }
 }
 
@@ -219,7 +235,8 @@ TEST_F(MainWorkTest, ComputeAllReportsMissingAndDifferingFiles) {
 // not read after the finish texts; one without says nothing of them.
 TEST_F(MainWorkTest, ChecksumReadTellsTheLinesNotRead) {
   MainConfig::Get().showChecksumConfirmDialog = false;
-  MainConfig::Get().checksumInfos.emplace(MainConfig::Get().checksumInfos.begin(), HashTypeMd5, "*.md5", HashTypeMd5);
+  MainConfig::Get().checksumInfos.emplace(MainConfig::Get().checksumInfos.begin(), HashTypeMd5, "*.md5",
+                                          HashTypeMd5);
   Write("two.txt", "two");
   Write("sums.md5", "b8a9f715dbb64fd5c56e7783c6820a61 *two.txt\nnot a line\n\nneither this\n");
   MessageCatcher catcher;
@@ -234,6 +251,195 @@ TEST_F(MainWorkTest, ChecksumReadTellsTheLinesNotRead) {
   EXPECT_FALSE(Status(1).Contains("Not read")) << Status(1);
 }
 
+// What the window says after a chain of work: the summary tells rows not
+// computed and lines not read apart from "All OK", lists other tools
+// publish are read as lists, and names that can't be taken are named with
+// their reasons in one message.
+TEST_F(MainWorkTest, NothingUnverifiedIsShownAsVerified) {
+  const std::string md5Two = "b8a9f715dbb64fd5c56e7783c6820a61";
+  const std::string sha256Two = "3fc4ccfe745870e2c0d99f71f30ff0656c8dedd41cc1d7d3d376b0dbe685e2f3";
+  const std::string crc32Two = "11CA8A66";  // of "two", as SFV lists write it
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> setUp;  // in the case's folder
+    std::vector<std::string> posted;                // names in the case's folder
+    const char* finish;                             // status field 1 begins with it
+    const char* summary;                            // status field 2
+    int hashType;                                   // made current; -1: not checked
+    const char* message;                            // the box's text; null: none
+    std::vector<std::string> details;               // lines the box names, in the folder
+  };
+  const auto Put = [](const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(testsupport::WriteFile(path, bytes)) << path;
+  };
+  const auto md5Registered = [](MainConfig& c) {
+    c.showChecksumConfirmDialog = false;
+    c.checksumInfos.emplace(c.checksumInfos.begin(), HashTypeMd5, "*.md5", HashTypeMd5);
+  };
+  const Case cases[] = {
+      {"a line not read, computed at once",
+       [&](const std::string& d) {
+         md5Registered(MainConfig::Get());
+         MainConfig::Get().autoStartCompute = true;
+         Put(d + "/two.txt", "two");
+         Put(d + "/one.txt", "one");
+         // The second value is two digits short: the line is not read.
+         Put(d + "/sums.md5", md5Two + " *two.txt\n" + md5Two.substr(2) + " *one.txt\n");
+       },
+       {"sums.md5"},
+       "Computed: 1  Error: 0",
+       "1 (1 line not read)",
+       HashTypeMd5,
+       "There was a file with the problem",
+       {}},
+      {"a list read and not computed",
+       [&](const std::string& d) {
+         md5Registered(MainConfig::Get());
+         Put(d + "/two.txt", "two");
+         Put(d + "/sums.md5", md5Two + " *two.txt\n");
+       },
+       {"sums.md5"},
+       "Added: 1  Error: 0",
+       "1 (1 not computed)",
+       HashTypeMd5,
+       nullptr,
+       {}},
+      {"a published SHA256SUMS",
+       [&](const std::string& d) {
+         Put(d + "/two.txt", "two");
+         Put(d + "/SHA256SUMS", sha256Two + "  two.txt\n");
+       },
+       {"SHA256SUMS"},
+       "Added: 1  Error: 0",
+       "1 (1 not computed)",
+       kSha256,
+       nullptr,
+       {}},
+      {"an SFV list, computed at once",
+       [&](const std::string& d) {
+         MainConfig::Get().autoStartCompute = true;
+         Put(d + "/two.txt", "two");
+         Put(d + "/disc.sfv", "; made by a tool\ntwo.txt " + crc32Two + "\n");
+       },
+       {"disc.sfv"},
+       "Computed: 1  Error: 0",
+       "1 (All OK)",
+       HashTypeCrc32,
+       nullptr,
+       {}},
+      {"a missing name and a FIFO",
+       [&](const std::string& d) { ASSERT_EQ(mkfifo((d + "/fifo").c_str(), 0600), 0); },
+       {"missing", "fifo"},
+       "Added: 0  Error: 2",
+       "0",
+       -1,
+       "There was a file with the problem",
+       {"missing: No such file or directory", "fifo: not a regular file or directory"}},
+      {"a list over the size cap",
+       [&](const std::string& d) {
+         md5Registered(MainConfig::Get());
+         Put(d + "/big.md5", "");
+         ASSERT_EQ(truncate((d + "/big.md5").c_str(), off_t{2} << 30), 0);
+       },
+       {"big.md5"},
+       "",
+       "0",
+       -1,
+       "There was a file with the problem",
+       {"big.md5: larger than 1,073,741,824 bytes"}},
+      {"a folder holding a link that loops",
+       [&](const std::string& d) {
+         ASSERT_TRUE(wxMkdir(wxString::FromUTF8(d + "/folder")));
+         Put(d + "/folder/a.txt", "a");
+         ASSERT_EQ(symlink("loop", (d + "/folder/loop").c_str()), 0);
+       },
+       {"folder"},
+       "Added: 1  Error: 1",
+       "1 (1 not computed)",
+       -1,
+       "There was a file with the problem",
+       {"folder/loop: Too many levels of symbolic links"}},
+      {"a name that is not UTF-8, as the command line hands it",
+       [&](const std::string& d) { Put(d + "/caf\xe9.txt", "latin"); },
+       {"caf\xe9.txt"},
+       "Added: 1  Error: 0",
+       "1 (1 not computed)",
+       -1,
+       nullptr,
+       {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainConfig::Get().SetDefaults();
+    MainConfig::Get().progressInterval = 20;
+    Command(wxID_CLEAR);
+    frame->SetStatusText("", 1);
+    const std::string caseDir = dir + "/case" + std::to_string(++n);
+    ASSERT_TRUE(wxMkdir(wxString::FromUTF8(caseDir)));
+    c.setUp(caseDir);
+    MessageCatcher catcher;
+    std::vector<wxString> names;
+    // As the command line converts its arguments.
+    for (const std::string& name : c.posted)
+      names.push_back(qolFileNameConv::FromBytes((caseDir + "/" + name).c_str()));
+    Post(names);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return !frame->IsBusy() && Status(1).StartsWith(c.finish) && Status(2) == c.summary &&
+                 (c.message == nullptr || !catcher.messages.empty());
+        },
+        20000))
+        << Status(1) << " | " << Status(2);
+    if (c.hashType >= 0) EXPECT_EQ(MainConfig::Get().hashType, c.hashType);
+    EXPECT_FALSE(Status(1).StartsWith("Reading checksum file"));
+    if (c.message == nullptr) {
+      EXPECT_TRUE(catcher.messages.empty()) << catcher.messages.front();
+      continue;
+    }
+    ASSERT_EQ(catcher.messages.size(), 1u);
+    EXPECT_EQ(catcher.messages[0], c.message);
+    wxString expected;
+    for (const std::string& line : c.details)
+      expected += (expected.empty() ? "" : "\n") + wxString::FromUTF8(caseDir + "/" + line);
+    EXPECT_EQ(catcher.details[0], expected);
+  }
+}
+
+// A change of a row's expected value in File Information shows in the
+// summary at once.
+TEST_F(MainWorkTest, FileInformationEditUpdatesTheSummary) {
+  Write("two.txt", "two");
+  MessageCatcher catcher;
+  Post({Path("two.txt")});
+  ASSERT_TRUE(WaitIdleWith("Added: 1"));
+  Command(1014);
+  ASSERT_TRUE(WaitIdleWith("Computed: 1  Error: 0"));
+  EXPECT_EQ(Status(2), "1 (All OK)");
+
+  class EditExpected : public wxModalDialogHook {
+   public:
+    EditExpected() { Register(); }
+    ~EditExpected() override { Unregister(); }
+
+   protected:
+    int Enter(wxDialog* dialog) override {
+      // "Data has been changed. Do you save it?": yes.
+      auto* info = dynamic_cast<InfoDialog*>(dialog);
+      if (info == nullptr) return wxID_YES;
+      info->GetField(InfoDialog::ExpectedField)->SetValue("00000000000000000000000000000000");
+      // The close button commits the change as the user's click does.
+      wxCommandEvent click(wxEVT_BUTTON, InfoDialog::kCloseId);
+      info->GetEventHandler()->ProcessEvent(click);
+      return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+  } edit;
+  frame->ShowFileInfo(HashTypeMd5, 0);
+  ASSERT_TRUE(WaitFor([&] { return Status(2) == "1 (1 error)"; })) << Status(2);
+  EXPECT_EQ(EntryCopy(0).GetStatusText(HashTypeMd5), "NG: hash value is different");
+}
+
 // Directory Conversion from the menu: the names move, the rows and the
 // summary show the files that are not there.
 TEST_F(MainWorkTest, DirectoryConversionCommandConvertsTheList) {
@@ -244,11 +450,13 @@ TEST_F(MainWorkTest, DirectoryConversionCommandConvertsTheList) {
   Write("new/a.txt", "a");
   Post({Path("old")});
   ASSERT_TRUE(WaitIdleWith("Added: 2  Error: 0"));
-  EXPECT_EQ(Status(2), "2 (All OK)");
+  EXPECT_EQ(Status(2), "2 (2 not computed)");
 
   class ConvertAnswer : public wxModalDialogHook {
    public:
-    ConvertAnswer(const wxString& before, const wxString& after) : before(before), after(after) { Register(); }
+    ConvertAnswer(const wxString& before, const wxString& after) : before(before), after(after) {
+      Register();
+    }
     ~ConvertAnswer() override { Unregister(); }
     bool asked = false;
     std::vector<wxString> result;
@@ -275,10 +483,10 @@ TEST_F(MainWorkTest, DirectoryConversionCommandConvertsTheList) {
   Command(1003);
   ASSERT_TRUE(answer.asked);
   EXPECT_EQ(ListedNames(), (std::vector<wxString>{Path("new/a.txt"), Path("new/b.txt")}));
-  EXPECT_EQ(answer.result,
-            (std::vector<wxString>{"Checked:", "2", "files", "Converted:", "2", "files", "Error:", "1", "files"}));
+  EXPECT_EQ(answer.result, (std::vector<wxString>{"Checked:", "2", "files", "Converted:", "2", "files",
+                                                  "Error:", "1", "files"}));
   EXPECT_EQ(EntryCopy(1).GetStatusText(HashTypeMd5), "NG: can't get file status");
-  EXPECT_EQ(Status(2), "2 (1 error)");
+  EXPECT_EQ(Status(2), "2 (1 error, 1 not computed)");
 }
 
 // A file large enough that a run over it lasts until it is stopped: 64 GiB
@@ -327,15 +535,4 @@ TEST_F(MainWorkLargeTest, ClosingTheWindowDuringARunStopsTheWorker) {
   // with the window.
   WaitFor([] { return false; }, 200);
   EXPECT_EQ(EntryCopy(0).GetNewHash(kSha256), "earlier");
-}
-
-TEST(MainWorkSummary, Texts) {
-  struct Case {
-    size_t entries, errors;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0, 0, "0"}, {10, 0, "10 (All OK)"}, {10, 1, "10 (1 error)"}, {10, 3, "10 (3 errors)"}, {12345, 1234, "12,345 (1,234 errors)"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MainFrame::FormatSummary(c.entries, c.errors), c.text);
 }

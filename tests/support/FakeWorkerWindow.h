@@ -1,12 +1,12 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
-
-#include <wx/string.h>
 
 #include "filelist/WorkerWindow.h"
 
@@ -16,10 +16,10 @@ namespace testsupport {
  *  from any thread, and lets a test wait for what it expects. */
 class FakeWorkerWindow : public WorkerWindow {
  public:
-  enum class Kind { WorkStart, Status, Progress, RowCount, Refresh, Finish };
+  enum class Kind { WorkStart, Status, Progress, RowCount, Refresh, Problem, Finish };
   struct Request {
     Kind kind;
-    wxString text;  // status text, or the finish's result text
+    wxString text;   // status text, "NAME: REASON", or the finish's result text
     long first = 0;  // percent, row count, first row, finish id
     long last = 0;   // last row
   };
@@ -29,6 +29,9 @@ class FakeWorkerWindow : public WorkerWindow {
   void PostProgress(int percent) override { Record({Kind::Progress, wxString(), percent}); }
   void PostRowCount(size_t count) override { Record({Kind::RowCount, wxString(), static_cast<long>(count)}); }
   void PostRefreshRows(long first, long last) override { Record({Kind::Refresh, wxString(), first, last}); }
+  void PostProblems(const std::vector<NameProblem>& problems) override {
+    for (const NameProblem& p : problems) Record({Kind::Problem, p.name + ": " + p.reason});
+  }
   void PostFinish(int id, const wxString& result) override { Record({Kind::Finish, result, id}); }
 
   /** Forgets what was recorded. */
