@@ -21,7 +21,14 @@ void MainFrame::OnOpenChecksumFile(wxCommandEvent&) {
     if (dialog.ShowModal() != wxID_OK) return;
   }
   wxBusyCursor wait;
-  if (!ReadChecksumFile(record)) qolLogDialog::Show(this, _("File read error"), record.fileName);
+  wxString error;
+  if (!ReadChecksumFile(record, &error)) {
+    SetStatusText(wxEmptyString, 1);
+    // The detail names the file and, when known, the system's reason.
+    qolLogDialog::Show(
+        this, _("File read error"),
+        error.empty() ? record.fileName : wxString::Format(_("%s: %s"), record.fileName, error));
+  }
 }
 
 void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {

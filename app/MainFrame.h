@@ -97,6 +97,8 @@ class MainFrame : public wxFrame, public WorkerWindow {
   /** Status field 2: the number of entries and what is still wrong with
    *  them for the current hash type (ListSummary). */
   void UpdateSummary();
+  /** Shows `text` in status field 2, widened to hold it. */
+  void ShowSummary(const wxString& text);
   /** The counts the summary shows now. */
   ListSummary::Counts CountSummary();
 

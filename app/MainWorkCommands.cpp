@@ -264,9 +264,23 @@ ListSummary::Counts MainFrame::CountSummary() {
   return summary.Count(entries, MainConfig::Get().hashType);
 }
 
+void MainFrame::ShowSummary(const wxString& text) {
+  wxStatusBar* bar = GetStatusBar();
+  if (!IsStatusBarShown() || bar == nullptr) return;
+  // A summary with several notes is wider than the field's usual width:
+  // the field grows to show it whole and shrinks back for a short one.
+  const int width = std::max(MeasureSummaryWidth(*bar), bar->GetTextExtent(text).x + 30);
+  if (bar->GetStatusWidth(2) != width) {
+    const int widths[] = {0, -1, width};
+    bar->SetStatusWidths(3, widths);
+    gaugeMoved = true;
+  }
+  SetStatusText(text, 2);
+}
+
 void MainFrame::UpdateSummary() {
   wxBusyCursor wait;
-  SetStatusText(ListSummary::Format(CountSummary()), 2);
+  ShowSummary(ListSummary::Format(CountSummary()));
 }
 
 void MainFrame::OnFinish(wxCommandEvent& event) {
@@ -281,7 +295,7 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   listView->Refresh();
   const ResultData result = ResultData::FromText(event.GetString());
   const ListSummary::Counts counts = CountSummary();
-  SetStatusText(ListSummary::Format(counts), 2);
+  ShowSummary(ListSummary::Format(counts));
   if (result.result >= 0 && result.result < listView->GetItemCount()) listView->EnsureVisible(result.result);
   const wxString format =
       event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");

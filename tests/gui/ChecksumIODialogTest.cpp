@@ -464,7 +464,8 @@ TEST_F(MainChecksumCommandsTest, UnreadableFileShowsTheReadError) {
   Command(5000);
   ASSERT_EQ(hook.errors.size(), 1u);
   EXPECT_TRUE(hook.errors[0].Contains("File read error"));
-  EXPECT_TRUE(hook.errors[0].Contains(Path("sums.md5")));
+  EXPECT_TRUE(hook.errors[0].Contains(Path("sums.md5") + ": No such file or directory")) << hook.errors[0];
+  EXPECT_FALSE(Status(1).StartsWith("Reading checksum file"));
 }
 
 TEST_F(MainChecksumCommandsTest, FailedSaveKeepsTheOldFileAndAsksAgain) {
@@ -571,9 +572,10 @@ TEST_F(ChecksumIODialogTest, EditMenuOpensAtThePointerOverTheButtonElseAtItsCent
   const wxSize size = button->GetClientSize();
   wxUIActionSimulator simulator;
   const wxPoint inside(size.x / 4, size.y / 3);
-  EXPECT_TRUE(testsupport::MovePointerUntil(simulator, button->ClientToScreen(inside),
-                                            [&] { return button->GetPopupPosition() == inside; }))
-      << button->GetPopupPosition().x;
-  EXPECT_TRUE(testsupport::MovePointerUntil(simulator, button->ClientToScreen(wxPoint(size.x + 40, size.y + 40)),
-                                            [&] { return button->GetPopupPosition() == wxPoint(size.x / 2, size.y / 2); }));
+  EXPECT_TRUE(testsupport::MovePointerUntil(simulator, button->ClientToScreen(inside), [&] {
+    return button->GetPopupPosition() == inside;
+  })) << button->GetPopupPosition().x;
+  EXPECT_TRUE(testsupport::MovePointerUntil(
+      simulator, button->ClientToScreen(wxPoint(size.x + 40, size.y + 40)),
+      [&] { return button->GetPopupPosition() == wxPoint(size.x / 2, size.y / 2); }));
 }

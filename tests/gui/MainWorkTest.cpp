@@ -525,6 +525,23 @@ TEST_F(MainWorkLargeTest, StopEndsTheRunAndKeepsThePreviousValue) {
   EXPECT_EQ(frame->GetWorkers().GetCount(), 0u);
 }
 
+// A run stopped half-way leaves rows that were never computed: the summary
+// says so instead of "All OK".
+TEST_F(MainWorkLargeTest, StopHalfWayLeavesRowsNotComputed) {
+  Write("small.txt", "two");
+  frame->SetStatusText("", 1);
+  Post({Path("small.txt")});
+  ASSERT_TRUE(WaitIdleWith("Added: 1"));
+  entries.Lock().GetEntry(0)->StoreNewHash(kSha256, wxString());
+  Command(1014);
+  ASSERT_TRUE(WaitFor([&] { return Status(1).Contains("Computing  File:"); }));
+  Command(1015);
+  ASSERT_TRUE(WaitFor([&] { return !frame->IsBusy(); }, 20000));
+  EXPECT_TRUE(Status(2).StartsWith("2 (")) << Status(2);
+  EXPECT_TRUE(Status(2).Contains(" not computed)")) << Status(2);
+  EXPECT_FALSE(Status(2).Contains("All OK")) << Status(2);
+}
+
 TEST_F(MainWorkLargeTest, ClosingTheWindowDuringARunStopsTheWorker) {
   Command(1014);
   ASSERT_TRUE(frame->IsBusy());
