@@ -94,7 +94,8 @@ class ChecksumIOTest : public ::testing::Test {
 
   std::vector<wxString> ListedNames() {
     std::vector<wxString> names;
-    for (size_t i = 0; i < entries.Lock().GetCount(); ++i) names.push_back(entries.Lock().GetEntry(i)->GetFullName());
+    for (size_t i = 0; i < entries.Lock().GetCount(); ++i)
+      names.push_back(entries.Lock().GetEntry(i)->GetFullName());
     return names;
   }
 
@@ -224,6 +225,12 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
       {kMd5, false, "MD5 ( (x) = y) = " + kMd5Value, true, kMd5Value, " (x) = y", false, true},
       {kMd5, false, "MD5(a b.txt )= " + kMd5Value, true, kMd5Value, "a b.txt ", false, true},
       {kMd5, false, "md5 (a) = " + kMd5Value, true, kMd5Value, "a", false, true},
+      // Tags padded to align with longer ones.
+      {kMd5, false, "MD5   (a b.txt) = " + kMd5Value, true, kMd5Value, "a b.txt", false, true},
+      {kMd5, false, "MD5  ( a) = " + kMd5Value, true, kMd5Value, " a", false, true},
+      {kSha1, false, "SHA1    (a) = " + sha1, true, sha1, "a", false, true},
+      {kMd5, false, "\\MD5   (back\\\\slash) = " + kMd5Value, true, kMd5Value, "back\\\\slash", true, true},
+      {kMd5, false, "MD5   (a)= " + kMd5Value, false, "", "", false, true},
       {kMd5, false, "\\MD5 (back\\\\slash) = " + kMd5Value, true, kMd5Value, "back\\\\slash", true, true},
       {kSha256, false, "SHA2-256(a)= " + sha256, true, sha256, "a", false, true},
       {kSha256, false, "SHA256 (a) = " + sha256, true, sha256, "a", false, true},
@@ -277,7 +284,7 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
       {"MD5 (a) = " + kMd5Value, kMd5},     {"\\SHA1 (a\\nb) = " + sha1, kSha1},
       {"SHA2-256(a)= " + sha256, kSha256},  {"\\SHA1 (a\\tb) = " + sha1, -1},
       {"SHA1 (a) = " + kMd5Value, -1},      {kMd5Value + "  a", -1},
-      {"WHIRLPOOL (a) = " + kMd5Value, -1},
+      {"WHIRLPOOL (a) = " + kMd5Value, -1}, {"SHA256   (a) = " + sha256, kSha256},
   };
   for (const auto& [line, type] : tags) {
     const wxString text = Text(line);
@@ -483,7 +490,8 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
       ASSERT_TRUE(testsupport::WriteFile(list, text));
       ASSERT_TRUE(reader.Read(view, merged, data, result));
       std::vector<wxString> got;
-      for (size_t i = 0; i < merged.Lock().GetCount(); ++i) got.push_back(merged.Lock().GetEntry(i)->GetFullName());
+      for (size_t i = 0; i < merged.Lock().GetCount(); ++i)
+        got.push_back(merged.Lock().GetEntry(i)->GetFullName());
       ASSERT_EQ(got, model) << text;
       for (const wxString& name : fresh) {
         const auto it = std::find(got.begin(), got.end(), name);
@@ -497,7 +505,10 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
 // plain order.
 TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
   options.sortVague = true;
-  struct Case { bool plain; std::vector<std::string> order; };
+  struct Case {
+    bool plain;
+    std::vector<std::string> order;
+  };
   const Case cases[] = {{false, {"b2", "b10"}}, {true, {"b10", "b2"}}};
   for (const Case& c : cases) {
     EntryList read;
@@ -507,7 +518,8 @@ TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
     ASSERT_TRUE(testsupport::WriteFile(list, kMd5Value + " *b10\n" + kMd5Value + " *b2\n"));
     ASSERT_TRUE(reader.Read(view, read, data, result));
     ASSERT_EQ(read.Lock().GetCount(), 2u);
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.Lock().GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
+    for (size_t i = 0; i < 2; ++i)
+      EXPECT_EQ(read.Lock().GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
   }
 }
 
@@ -600,11 +612,14 @@ TEST_F(ChecksumIOTest, PosixCksumSizeIsVerified) {
     ASSERT_TRUE(reader.Read(view, read, data, result));
     ASSERT_EQ(read.Lock().GetCount(), 2u) << c.list;
     EntryHasher hasher(kCksum);
-    for (size_t i = 0; i < 2; ++i) ASSERT_EQ(hasher.Compute(*read.Lock().GetEntry(i)), EntryHasher::Result::Computed);
-    FileEntry* a = read.Lock().GetEntry(0)->GetFullName() == Full("a.txt") ? read.Lock().GetEntry(0) : read.Lock().GetEntry(1);
+    for (size_t i = 0; i < 2; ++i)
+      ASSERT_EQ(hasher.Compute(*read.Lock().GetEntry(i)), EntryHasher::Result::Computed);
+    FileEntry* a = read.Lock().GetEntry(0)->GetFullName() == Full("a.txt") ? read.Lock().GetEntry(0)
+                                                                           : read.Lock().GetEntry(1);
     FileEntry* empty = a == read.Lock().GetEntry(0) ? read.Lock().GetEntry(1) : read.Lock().GetEntry(0);
     EXPECT_EQ(a->GetStatusText(kCksum), c.statusA) << c.list;
-    EXPECT_EQ(a->GetState(kCksum), std::string(c.statusA) == "OK" ? EntryState::Normal : EntryState::HashError);
+    EXPECT_EQ(a->GetState(kCksum),
+              std::string(c.statusA) == "OK" ? EntryState::Normal : EntryState::HashError);
     EXPECT_EQ(empty->GetStatusText(kCksum), "OK") << c.list;
     // Each line as the command line judges it: by its own value and size.
     for (const ChecksumIO::Line& line : reader.GetLines()) {
@@ -913,7 +928,8 @@ TEST_F(ChecksumIOTest, DamagedFiles) {
     ASSERT_TRUE(testsupport::WriteFile(list, c.bytes));
     ASSERT_TRUE(io.Read(view, fresh, data, result));
     std::vector<wxString> got, want;
-    for (size_t i = 0; i < fresh.Lock().GetCount(); ++i) got.push_back(fresh.Lock().GetEntry(i)->GetBaseFileName());
+    for (size_t i = 0; i < fresh.Lock().GetCount(); ++i)
+      got.push_back(fresh.Lock().GetEntry(i)->GetBaseFileName());
     for (const std::string& name : c.names) want.push_back(Text(name));
     EXPECT_EQ(got, want);
   }
@@ -1085,7 +1101,8 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
           const FileEntry* original = written.Lock().GetEntry(i);
           const FileEntry* back = nullptr;
           for (size_t j = 0; j < read.Lock().GetCount(); ++j) {
-            if (read.Lock().GetEntry(j)->GetFullName() == original->GetFullName()) back = read.Lock().GetEntry(j);
+            if (read.Lock().GetEntry(j)->GetFullName() == original->GetFullName())
+              back = read.Lock().GetEntry(j);
           }
           ASSERT_NE(back, nullptr) << original->GetFullName();
           EXPECT_EQ(back->GetPreHash(kMd5), original->GetPreHash(kMd5));
@@ -1102,7 +1119,7 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
 // the escaped form. The first entry whose line the code can't hold is named.
 TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
   const std::vector<std::string> names = {"日本語", "plain.txt", "表\\x/ファイル.txt", "new\nline 日",
-                                          "Ω😀.txt", "ｶﾀｶﾅ", "sub/é.txt"};
+                                          "Ω😀.txt", "ｶﾀｶﾅ",      "sub/é.txt"};
   for (CharCodeId id = 0; id < CharCode::Auto; ++id) {
     if (!qolCharCode::Get().IsEnabled(id)) continue;
     for (int lf : {1, 2, 3}) {
@@ -1120,7 +1137,8 @@ TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
         if (i % 3 != 1) e.SetPreHash(kMd5, Text(kMd5Value), options);
         written.Lock().Add(e);
         const wxString line = e.GetChecksumLine(kMd5, true, false, Full(""), options) + GetLineFeedText(lf);
-        if (firstUnencodable.empty() && !qolCharCode::Encode(line, id, ignored)) firstUnencodable = e.GetFullName();
+        if (firstUnencodable.empty() && !qolCharCode::Encode(line, id, ignored))
+          firstUnencodable = e.GetFullName();
         text += line;
       }
       std::string whole;
