@@ -1,10 +1,10 @@
 #include "cli/HashCommand.h"
 
-#include <algorithm>
-#include <memory>
-
 #include <wx/file.h>
 #include <wx/filefn.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumWriter.h"
@@ -20,9 +20,12 @@
 wxString HashCommand::Usage() const {
   return "  vellumix-cli hash [-t TYPE] [--text] [-r] PATH...\n"
          "      prints one checksum line per file (\"-\" reads standard input);\n"
-         "      TYPE is a name of 'vellumix-cli types' (default MD5); --text reads\n"
-         "      CR LF as LF and stops at 0x1A; -r walks directories (the settings'\n"
-         "      sub-directory, hidden-file and ignore rules)\n"
+         "      TYPE is a name of 'vellumix-cli types' (default MD5); --text marks\n"
+         "      the lines text mode, and reads CR LF as LF and stops at 0x1A while\n"
+         "      the setting AlwaysComputeBinary is off (it is on by default: every\n"
+         "      file is then read as it is, as 'check' reads it); -r walks\n"
+         "      directories (the settings' sub-directory, hidden-file and ignore\n"
+         "      rules)\n"
          "  vellumix-cli hash ... -o FILE [--charcode NAME] [--lf crlf|cr|lf] [--bom]\n"
          "                        [--absolute] [--backslash]\n"
          "      writes the lines as the checksum file FILE instead (names relative to\n"
@@ -86,7 +89,8 @@ int HashCommand::Run(CliArgs& args) {
     for (const wxString& path : paths) {
       if (path == "-") return CallError("-r walks files and directories, not standard input");
     }
-    printRelative = !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
+    printRelative =
+        !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
     FileCollector collector(MainConfig::Get().GetCollectSettings());
     collector.Collect(paths);
     for (const FileCollector::Problem& problem : collector.GetProblems()) {
@@ -104,7 +108,10 @@ int HashCommand::Run(CliArgs& args) {
   EntryHasher hasher(type);
   if (!hasher.IsValid()) return CallError("no engine for this type");
   hasher.SetFormat(MainConfig::Get().GetHashFormat());
-  // The entry's mode decides: --text asks for text mode by name.
+  // The entry's mode decides, --text asking for text mode, unless every file
+  // is read in binary mode: 'check' and the window read the lines so, and a
+  // list must verify there.
+  hasher.SetAlwaysBinary(MainConfig::Get().alwaysComputeBinary);
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
   // A checksum file takes each line as its file is hashed: only the encoded
   // lines are kept until the file is replaced at the end.
