@@ -70,9 +70,10 @@ wxString ChecksumIO::GetConversionErrorMessage() {
 }
 
 wxString ChecksumIO::GetBaseDirectory(const wxString& fileName) {
-  qolFileName file(fileName);
-  file.MakeAbsolute();
-  return file.GetPath();
+  // The directory of the file the system opened, ".." steps included.
+  wxString opened;
+  qolPathResolver().Resolve(fileName, wxString(), opened);
+  return qolFileName(opened).GetPath();
 }
 
 bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result) {
@@ -210,8 +211,13 @@ struct ChecksumIO::Piece {
 
 bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, OpenData& data,
                        ChecksumMerge& merge) {
-  const Parsing parsing{ChecksumLineParser(data.hashType, options.cksumConformPosix, IsSfvFile(data.fileName)),
-                        options, data.hashType, baseDir, keepLines, readFileStatus};
+  const Parsing parsing{
+      ChecksumLineParser(data.hashType, options.cksumConformPosix, IsSfvFile(data.fileName)),
+      options,
+      data.hashType,
+      baseDir,
+      keepLines,
+      readFileStatus};
 
   // A large file is cut into pieces parsed side by side: every line is
   // resolved and its file's status read on its own. The pieces are then
@@ -311,13 +317,10 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
   const wxString name = NameOfLine(rawName, fields.escaped, parsing.baseDir, separated);
   auto entry = std::make_unique<FileEntry>();
   // The entry names the file the system opens: a ".." after a symbolic link
-  // leads to the parent of the link's target.
-  wxString resolved;
-  const bool named = qolPathResolver::HasParentStep(name)
-                         ? piece.resolver.Resolve(name, parsing.baseDir, resolved) &&
-                               entry->SetFileName(resolved, wxString())
-                         : entry->SetFileName(name, parsing.baseDir);
-  if (!named) {
+  // leads to the parent of the link's target, and one after a name that is
+  // no directory leaves a name that opens nothing, its status an error.
+  int systemError = 0;
+  if (!entry->SetFileNameAsOpened(name, parsing.baseDir, piece.resolver, &systemError) && systemError == 0) {
     // A name that names no file (".." above the root of a drive or server).
     piece.NoteUnread(number);
     return;

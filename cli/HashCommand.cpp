@@ -15,6 +15,7 @@
 #include "filelist/FileEntry.h"
 #include "filelist/OpenData.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolPathResolver.h"
 #include "settings/MainConfig.h"
 
 wxString HashCommand::Usage() const {
@@ -127,6 +128,8 @@ int HashCommand::Run(CliArgs& args) {
     data.lfCode = output.lfCode;
     writer = std::make_unique<ChecksumWriter>(data, options);
   }
+  // Names are hashed as the system opens them, ".." steps included.
+  qolPathResolver resolver;
   for (const wxString& path : paths) {
     FileEntry entry;
     entry.binaryMode = !text;
@@ -136,7 +139,7 @@ int HashCommand::Run(CliArgs& args) {
       result = hasher.Compute(entry, in);
       in.Detach();
     } else {
-      entry.SetFileName(path, cwd);
+      entry.SetFileNameAsOpened(path, cwd, resolver);
       result = hasher.Compute(entry);
     }
     if (result != EntryHasher::Result::Computed) {

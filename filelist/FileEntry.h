@@ -1,17 +1,19 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string_view>
-
-#include <wx/string.h>
 
 #include "filelist/EntryName.h"
 #include "filelist/EntryOptions.h"
 #include "filelist/FileColumn.h"
 #include "filelist/HashTexts.h"
 #include "hash/HashBase.h"
+
+class qolPathResolver;
 
 /**
  * One file of the list: its name and the parts derived from it, size and
@@ -40,6 +42,14 @@ class FileEntry {
    *  the name can't be resolved (".." above the root): it is kept as given,
    *  as qolFileName::MakeAbsolute keeps it. */
   bool SetFileName(const wxString& name, const wxString& baseDir);
+  /** The same, the name made absolute as the system opens it (see
+   *  qolPathResolver; `resolver` may serve a batch of names). A name whose
+   *  path the system can't walk (a ".." after a name that is no directory)
+   *  keeps its steps, so that it opens nothing, and the result is false with
+   *  the system's reason (an errno value) in `systemError`; otherwise
+   *  `systemError` is 0. */
+  bool SetFileNameAsOpened(const wxString& name, const wxString& baseDir, qolPathResolver& resolver,
+                           int* systemError = nullptr);
   /** Empties the name and its parts. */
   void ClearFileName() { name.Clear(); }
 

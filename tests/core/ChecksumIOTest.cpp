@@ -774,36 +774,41 @@ TEST_F(ChecksumIOTest, PathStyleDetection) {
 }
 
 // Every name names the file the system opens: ".." after a symbolic link
-// to a directory leads to the parent of the link's target (folded as text
-// only where the directory doesn't exist); "\" in a line not escaped is a
+// to a directory leads to the parent of the link's target, and after a name
+// the system can't walk as a directory (none, a loop of links, a file) the
+// name names no file and keeps its steps; "\" in a line not escaped is a
 // character when a file of exactly that name exists and a separator
 // otherwise; in an escaped line it is always a character.
 TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
   for (const char* d : {"/elsewhere", "/elsewhere/inner", "/win", "/back"})
     ASSERT_EQ(mkdir((dir + d).c_str(), 0755), 0);
   ASSERT_EQ(symlink("elsewhere/inner", (dir + "/link").c_str()), 0);
-  for (const char* f : {"elsewhere/f.txt", "f.txt", "back\\slash.txt", "back/slash.txt", "win/sub.txt"})
-    Touch(f);
+  ASSERT_EQ(symlink("loop", (dir + "/loop").c_str()), 0);
+  for (const char* f : {"elsewhere/f.txt", "f.txt", "afile", "back\\slash.txt", "win/sub.txt"}) Touch(f);
   io.SetKeepLines(true);
   struct Case {
     std::string line;
     std::string file;  // the entry's name below the directory, "" for a line not read
     bool separated;    // the name's "\" separate
+    bool missing;      // the entry's status can't be read
   };
   const std::string v = kMd5Value;
   const Case cases[] = {
-      {v + " *link/../f.txt", "elsewhere/f.txt", false},
-      {v + " *link/../../f.txt", "f.txt", false},
-      {v + " *nodir/../f.txt", "f.txt", false},
-      {v + " *" + dir + "/link/../f.txt", "elsewhere/f.txt", false},
-      {v + " *back\\slash.txt", "back\\slash.txt", false},
-      {v + " *win\\sub.txt", "win/sub.txt", true},
-      {v + " *link\\..\\f.txt", "elsewhere/f.txt", true},
-      {"\\" + v + " *a\\\\b.txt", "a\\b.txt", false},
-      {"\\" + v + " *new\\nline.txt", "new\nline.txt", false},
-      {"\\" + v + " *bad\\escape.txt", "", false},
-      {v + " *~/x.txt", "~/x.txt", false},
-      {v + " *D:\\x.txt", "D:/x.txt", true},
+      {v + " *link/../f.txt", "elsewhere/f.txt", false, false},
+      {v + " *link/../../f.txt", "f.txt", false, false},
+      {v + " *nodir/../f.txt", "nodir/../f.txt", false, true},
+      {v + " *loop/../f.txt", "loop/../f.txt", false, true},
+      {v + " *afile/../f.txt", "afile/../f.txt", false, true},
+      {v + " *link/../nodir/../f.txt", "link/../nodir/../f.txt", false, true},
+      {v + " *" + dir + "/link/../f.txt", "elsewhere/f.txt", false, false},
+      {v + " *back\\slash.txt", "back\\slash.txt", false, false},
+      {v + " *win\\sub.txt", "win/sub.txt", true, false},
+      {v + " *link\\..\\f.txt", "elsewhere/f.txt", true, false},
+      {"\\" + v + " *a\\\\b.txt", "a\\b.txt", false, true},
+      {"\\" + v + " *new\\nline.txt", "new\nline.txt", false, true},
+      {"\\" + v + " *bad\\escape.txt", "", false, false},
+      {v + " *~/x.txt", "~/x.txt", false, true},
+      {v + " *D:\\x.txt", "D:/x.txt", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -820,6 +825,8 @@ TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
     EXPECT_EQ(fresh.Lock().GetEntry(0)->GetFullName(), Full(c.file));
     EXPECT_EQ(data.writeUnixPath, !c.separated);
     EXPECT_EQ(io.GetUnreadCount(), 0u);
+    EXPECT_EQ(fresh.Lock().GetEntry(0)->GetStatusText(kMd5), c.missing ? kMissing : "");
+    EXPECT_EQ(io.GetMissingCount(), c.missing ? 1 : 0);
   }
 }
 

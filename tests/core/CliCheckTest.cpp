@@ -253,6 +253,43 @@ TEST_F(CliCheckTest, OwnTextModeListVerifies) {
   }
 }
 
+// hash and check take a name as the system opens it: after a symbolic link
+// to a directory ".." leads to the parent of its target, and a name whose
+// path the system can't walk (no such directory, a loop of links, a file
+// taken for a directory) is an error, not the file the text folds to.
+TEST_F(CliCheckTest, NamesWithParentStepsAsTheSystemOpensThem) {
+  testsupport::RunCommand("cd '" + dir + "' && mkdir -p far/in && ln -s far/in link && ln -s loop loop",
+                          nullptr);
+  Write("f.txt", "here");
+  Write("far/f.txt", "far");
+  struct Case {
+    const char* name;
+    const char* opened;  // the file the system opens, "" for none
+  };
+  const Case cases[] = {
+      {"link/../f.txt", "far/f.txt"}, {"nosuch/../f.txt", ""}, {"loop/../f.txt", ""}, {"a.txt/../f.txt", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out, err;
+    const bool opens = *c.opened != '\0';
+    EXPECT_EQ(Run(std::string("hash ") + c.name, &out, &err), opens ? 0 : 1) << err;
+    if (opens) {
+      EXPECT_EQ(out, Md5(testsupport::ReadFile(dir + "/" + c.opened)) + " *" + c.name + "\n");
+    } else {
+      EXPECT_EQ(out, "");
+      EXPECT_EQ(err.find(c.name), 0u) << err;
+    }
+    // A list naming it with the value of the file the text folds to.
+    Write("sums.md5", Md5("here") + " *" + c.name + "\n");
+    EXPECT_EQ(Run("check sums.md5", &out, &err), 1) << out;
+    EXPECT_EQ(out.substr(0, out.find('\n')), std::string(c.name) + (opens ? ": NG: hash value is different"
+                                                                          : ": NG: can't get file status"));
+    // The same through -r, which reports what it can't walk.
+    EXPECT_EQ(Run(std::string("hash -r ") + c.name, &out, &err), opens ? 0 : 1) << err;
+    EXPECT_EQ(out.empty(), !opens) << out;
+  }
+}
+
 TEST_F(CliCheckTest, HashWalksWithTheSettingsRules) {
   Write(".hidden", "h");
   Write("sub/.secret", "s");
