@@ -65,9 +65,11 @@ void FileEntry::Reset() {
   hashes.Clear();
   hasStatus = false;
   error = EntryError::None;
+  ambiguousName.reset();
 }
 
 bool FileEntry::SetFileName(const wxString& text, const wxString& baseDir) {
+  ambiguousName.reset();
   qolFileName file(text);
   const bool resolved = file.MakeAbsolute(baseDir);
   name.Assign(file.GetFullPath(), file.GetPath(), file.GetFullName(), file.GetName(), file.GetExt());
@@ -82,6 +84,7 @@ bool FileEntry::SetFileNameAsOpened(const wxString& text, const wxString& baseDi
   if (resolver.Resolve(text, baseDir, resolved)) return SetFileName(resolved, wxString());
   if (resolver.GetError() == 0) return SetFileName(text, baseDir);
   if (systemError != nullptr) *systemError = resolver.GetError();
+  ambiguousName.reset();
   const qolFileName file(resolved);
   name.Assign(file.GetFullPath(), file.GetPath(), file.GetFullName(), file.GetName(), file.GetExt());
   return false;
@@ -133,6 +136,20 @@ void FileEntry::CopyFileStatus(const FileEntry& other) {
   size = other.size;
   hasStatus = other.hasStatus;
   error = other.error;
+  ambiguousName = other.ambiguousName;
+}
+
+void FileEntry::SetAmbiguousName(const wxString& lineName) {
+  auto stored = std::make_shared<std::string>();
+  StoredText::Append(*stored, lineName);
+  ambiguousName = std::move(stored);
+}
+
+wxString FileEntry::GetErrorText() const {
+  if (!ambiguousName) return GetErrorText(error);
+  const wxString lineName = StoredText::ToString(*ambiguousName);
+  return wxString::Format(_("NG: ambiguous name (%s or %s)"), lineName,
+                          qolFileName::ConvertSeparators(lineName, wxT('/')));
 }
 
 wxString FileEntry::GetModifiedTimeText() const {

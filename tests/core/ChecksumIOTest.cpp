@@ -778,37 +778,45 @@ TEST_F(ChecksumIOTest, PathStyleDetection) {
 // the system can't walk as a directory (none, a loop of links, a file) the
 // name names no file and keeps its steps; "\" in a line not escaped is a
 // character when a file of exactly that name exists and a separator
-// otherwise; in an escaped line it is always a character.
+// otherwise, and when files of both readings exist the line is an error
+// naming both; in an escaped line it is always a character.
 TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
-  for (const char* d : {"/elsewhere", "/elsewhere/inner", "/win", "/back"})
+  for (const char* d : {"/elsewhere", "/elsewhere/inner", "/win", "/back", "/d"})
     ASSERT_EQ(mkdir((dir + d).c_str(), 0755), 0);
   ASSERT_EQ(symlink("elsewhere/inner", (dir + "/link").c_str()), 0);
   ASSERT_EQ(symlink("loop", (dir + "/loop").c_str()), 0);
-  for (const char* f : {"elsewhere/f.txt", "f.txt", "afile", "back\\slash.txt", "win/sub.txt"}) Touch(f);
+  for (const char* f :
+       {"elsewhere/f.txt", "f.txt", "afile", "back\\slash.txt", "win/sub.txt", "d\\x.txt", "d/x.txt"})
+    Touch(f);
+  const std::string ambiguous = "NG: ambiguous name (d\\x.txt or d/x.txt)";
   io.SetKeepLines(true);
   struct Case {
     std::string line;
-    std::string file;  // the entry's name below the directory, "" for a line not read
-    bool separated;    // the name's "\" separate
-    bool missing;      // the entry's status can't be read
+    std::string file;    // the entry's name below the directory, "" for a line not read
+    bool separated;      // the name's "\" separate
+    std::string status;  // the entry's error, "" for none
   };
   const std::string v = kMd5Value;
   const Case cases[] = {
-      {v + " *link/../f.txt", "elsewhere/f.txt", false, false},
-      {v + " *link/../../f.txt", "f.txt", false, false},
-      {v + " *nodir/../f.txt", "nodir/../f.txt", false, true},
-      {v + " *loop/../f.txt", "loop/../f.txt", false, true},
-      {v + " *afile/../f.txt", "afile/../f.txt", false, true},
-      {v + " *link/../nodir/../f.txt", "link/../nodir/../f.txt", false, true},
-      {v + " *" + dir + "/link/../f.txt", "elsewhere/f.txt", false, false},
-      {v + " *back\\slash.txt", "back\\slash.txt", false, false},
-      {v + " *win\\sub.txt", "win/sub.txt", true, false},
-      {v + " *link\\..\\f.txt", "elsewhere/f.txt", true, false},
-      {"\\" + v + " *a\\\\b.txt", "a\\b.txt", false, true},
-      {"\\" + v + " *new\\nline.txt", "new\nline.txt", false, true},
-      {"\\" + v + " *bad\\escape.txt", "", false, false},
-      {v + " *~/x.txt", "~/x.txt", false, true},
-      {v + " *D:\\x.txt", "D:/x.txt", true, true},
+      {v + " *link/../f.txt", "elsewhere/f.txt", false, ""},
+      {v + " *link/../../f.txt", "f.txt", false, ""},
+      {v + " *nodir/../f.txt", "nodir/../f.txt", false, kMissing},
+      {v + " *loop/../f.txt", "loop/../f.txt", false, kMissing},
+      {v + " *afile/../f.txt", "afile/../f.txt", false, kMissing},
+      {v + " *link/../nodir/../f.txt", "link/../nodir/../f.txt", false, kMissing},
+      {v + " *" + dir + "/link/../f.txt", "elsewhere/f.txt", false, ""},
+      {v + " *back\\slash.txt", "back\\slash.txt", false, ""},
+      {v + " *win\\sub.txt", "win/sub.txt", true, ""},
+      {v + " *link\\..\\f.txt", "elsewhere/f.txt", true, ""},
+      {"\\" + v + " *a\\\\b.txt", "a\\b.txt", false, kMissing},
+      {"\\" + v + " *new\\nline.txt", "new\nline.txt", false, kMissing},
+      {"\\" + v + " *bad\\escape.txt", "", false, ""},
+      {v + " *~/x.txt", "~/x.txt", false, kMissing},
+      {v + " *D:\\x.txt", "D:/x.txt", true, kMissing},
+      {v + " *d\\x.txt", "d\\x.txt", false, ambiguous},
+      {"\\" + v + " *d\\\\x.txt", "d\\x.txt", false, ""},
+      {v + " *" + dir + "/d\\x.txt", "d\\x.txt", false,
+       "NG: ambiguous name (" + dir + "/d\\x.txt or " + dir + "/d/x.txt)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -825,8 +833,8 @@ TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
     EXPECT_EQ(fresh.Lock().GetEntry(0)->GetFullName(), Full(c.file));
     EXPECT_EQ(data.writeUnixPath, !c.separated);
     EXPECT_EQ(io.GetUnreadCount(), 0u);
-    EXPECT_EQ(fresh.Lock().GetEntry(0)->GetStatusText(kMd5), c.missing ? kMissing : "");
-    EXPECT_EQ(io.GetMissingCount(), c.missing ? 1 : 0);
+    EXPECT_EQ(fresh.Lock().GetEntry(0)->GetStatusText(kMd5), c.status);
+    EXPECT_EQ(io.GetMissingCount(), c.status.empty() ? 0 : 1);
   }
 }
 

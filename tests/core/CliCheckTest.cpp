@@ -290,6 +290,37 @@ TEST_F(CliCheckTest, NamesWithParentStepsAsTheSystemOpensThem) {
   }
 }
 
+// A name holding "\\" (not escaped) is the file of exactly that name, or,
+// as in a list made on Windows, the file its "\\" separate into; where both
+// exist the line is an error naming both, never the one a rule picks, so a
+// file planted beside a changed one can't make it pass.
+TEST_F(CliCheckTest, AmbiguousBackslashNames) {
+  testsupport::RunCommand("mkdir -p '" + dir + "/d'", nullptr);
+  struct Case {
+    bool literal;    // a file named d\x.txt exists
+    bool separated;  // d/x.txt exists
+    const char* result;
+  };
+  const Case cases[] = {
+      {true, true, "NG: ambiguous name (d\\x.txt or d/x.txt)"},
+      {true, false, "OK"},
+      {false, true, "OK"},
+  };
+  for (const Case& c : cases) {
+    testsupport::RunCommand("cd '" + dir + "' && rm -f 'd\\x.txt' d/x.txt", nullptr);
+    if (c.literal) Write("d\\x.txt", "listed");
+    if (c.separated) Write("d/x.txt", "listed");
+    // Tag lines padded as tools that list several types write them read too.
+    for (const std::string& line : {Md5("listed") + " *d\\x.txt", "MD5   (d\\x.txt) = " + Md5("listed")}) {
+      Write("sums.md5", line + "\n");
+      std::string out, err;
+      EXPECT_EQ(Run("check sums.md5", &out, &err), c.result == std::string("OK") ? 0 : 1)
+          << line << out << err;
+      EXPECT_EQ(out.substr(0, out.find('\n')), std::string("d\\x.txt: ") + c.result) << line;
+    }
+  }
+}
+
 TEST_F(CliCheckTest, HashWalksWithTheSettingsRules) {
   Write(".hidden", "h");
   Write("sub/.secret", "s");
