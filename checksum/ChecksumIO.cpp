@@ -42,24 +42,39 @@ bool IsSfvFile(const wxString& fileName) {
   return qolFileName(fileName).GetExt().IsSameAs(wxT("sfv"), false);
 }
 
-// The name a line means. In the escaped form every "\" is a character of
-// the name. Otherwise, where "/" is the only separator, a name holding "\"
-// is taken as it stands when a file of exactly that name exists, and
-// else its "\" separate, as in a list made on Windows; `separated` tells
-// which.
-wxString NameOfLine(const wxString& raw, bool escaped, const wxString& baseDir, bool& separated) {
-  separated = false;
-  if (escaped || !qolFileName::ContainsBackslash(raw)) return raw;
-  separated = true;
-  if (qolFileName::GetSeparator() != wxT('/')) return raw;
-  // The system resolves the name itself, ".." steps included.
-  const wxString literal = qolFileName::IsAbsolutePath(raw) ? raw : baseDir + wxT('/') + raw;
+// How a line's name reads.
+enum class Reading {
+  AsItStands,
+  /** Its "\" separate. */
+  Separated,
+  /** As it stands and separated, both name a file: the line names neither
+   *  for sure. */
+  Ambiguous
+};
+
+// Whether a name read as `name` exists; the system resolves it, ".." steps
+// included, and a link counts even when it leads nowhere.
+bool Exists(const wxString& name, const wxString& baseDir) {
   wxStructStat status;
-  if (wxLstat(literal, &status) == 0) {
-    separated = false;
-    return raw;
+  return wxLstat(qolFileName::IsAbsolutePath(name) ? name : baseDir + wxT('/') + name, &status) == 0;
+}
+
+// The name a line means, into `name`. In the escaped form every "\" is a
+// character of the name. Otherwise, where "/" is the only separator, a name
+// holding "\" is taken as it stands when a file of exactly that name exists,
+// and else its "\" separate, as in a list made on Windows. When both
+// readings name a file, picking one would let a file planted beside the
+// other pass for it: the name is ambiguous (taken as it stands).
+Reading ReadingOfLine(const wxString& raw, bool escaped, const wxString& baseDir, wxString& name) {
+  name = raw;
+  if (escaped || !qolFileName::ContainsBackslash(raw)) return Reading::AsItStands;
+  if (qolFileName::GetSeparator() != wxT('/')) return Reading::Separated;
+  const wxString separated = qolFileName::ConvertSeparators(raw, wxT('/'));
+  if (!Exists(raw, baseDir)) {
+    name = separated;
+    return Reading::Separated;
   }
-  return qolFileName::ConvertSeparators(raw, wxT('/'));
+  return Exists(separated, baseDir) ? Reading::Ambiguous : Reading::AsItStands;
 }
 }  // namespace
 
@@ -70,9 +85,10 @@ wxString ChecksumIO::GetConversionErrorMessage() {
 }
 
 wxString ChecksumIO::GetBaseDirectory(const wxString& fileName) {
-  qolFileName file(fileName);
-  file.MakeAbsolute();
-  return file.GetPath();
+  // The directory of the file the system opened, ".." steps included.
+  wxString opened;
+  qolPathResolver().Resolve(fileName, wxString(), opened);
+  return qolFileName(opened).GetPath();
 }
 
 bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result) {
@@ -321,23 +337,20 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
   } else {
     rawName.assign(fields.name, fields.nameLength);
   }
-  bool separated = false;
-  const wxString name = NameOfLine(rawName, fields.escaped, parsing.baseDir, separated);
+  wxString name;
+  const Reading reading = ReadingOfLine(rawName, fields.escaped, parsing.baseDir, name);
   auto entry = std::make_unique<FileEntry>();
   // The entry names the file the system opens: a ".." after a symbolic link
-  // leads to the parent of the link's target.
-  wxString resolved;
-  const bool named = qolPathResolver::HasParentStep(name)
-                         ? piece.resolver.Resolve(name, parsing.baseDir, resolved) &&
-                               entry->SetFileName(resolved, wxString())
-                         : entry->SetFileName(name, parsing.baseDir);
-  if (!named) {
+  // leads to the parent of the link's target, and one after a name that is
+  // no directory leaves a name that opens nothing, its status an error.
+  int systemError = 0;
+  if (!entry->SetFileNameAsOpened(name, parsing.baseDir, piece.resolver, &systemError) && systemError == 0) {
     // A name that names no file (".." above the root of a drive or server).
     piece.NoteUnread(number);
     return;
   }
   piece.allAbsolute = piece.allAbsolute && qolFileName::IsAbsolutePath(name);
-  piece.anyBackslash = piece.anyBackslash || separated;
+  piece.anyBackslash = piece.anyBackslash || reading == Reading::Separated;
   if (parsing.keepLines) {
     piece.lines.emplace_back();
     Line& line = piece.lines.back();
@@ -350,7 +363,10 @@ void ChecksumIO::TakeLine(const Parsing& parsing, Piece& piece, const wxChar* be
     piece.lineEntries.push_back(piece.entries.size());
   }
   ++piece.parsedCount;
-  if (parsing.readFileStatus && !entry->RefreshFileStatus()) ++piece.missingCount;
+  const bool statusRead = !parsing.readFileStatus || entry->RefreshFileStatus();
+  const bool ambiguous = reading == Reading::Ambiguous;
+  if (ambiguous) entry->SetAmbiguousName(rawName);
+  if (parsing.readFileStatus && (!statusRead || ambiguous)) ++piece.missingCount;
   entry->binaryMode = fields.binaryMode;
   entry->pending = parsing.options.autoStartCompute;
   if (fields.valueLength != 0) {

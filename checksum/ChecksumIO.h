@@ -39,7 +39,9 @@ class ResultData;
  * A name holding "\" in a line that is not in the escaped form is taken as
  * it stands when a file of exactly that name exists, and otherwise as a
  * name whose "\" separate (a list made on Windows); only the latter makes
- * the record write "\" separators.
+ * the record write "\" separators. When files of both readings exist, the
+ * entry is an error naming both (FileEntry::SetAmbiguousName): no rule may
+ * pick one, or a file planted beside the other would pass for it.
  *
  * A write encodes the lines one by one under the list's lock
  * (ChecksumWriter) and replaces the file in one step, so a failed write
@@ -136,7 +138,8 @@ class ChecksumIO {
    */
   bool Write(EntryList& entries, const OpenData& data);
 
-  /** Named files of the last read whose status could not be read. */
+  /** Named files of the last read whose status could not be read, or
+   *  whose name is ambiguous (FileEntry::SetAmbiguousName). */
   int GetMissingCount() const { return missingCount; }
   /** Lines of the last read that parsed ("Found %d files"). */
   size_t GetParsedCount() const { return parsedCount; }

@@ -78,15 +78,18 @@ struct Tag {
 };
 
 // Splits `TYPE (name) = value` (the BSD form) or `TYPE(name)= value`
-// (OpenSSL's) with a value of exactly the hex length of TYPE. The closing
-// that matches the opening is taken, so a name may hold ")" and blanks.
+// (OpenSSL's) with a value of exactly the hex length of TYPE. Tools that
+// list several types align the parentheses with more blanks after a short
+// TYPE (`MD5   (name) = value`): any number of blanks makes the BSD form.
+// The closing that matches the opening is taken, so a name may hold ")"
+// and blanks.
 bool SplitTag(const wxChar* begin, const wxChar* end, Tag& tag) {
   const wxChar* p = begin;
   if (p == end || !IsAsciiLetter(*p)) return false;
   while (p != end && IsTagNameChar(*p)) ++p;
   const wxChar* typeEnd = p;
-  const bool bsd = p != end && *p == wxT(' ');
-  if (bsd) ++p;
+  while (p != end && *p == wxT(' ')) ++p;
+  const bool bsd = p != typeEnd;
   if (p == end || *p != wxT('(')) return false;
   tag.type = ChecksumLineParser::TypeOfTagName(begin, typeEnd);
   if (tag.type < 0 || tag.type == HashTypeCksum) return false;

@@ -13,7 +13,8 @@
  * - the POSIX cksum form (type 1 while "CksumConformPosix" is on): the CRC
  *   in decimal (possibly empty), a blank, the size in decimal (one that fits
  *   in 64 bits), a blank and the name;
- * - the tag form: `TYPE (name) = value` or `TYPE(name)= value`, TYPE a short
+ * - the tag form: `TYPE (name) = value` (blanks after TYPE may be several,
+ *   to align the tags of several types) or `TYPE(name)= value`, TYPE a short
  *   name of the type ("MD5", "SHA256", "RMD160"; "SHA2-256", "RIPEMD-160"
  *   and the like too); a tag of another type is no line of this one;
  * - SFV, for CRC32: the name, a blank and 8 hex digits; lines beginning with

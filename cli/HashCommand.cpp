@@ -1,10 +1,10 @@
 #include "cli/HashCommand.h"
 
-#include <algorithm>
-#include <memory>
-
 #include <wx/file.h>
 #include <wx/filefn.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumWriter.h"
@@ -15,14 +15,18 @@
 #include "filelist/FileEntry.h"
 #include "filelist/OpenData.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolPathResolver.h"
 #include "settings/MainConfig.h"
 
 wxString HashCommand::Usage() const {
   return "  vellumix-cli hash [-t TYPE] [--text] [-r] PATH...\n"
          "      prints one checksum line per file (\"-\" reads standard input);\n"
-         "      TYPE is a name of 'vellumix-cli types' (default MD5); --text reads\n"
-         "      CR LF as LF and stops at 0x1A; -r walks directories (the settings'\n"
-         "      sub-directory, hidden-file and ignore rules)\n"
+         "      TYPE is a name of 'vellumix-cli types' (default MD5); --text marks\n"
+         "      the lines text mode, and reads CR LF as LF and stops at 0x1A while\n"
+         "      the setting AlwaysComputeBinary is off (it is on by default: every\n"
+         "      file is then read as it is, as 'check' reads it); -r walks\n"
+         "      directories (the settings' sub-directory, hidden-file and ignore\n"
+         "      rules)\n"
          "  vellumix-cli hash ... -o FILE [--charcode NAME] [--lf crlf|cr|lf] [--bom]\n"
          "                        [--absolute] [--backslash]\n"
          "      writes the lines as the checksum file FILE instead (names relative to\n"
@@ -86,7 +90,8 @@ int HashCommand::Run(CliArgs& args) {
     for (const wxString& path : paths) {
       if (path == "-") return CallError("-r walks files and directories, not standard input");
     }
-    printRelative = !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
+    printRelative =
+        !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
     FileCollector collector(MainConfig::Get().GetCollectSettings());
     collector.Collect(paths);
     for (const FileCollector::Problem& problem : collector.GetProblems()) {
@@ -104,7 +109,10 @@ int HashCommand::Run(CliArgs& args) {
   EntryHasher hasher(type);
   if (!hasher.IsValid()) return CallError("no engine for this type");
   hasher.SetFormat(MainConfig::Get().GetHashFormat());
-  // The entry's mode decides: --text asks for text mode by name.
+  // The entry's mode decides, --text asking for text mode, unless every file
+  // is read in binary mode: 'check' and the window read the lines so, and a
+  // list must verify there.
+  hasher.SetAlwaysBinary(MainConfig::Get().alwaysComputeBinary);
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
   // A checksum file takes each line as its file is hashed: only the encoded
   // lines are kept until the file is replaced at the end.
@@ -120,6 +128,8 @@ int HashCommand::Run(CliArgs& args) {
     data.lfCode = output.lfCode;
     writer = std::make_unique<ChecksumWriter>(data, options);
   }
+  // Names are hashed as the system opens them, ".." steps included.
+  qolPathResolver resolver;
   for (const wxString& path : paths) {
     FileEntry entry;
     entry.binaryMode = !text;
@@ -129,7 +139,7 @@ int HashCommand::Run(CliArgs& args) {
       result = hasher.Compute(entry, in);
       in.Detach();
     } else {
-      entry.SetFileName(path, cwd);
+      entry.SetFileNameAsOpened(path, cwd, resolver);
       result = hasher.Compute(entry);
     }
     if (result != EntryHasher::Result::Computed) {

@@ -46,9 +46,13 @@ void EntryHasher::SetFormat(const HashFormat& format) {
   if (engine) engine->SetFormat(format);
 }
 
-unsigned EntryHasher::GetBlockSize() const { return engine ? engine->GetBlockSize() : 1; }
+unsigned EntryHasher::GetBlockSize() const {
+  return engine ? engine->GetBlockSize() : 1;
+}
 
 EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* progress) {
+  // A name that names two files verifies neither.
+  if (entry.IsAmbiguous()) return Result::FileError;
   // The status is read from the opened file: one path lookup per file.
   // When the file can't be opened, the status by name tells which of the
   // two errors it is. A stale error of an earlier run goes either way.
@@ -92,7 +96,8 @@ EntryHasher::Result EntryHasher::Hash(FileEntry& entry, wxFile& file, uint64_t k
     case FileHasher::Outcome::Stopped:
       return Result::Stopped;
     default:
-      entry.SetError(outcome == FileHasher::Outcome::ReadError ? EntryError::ReadError : EntryError::CantOpen);
+      entry.SetError(outcome == FileHasher::Outcome::ReadError ? EntryError::ReadError
+                                                               : EntryError::CantOpen);
       return Result::FileError;
   }
 }

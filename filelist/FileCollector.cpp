@@ -24,6 +24,7 @@
 #include "filelist/EntryList.h"
 #include "filelist/FileNameOrder.h"
 #include "qol/qolFileName.h"
+#include "qol/qolPathResolver.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,9 @@ struct Item {
 }  // namespace
 
 #ifdef __WINDOWS__
-wxString FromPath(const fs::path::string_type& native) { return wxString(native); }
+wxString FromPath(const fs::path::string_type& native) {
+  return wxString(native);
+}
 
 // A name that is gone, or a link that leads nowhere: not a fault of a walk.
 bool IsNotFound(const std::error_code& ec) {
@@ -328,14 +331,19 @@ bool FileCollector::IsHiddenName(const wxString& name) {
 
 bool FileCollector::Collect(const std::vector<wxString>& names) {
   if (cancelled) return false;
+  // A name is taken as the system opens it: a ".." after a symbolic link
+  // leads to the parent of its target, and one after a name that is no
+  // directory leaves a name that opens nothing, reported with the system's
+  // reason below.
+  qolPathResolver resolver;
   for (const wxString& given : names) {
-    qolFileName file(given);
+    wxString name;
     {
       // A ".." above the root keeps the name as it is; no message for it.
       wxLogNull quiet;
-      file.MakeAbsolute();
+      resolver.Resolve(given, wxString(), name);
     }
-    const wxString& name = file.GetFullPath();
+    const qolFileName file(name);
     const fs::path path = ToPath(name);
     bool go;
     if (IsRegularFile(path)) {

@@ -26,5 +26,12 @@ enum class EntryState { Normal = 0, Error = 1, HashError = 2 };
 
 /** The error of an entry, shown in the Status column as its text
  *  (FileEntry::GetErrorText): the file status could not be read, the file
- *  could not be opened, or reading it failed. */
-enum class EntryError : unsigned char { None = 0, CantGetStatus = 1, CantOpen = 2, ReadError = 3 };
+ *  could not be opened, reading it failed, or the name read from a list
+ *  names two files. */
+enum class EntryError : unsigned char {
+  None = 0,
+  CantGetStatus = 1,
+  CantOpen = 2,
+  ReadError = 3,
+  AmbiguousName = 4
+};

@@ -11,6 +11,7 @@
 #include "qol/qolCharCode.h"
 #include "qol/qolFileName.h"
 #include "qol/qolNameEscape.h"
+#include "qol/qolPathResolver.h"
 
 namespace {
 // The "%c" text of a modification time. Files listed together were often
@@ -25,7 +26,9 @@ wxString FormatModifiedTime(time_t time) {
   return lastText;
 }
 
-int CompareNumbers(uint64_t a, uint64_t b) { return a == b ? 0 : (a < b ? -1 : 1); }
+int CompareNumbers(uint64_t a, uint64_t b) {
+  return a == b ? 0 : (a < b ? -1 : 1);
+}
 
 // Two value texts ignoring letter case. Values are hex digits: those are
 // compared here, since CmpNoCase asks the locale for every character and a
@@ -44,7 +47,9 @@ bool SameValue(const wxString& a, const wxString& b) {
 }
 }  // namespace
 
-FileEntry::FileEntry() { Reset(); }
+FileEntry::FileEntry() {
+  Reset();
+}
 
 FileEntry::FileEntry(const wxString& name, const wxString& baseDir) {
   Reset();
@@ -60,20 +65,46 @@ void FileEntry::Reset() {
   hashes.Clear();
   hasStatus = false;
   error = EntryError::None;
+  ambiguousName.reset();
 }
 
 bool FileEntry::SetFileName(const wxString& text, const wxString& baseDir) {
+  ambiguousName.reset();
   qolFileName file(text);
   const bool resolved = file.MakeAbsolute(baseDir);
   name.Assign(file.GetFullPath(), file.GetPath(), file.GetFullName(), file.GetName(), file.GetExt());
   return resolved;
 }
 
-wxString FileEntry::GetFullName() const { return StoredText::ToString(name.Full()); }
-wxString FileEntry::GetPath() const { return StoredText::ToString(name.Path()); }
-wxString FileEntry::GetBaseFileName() const { return StoredText::ToString(name.BaseFileName()); }
-wxString FileEntry::GetFileName() const { return StoredText::ToString(name.FileName()); }
-wxString FileEntry::GetExt() const { return StoredText::ToString(name.Ext()); }
+bool FileEntry::SetFileNameAsOpened(const wxString& text, const wxString& baseDir, qolPathResolver& resolver,
+                                    int* systemError) {
+  if (systemError != nullptr) *systemError = 0;
+  if (!qolPathResolver::HasParentStep(text)) return SetFileName(text, baseDir);
+  wxString resolved;
+  if (resolver.Resolve(text, baseDir, resolved)) return SetFileName(resolved, wxString());
+  if (resolver.GetError() == 0) return SetFileName(text, baseDir);
+  if (systemError != nullptr) *systemError = resolver.GetError();
+  ambiguousName.reset();
+  const qolFileName file(resolved);
+  name.Assign(file.GetFullPath(), file.GetPath(), file.GetFullName(), file.GetName(), file.GetExt());
+  return false;
+}
+
+wxString FileEntry::GetFullName() const {
+  return StoredText::ToString(name.Full());
+}
+wxString FileEntry::GetPath() const {
+  return StoredText::ToString(name.Path());
+}
+wxString FileEntry::GetBaseFileName() const {
+  return StoredText::ToString(name.BaseFileName());
+}
+wxString FileEntry::GetFileName() const {
+  return StoredText::ToString(name.FileName());
+}
+wxString FileEntry::GetExt() const {
+  return StoredText::ToString(name.Ext());
+}
 
 void FileEntry::ClearFileStatus() {
   modifiedTime = 0;
@@ -105,6 +136,20 @@ void FileEntry::CopyFileStatus(const FileEntry& other) {
   size = other.size;
   hasStatus = other.hasStatus;
   error = other.error;
+  ambiguousName = other.ambiguousName;
+}
+
+void FileEntry::SetAmbiguousName(const wxString& lineName) {
+  auto stored = std::make_shared<std::string>();
+  StoredText::Append(*stored, lineName);
+  ambiguousName = std::move(stored);
+}
+
+wxString FileEntry::GetErrorText() const {
+  if (!ambiguousName) return GetErrorText(error);
+  const wxString lineName = StoredText::ToString(*ambiguousName);
+  return wxString::Format(_("NG: ambiguous name (%s or %s)"), lineName,
+                          qolFileName::ConvertSeparators(lineName, wxT('/')));
 }
 
 wxString FileEntry::GetModifiedTimeText() const {
@@ -123,10 +168,14 @@ wxString FileEntry::GetSizeKbText() const {
 
 wxString FileEntry::GetErrorText(EntryError e) {
   switch (e) {
-    case EntryError::CantGetStatus: return _("NG: can't get file status");
-    case EntryError::CantOpen: return _("NG: can't open");
-    case EntryError::ReadError: return _("NG: file read error");
-    default: return wxString();
+    case EntryError::CantGetStatus:
+      return _("NG: can't get file status");
+    case EntryError::CantOpen:
+      return _("NG: can't open");
+    case EntryError::ReadError:
+      return _("NG: file read error");
+    default:
+      return wxString();
   }
 }
 
@@ -134,27 +183,57 @@ HashTexts::Kind FileEntry::ShownKind(int t) const {
   return hashes.Has(HashTexts::Computed, t) ? HashTexts::Computed : HashTexts::Expected;
 }
 
-wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath, const EntryOptions& options) const {
+wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath,
+                                  const EntryOptions& options) const {
   wxString text;
   switch (column) {
-    case ColumnFullFileName: text = GetFullName(); break;
-    case ColumnPath: text = GetPath(); break;
-    case ColumnBaseFileName: text = GetBaseFileName(); break;
-    case ColumnFileName: text = GetFileName(); break;
-    case ColumnExt: text = GetExt(); break;
-    case ColumnModifiedTime: text = GetModifiedTimeText(); break;
-    case ColumnSize: text = forText ? FormatHelpers::FormatPlainNumber(size) : GetSizeText(); break;
+    case ColumnFullFileName:
+      text = GetFullName();
+      break;
+    case ColumnPath:
+      text = GetPath();
+      break;
+    case ColumnBaseFileName:
+      text = GetBaseFileName();
+      break;
+    case ColumnFileName:
+      text = GetFileName();
+      break;
+    case ColumnExt:
+      text = GetExt();
+      break;
+    case ColumnModifiedTime:
+      text = GetModifiedTimeText();
+      break;
+    case ColumnSize:
+      text = forText ? FormatHelpers::FormatPlainNumber(size) : GetSizeText();
+      break;
     case ColumnSizeKb:
       text = forText ? FormatHelpers::FormatPlainNumber((size + 1023) / 1024) : GetSizeKbText();
       break;
-    case ColumnHashValue: text = hashes.Get(ShownKind(t), t); break;
-    case ColumnNewHashValue: text = options.ApplyLetterCase(t, GetNewHash(t)); break;
-    case ColumnPreHashValue: text = options.ApplyLetterCase(t, GetPreHash(t)); break;
-    case ColumnStatus: text = GetStatusText(t); break;
-    case ColumnMode: text = binaryMode ? "*" : " "; break;
-    case ColumnModeName: text = binaryMode ? _("Binary") : _("Text"); break;
-    case ColumnSpace: text = " "; break;
-    default: break;
+    case ColumnHashValue:
+      text = hashes.Get(ShownKind(t), t);
+      break;
+    case ColumnNewHashValue:
+      text = options.ApplyLetterCase(t, GetNewHash(t));
+      break;
+    case ColumnPreHashValue:
+      text = options.ApplyLetterCase(t, GetPreHash(t));
+      break;
+    case ColumnStatus:
+      text = GetStatusText(t);
+      break;
+    case ColumnMode:
+      text = binaryMode ? "*" : " ";
+      break;
+    case ColumnModeName:
+      text = binaryMode ? _("Binary") : _("Text");
+      break;
+    case ColumnSpace:
+      text = " ";
+      break;
+    default:
+      break;
   }
   // Where "/" is the only separator the names have it already, and a "\"
   // is a character of a name that must stay.
@@ -188,7 +267,8 @@ wxString FileEntry::GetStatusText(int t) const {
   return wxString();
 }
 
-wxString FileEntry::GetStatusText(int t, const wxString& expected, std::optional<uint64_t> expectedSize) const {
+wxString FileEntry::GetStatusText(int t, const wxString& expected,
+                                  std::optional<uint64_t> expectedSize) const {
   if (HasError()) return GetErrorText();
   if (HasNewHash(t) && !expected.empty()) {
     const bool same = !IsSizeDifferent(expectedSize) && SameValue(GetNewHash(t), expected);
@@ -197,7 +277,9 @@ wxString FileEntry::GetStatusText(int t, const wxString& expected, std::optional
   return wxString();
 }
 
-bool FileEntry::IsOk(int t) const { return !HasError() && !IsHashDifferent(t); }
+bool FileEntry::IsOk(int t) const {
+  return !HasError() && !IsHashDifferent(t);
+}
 
 EntryState FileEntry::GetState(int t) const {
   if (HasError()) return EntryState::Error;
@@ -241,13 +323,16 @@ int FileEntry::Compare(const FileEntry& other, int column, int t, bool natural) 
     case ColumnSizeKb:
       return then(CompareNumbers(size, other.size), byFullName);
     case ColumnHashValue:
-      return then(HashTexts::CompareNoCase(hashes, ShownKind(t), t, other.hashes, other.ShownKind(t), t), byFullName);
+      return then(HashTexts::CompareNoCase(hashes, ShownKind(t), t, other.hashes, other.ShownKind(t), t),
+                  byFullName);
     case ColumnNewHashValue:
-      return then(HashTexts::CompareNoCase(hashes, HashTexts::Computed, t, other.hashes, HashTexts::Computed, t),
-                  byFullName);
+      return then(
+          HashTexts::CompareNoCase(hashes, HashTexts::Computed, t, other.hashes, HashTexts::Computed, t),
+          byFullName);
     case ColumnPreHashValue:
-      return then(HashTexts::CompareNoCase(hashes, HashTexts::Expected, t, other.hashes, HashTexts::Expected, t),
-                  byFullName);
+      return then(
+          HashTexts::CompareNoCase(hashes, HashTexts::Expected, t, other.hashes, HashTexts::Expected, t),
+          byFullName);
     case ColumnStatus:
       return then(FileNameOrder::Sign(GetStatusText(t).compare(other.GetStatusText(t))), byFullName);
     case ColumnMode:
@@ -288,7 +373,8 @@ wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const w
 
 wxString FileEntry::GetChecksumLineFor(int t, const wxString& name, const EntryOptions& options) const {
   if (!HashMgr::IsValid(t, true)) return wxString();
-  return FormatChecksumLine(t, name, qolNameEscape::Needs(name, qolFileName::GetSeparator() == wxT('/')), options);
+  return FormatChecksumLine(t, name, qolNameEscape::Needs(name, qolFileName::GetSeparator() == wxT('/')),
+                            options);
 }
 
 wxString FileEntry::FormatChecksumLine(int t, const wxString& name, bool escaped,
@@ -314,21 +400,37 @@ wxString FileEntry::FormatChecksumLine(int t, const wxString& name, bool escaped
 
 wxString FileEntry::GetColumnName(int column) {
   switch (column) {
-    case ColumnFullFileName: return _("Full File Name");
-    case ColumnPath: return _("Path");
-    case ColumnBaseFileName: return _("Base File Name");
-    case ColumnFileName: return _("File Name");
-    case ColumnExt: return _("Ext");
-    case ColumnModifiedTime: return _("Modified Time");
-    case ColumnSize: return _("Size");
-    case ColumnSizeKb: return _("Size(KB)");
-    case ColumnHashValue: return _("Hash Value");
-    case ColumnNewHashValue: return _("New Hash Value");
-    case ColumnPreHashValue: return _("Pre Hash Value");
-    case ColumnStatus: return _("Status");
-    case ColumnMode: return _("Mode");
-    case ColumnModeName: return _("Mode Name");
-    case ColumnSpace: return _("(Space)");
-    default: return wxString();
+    case ColumnFullFileName:
+      return _("Full File Name");
+    case ColumnPath:
+      return _("Path");
+    case ColumnBaseFileName:
+      return _("Base File Name");
+    case ColumnFileName:
+      return _("File Name");
+    case ColumnExt:
+      return _("Ext");
+    case ColumnModifiedTime:
+      return _("Modified Time");
+    case ColumnSize:
+      return _("Size");
+    case ColumnSizeKb:
+      return _("Size(KB)");
+    case ColumnHashValue:
+      return _("Hash Value");
+    case ColumnNewHashValue:
+      return _("New Hash Value");
+    case ColumnPreHashValue:
+      return _("Pre Hash Value");
+    case ColumnStatus:
+      return _("Status");
+    case ColumnMode:
+      return _("Mode");
+    case ColumnModeName:
+      return _("Mode Name");
+    case ColumnSpace:
+      return _("(Space)");
+    default:
+      return wxString();
   }
 }

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include <wx/string.h>
 
 #include "filelist/EntryName.h"
 #include "filelist/EntryOptions.h"
 #include "filelist/FileColumn.h"
 #include "filelist/HashTexts.h"
 #include "hash/HashBase.h"
+
+class qolPathResolver;
 
 /**
  * One file of the list: its name and the parts derived from it, size and
@@ -40,6 +44,14 @@ class FileEntry {
    *  the name can't be resolved (".." above the root): it is kept as given,
    *  as qolFileName::MakeAbsolute keeps it. */
   bool SetFileName(const wxString& name, const wxString& baseDir);
+  /** The same, the name made absolute as the system opens it (see
+   *  qolPathResolver; `resolver` may serve a batch of names). A name whose
+   *  path the system can't walk (a ".." after a name that is no directory)
+   *  keeps its steps, so that it opens nothing, and the result is false with
+   *  the system's reason (an errno value) in `systemError`; otherwise
+   *  `systemError` is 0. */
+  bool SetFileNameAsOpened(const wxString& name, const wxString& baseDir, qolPathResolver& resolver,
+                           int* systemError = nullptr);
   /** Empties the name and its parts. */
   void ClearFileName() { name.Clear(); }
 
@@ -64,8 +76,8 @@ class FileEntry {
   /** Takes size and time read by the caller (from an open file, say) as
    *  RefreshFileStatus would; the error is cleared. */
   void SetFileStatus(uint64_t fileSize, time_t modified);
-  /** Takes the file status (size, time, error) of another entry of the
-   *  same file. */
+  /** Takes the file status (size, time, error, an ambiguous name) of
+   *  another entry of the same file. */
   void CopyFileStatus(const FileEntry& other);
   /** Whether size and time were read (the texts are empty otherwise). */
   bool HasFileStatus() const { return hasStatus; }
@@ -77,12 +89,22 @@ class FileEntry {
    *  status. */
   wxString GetSizeKbText() const;
 
-  EntryError GetError() const { return error; }
-  bool HasError() const { return error != EntryError::None; }
+  /** The error: AmbiguousName while the name is ambiguous, else the error
+   *  of the file's status or computation. */
+  EntryError GetError() const { return ambiguousName ? EntryError::AmbiguousName : error; }
+  bool HasError() const { return GetError() != EntryError::None; }
   void SetError(EntryError e) { error = e; }
   /** The translated text of the error; empty without one. */
-  wxString GetErrorText() const { return GetErrorText(error); }
+  wxString GetErrorText() const;
   static wxString GetErrorText(EntryError e);
+
+  /** Marks the name as ambiguous: `lineName`, as a checksum line writes
+   *  it, names both the file of exactly that name (the entry's) and the
+   *  file its "\" separate into. Until the name is set again the entry is
+   *  an error, "NG: ambiguous name (%s or %s)" with both readings, whatever
+   *  its status; it is never computed. */
+  void SetAmbiguousName(const wxString& lineName);
+  bool IsAmbiguous() const { return ambiguousName != nullptr; }
 
   /** The values of type `t` as kept; empty for none or other than a real
    *  type. */
@@ -170,4 +192,8 @@ class FileEntry {
   HashTexts hashes;
   bool hasStatus;
   EntryError error;
+  /** The ambiguous name as its line writes it, in the stored form of
+   *  StoredText; none for a name that is not. Shared between copies: it
+   *  never changes. */
+  std::shared_ptr<const std::string> ambiguousName;
 };

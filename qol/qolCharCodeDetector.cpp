@@ -94,13 +94,30 @@ void qolCharCodeDetector::ScanJapanese() {
     }
     if (b < 0x80) continue;
     m_high = true;
+    int length[2] = {0, 0};  // of the character of each reading that starts here
     for (int k = 0; k < 2; ++k) {
       if (!*possible[k] || i < next[k]) continue;
-      const int len = codecs[k]->ProbeChar(m_bytes + i, m_length - i);
-      *possible[k] = len > 0;
-      next[k] = i + static_cast<size_t>(len);
+      length[k] = codecs[k]->ProbeChar(m_bytes + i, m_length - i);
+      *possible[k] = length[k] > 0;
+      next[k] = i + static_cast<size_t>(length[k]);
     }
+    m_sjisPairs += length[0] == 2;
+    m_sjisPunctuation += length[0] == 1 && length[1] > 0 && b <= 0xA5;
   }
+}
+
+bool qolCharCodeDetector::ShiftJisUnlikely() const {
+  // EUC-JP reads every 8-bit byte as part of a character of 0xA1 and above
+  // (or of 0x8E, 0x8F): read as Shift_JIS, such text has no hiragana, no
+  // katakana and none of the common kanji, whose lead bytes are 0x81 to
+  // 0x9F. It is half-width katakana, now and then a rare kanji of the lead
+  // bytes 0xE0 and above that a trail byte of EUC-JP begins. Text really
+  // in Shift_JIS mixes such a kanji with half-width katakana alone hardly
+  // ever, nor does it use the half-width punctuation "｡｢｣､･" (0xA1 to 0xA5)
+  // again and again, while those bytes lead the symbols, hiragana and
+  // katakana of EUC-JP. Only marks where an EUC-JP character begins count,
+  // and one alone says too little: the two bytes A4 A2 stay Shift_JIS.
+  return m_sjisPairs > 0 || m_sjisPunctuation >= 2;
 }
 
 CharCodeId qolCharCodeDetector::Plain() {
@@ -121,7 +138,7 @@ CharCodeId qolCharCodeDetector::Japanese() {
   ScanJapanese();
   if (m_jis) return CharCode::Jis;
   if (!m_high) return CharCode::Ascii;
-  if (m_shiftJis) return CharCode::ShiftJis;
+  if (m_shiftJis && !(m_eucJp && ShiftJisUnlikely())) return CharCode::ShiftJis;
   ScanUtf8();
   if (m_strays == 0) return CharCode::Utf8;
   if (m_eucJp) return CharCode::EucJp;

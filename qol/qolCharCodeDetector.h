@@ -25,12 +25,19 @@ class qolCharCodeDetector {
   /** The same zero-byte rule; 6 at a JIS escape sequence; 0 for 7-bit bytes;
    *  then Shift_JIS, UTF-8 without foreign bytes, EUC-JP, and UTF-8 with
    *  foreign bytes when it has a sequence, the first that reads the bytes;
-   *  else -1. */
+   *  else -1. Shift_JIS is passed over for the others when EUC-JP reads the
+   *  bytes too and the Shift_JIS reading is one no Japanese text makes (see
+   *  ShiftJisUnlikely). */
   CharCodeId Japanese();
 
  private:
   void ScanUtf8();
   void ScanJapanese();
+  /** Whether the Shift_JIS reading of bytes EUC-JP reads too is what
+   *  EUC-JP text gives, not Japanese text: it holds a two-byte character,
+   *  or, more than once, the half-width punctuation 0xA1 to 0xA5 where an
+   *  EUC-JP character begins. */
+  bool ShiftJisUnlikely() const;
 
   const char* m_bytes;
   size_t m_length;
@@ -47,4 +54,6 @@ class qolCharCodeDetector {
   bool m_jis = false;
   bool m_shiftJis = true;
   bool m_eucJp = true;
+  size_t m_sjisPairs = 0;        // two-byte characters of the Shift_JIS reading
+  size_t m_sjisPunctuation = 0;  // half-width "｡｢｣､･" of it where EUC-JP characters begin
 };

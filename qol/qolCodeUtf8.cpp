@@ -12,7 +12,9 @@ int qolCodeUtf8::ReadSequence(const uint8_t* s, size_t length, uint32_t* value) 
     if ((s[k] & 0xC0) != 0x80) return 0;
     c = (c << 6) | (s[k] & 0x3Fu);
   }
-  if (c < kLeast[trail] || !IsValidCodePoint(c)) return 0;
+  // A character that stands for a byte, met as such, is bytes of no
+  // sequence: decoded as itself it would be written back as one byte.
+  if (c < kLeast[trail] || !IsValidCodePoint(c) || IsByteChar(c)) return 0;
   *value = c;
   return trail + 1;
 }

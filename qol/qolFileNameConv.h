@@ -11,8 +11,11 @@
  * converts every name through its file-name converter; Install() makes that
  * converter UTF-8 in which each byte outside a valid sequence becomes the
  * private-use character U+100000 + byte and such a character becomes the
- * byte again (see qolCodeUtf8::kByteBase), so that any name read from a directory opens the same file.
- * The UTF-8 codec of checksum files keeps those bytes the same way, so a
+ * byte again (see qolCodeUtf8::kByteBase), so that any name read from a
+ * directory opens the same file. A real character of that range (U+1000E9
+ * is F4 80 83 A9) is kept as the four characters of its bytes, never as
+ * itself: every name has a text of its own and gives it back as the same
+ * bytes. The UTF-8 codec of checksum files keeps bytes the same way, so a
  * name written into a list and read back still names its file.
  */
 class qolFileNameConv {

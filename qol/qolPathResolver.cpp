@@ -2,6 +2,11 @@
 
 #include <wx/filefn.h>
 
+#ifdef __UNIX__
+#include <sys/stat.h>
+#endif
+
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -26,13 +31,24 @@ bool qolPathResolver::RealPath(const wxString& dir, wxString& real) {
   }
   lastDir = dir;
   lastFound = false;
+  lastError = ENOENT;
   lastReal.clear();
 #ifdef __UNIX__
   const wxCharBuffer bytes = dir.fn_str();
+  errno = 0;
   const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(bytes.data(), nullptr), &std::free);
-  if (resolved != nullptr) {
+  struct stat status;
+  if (resolved == nullptr) {
+    if (errno != 0) lastError = errno;
+  } else if (stat(resolved.get(), &status) != 0) {
+    lastError = errno;
+  } else if (!S_ISDIR(status.st_mode)) {
+    // The system walks through no file: "file/.." is no name.
+    lastError = ENOTDIR;
+  } else {
     lastReal = wxString(resolved.get(), *wxConvFileName);
     lastFound = !lastReal.empty() && lastReal[0] == wxT('/');
+    if (lastFound) lastError = 0;
   }
 #endif
   real = lastReal;
@@ -40,6 +56,7 @@ bool qolPathResolver::RealPath(const wxString& dir, wxString& real) {
 }
 
 bool qolPathResolver::Resolve(const wxString& name, const wxString& base, wxString& resolved) {
+  error = 0;
   qolFileName file(name);
   const wxString dir = base.empty() ? wxGetCwd() : base;
   const bool unixOrdinary = !file.IsDosStyle() && file.GetKind() == qolFileName::Ordinary &&
@@ -72,7 +89,13 @@ bool qolPathResolver::Resolve(const wxString& name, const wxString& base, wxStri
     const bool dotDot = length == 2 && p[start] == wxT('.') && p[start + 1] == wxT('.');
     if (dotDot && !out.empty()) {
       wxString real;
-      if (RealPath(out, real)) out = real == wxT("/") ? wxString() : real;
+      if (!RealPath(out, real)) {
+        // The system stops here, and so does the name.
+        error = lastError;
+        resolved = joined;
+        return false;
+      }
+      out = real == wxT("/") ? wxString() : real;
       out.Truncate(out.rfind(wxT('/')));
     } else if (length != 0 && !dot && !dotDot) {
       out += wxT('/');

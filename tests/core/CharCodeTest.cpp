@@ -234,6 +234,17 @@ TEST(CharCode, DetectInEitherLocale) {
       {kLine + Bytes("C3 BD C4") + ".txt\n", 2, 2, 2},   // half-width katakana, C3 BD a UTF-8 pair
       {kLine + Bytes("82 EB 82 BA") + " 2\n", 2, 2, 2},  // EB 82 BA a UTF-8 sequence
       {kLine + Bytes("C6 FC CB DC B8 EC") + ".txt\n", 1, 1, 1},
+      // One-line EUC-JP lists that Shift_JIS reads too, but as half-width
+      // punctuation again and again (テスト, データ) or as half-width
+      // katakana with a rare kanji (はじめに, 新しいテキスト).
+      {kLine + Bytes("A5 C6 A5 B9 A5 C8") + ".txt\n", 1, 1, 1},
+      {kLine + Bytes("A5 C7 A1 BC A5 BF") + ".csv\n", 1, 1, 1},
+      {kLine + Bytes("A4 CF A4 B8 A4 E1 A4 CB") + ".txt\n", 1, 1, 1},
+      {kLine + Bytes("BF B7 A4 B7 A4 A4 A5 C6 A5 AD A5 B9 A5 C8") + ".txt\n", 1, 1, 1},
+      // Half-width katakana in Shift_JIS (ﾃﾞｰﾀ, ﾃﾞｰﾀ･ﾒﾓﾘ) that EUC-JP reads
+      // too stay Shift_JIS.
+      {kLine + Bytes("C3 DE B0 C0") + ".txt\n", 2, 2, 2},
+      {kLine + Bytes("C3 DE B0 C0 A5 D2 D3 D8") + ".txt\n", 2, 2, 2},
       // A zero byte alone is no UTF-16; UTF-16 text has them in nearly every
       // unit, also with Japanese names.
       {"abc" + std::string(1, '\0') + "defghijklmnop", 0, 0, 2},

@@ -94,7 +94,8 @@ class ChecksumIOTest : public ::testing::Test {
 
   std::vector<wxString> ListedNames() {
     std::vector<wxString> names;
-    for (size_t i = 0; i < entries.Lock().GetCount(); ++i) names.push_back(entries.Lock().GetEntry(i)->GetFullName());
+    for (size_t i = 0; i < entries.Lock().GetCount(); ++i)
+      names.push_back(entries.Lock().GetEntry(i)->GetFullName());
     return names;
   }
 
@@ -224,6 +225,12 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
       {kMd5, false, "MD5 ( (x) = y) = " + kMd5Value, true, kMd5Value, " (x) = y", false, true},
       {kMd5, false, "MD5(a b.txt )= " + kMd5Value, true, kMd5Value, "a b.txt ", false, true},
       {kMd5, false, "md5 (a) = " + kMd5Value, true, kMd5Value, "a", false, true},
+      // Tags padded to align with longer ones.
+      {kMd5, false, "MD5   (a b.txt) = " + kMd5Value, true, kMd5Value, "a b.txt", false, true},
+      {kMd5, false, "MD5  ( a) = " + kMd5Value, true, kMd5Value, " a", false, true},
+      {kSha1, false, "SHA1    (a) = " + sha1, true, sha1, "a", false, true},
+      {kMd5, false, "\\MD5   (back\\\\slash) = " + kMd5Value, true, kMd5Value, "back\\\\slash", true, true},
+      {kMd5, false, "MD5   (a)= " + kMd5Value, false, "", "", false, true},
       {kMd5, false, "\\MD5 (back\\\\slash) = " + kMd5Value, true, kMd5Value, "back\\\\slash", true, true},
       {kSha256, false, "SHA2-256(a)= " + sha256, true, sha256, "a", false, true},
       {kSha256, false, "SHA256 (a) = " + sha256, true, sha256, "a", false, true},
@@ -277,7 +284,7 @@ TEST(ChecksumLineParserTest, OtherToolsForms) {
       {"MD5 (a) = " + kMd5Value, kMd5},     {"\\SHA1 (a\\nb) = " + sha1, kSha1},
       {"SHA2-256(a)= " + sha256, kSha256},  {"\\SHA1 (a\\tb) = " + sha1, -1},
       {"SHA1 (a) = " + kMd5Value, -1},      {kMd5Value + "  a", -1},
-      {"WHIRLPOOL (a) = " + kMd5Value, -1},
+      {"WHIRLPOOL (a) = " + kMd5Value, -1}, {"SHA256   (a) = " + sha256, kSha256},
   };
   for (const auto& [line, type] : tags) {
     const wxString text = Text(line);
@@ -483,7 +490,8 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
       ASSERT_TRUE(testsupport::WriteFile(list, text));
       ASSERT_TRUE(reader.Read(view, merged, data, result));
       std::vector<wxString> got;
-      for (size_t i = 0; i < merged.Lock().GetCount(); ++i) got.push_back(merged.Lock().GetEntry(i)->GetFullName());
+      for (size_t i = 0; i < merged.Lock().GetCount(); ++i)
+        got.push_back(merged.Lock().GetEntry(i)->GetFullName());
       ASSERT_EQ(got, model) << text;
       for (const wxString& name : fresh) {
         const auto it = std::find(got.begin(), got.end(), name);
@@ -497,7 +505,10 @@ TEST_F(ChecksumIOTest, MergeMatchesAModel) {
 // plain order.
 TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
   options.sortVague = true;
-  struct Case { bool plain; std::vector<std::string> order; };
+  struct Case {
+    bool plain;
+    std::vector<std::string> order;
+  };
   const Case cases[] = {{false, {"b2", "b10"}}, {true, {"b10", "b2"}}};
   for (const Case& c : cases) {
     EntryList read;
@@ -507,7 +518,8 @@ TEST_F(ChecksumIOTest, PlainOrderOverridesTheSetting) {
     ASSERT_TRUE(testsupport::WriteFile(list, kMd5Value + " *b10\n" + kMd5Value + " *b2\n"));
     ASSERT_TRUE(reader.Read(view, read, data, result));
     ASSERT_EQ(read.Lock().GetCount(), 2u);
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(read.Lock().GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
+    for (size_t i = 0; i < 2; ++i)
+      EXPECT_EQ(read.Lock().GetEntry(i)->GetFullName(), Full(c.order[i])) << c.plain;
   }
 }
 
@@ -600,11 +612,14 @@ TEST_F(ChecksumIOTest, PosixCksumSizeIsVerified) {
     ASSERT_TRUE(reader.Read(view, read, data, result));
     ASSERT_EQ(read.Lock().GetCount(), 2u) << c.list;
     EntryHasher hasher(kCksum);
-    for (size_t i = 0; i < 2; ++i) ASSERT_EQ(hasher.Compute(*read.Lock().GetEntry(i)), EntryHasher::Result::Computed);
-    FileEntry* a = read.Lock().GetEntry(0)->GetFullName() == Full("a.txt") ? read.Lock().GetEntry(0) : read.Lock().GetEntry(1);
+    for (size_t i = 0; i < 2; ++i)
+      ASSERT_EQ(hasher.Compute(*read.Lock().GetEntry(i)), EntryHasher::Result::Computed);
+    FileEntry* a = read.Lock().GetEntry(0)->GetFullName() == Full("a.txt") ? read.Lock().GetEntry(0)
+                                                                           : read.Lock().GetEntry(1);
     FileEntry* empty = a == read.Lock().GetEntry(0) ? read.Lock().GetEntry(1) : read.Lock().GetEntry(0);
     EXPECT_EQ(a->GetStatusText(kCksum), c.statusA) << c.list;
-    EXPECT_EQ(a->GetState(kCksum), std::string(c.statusA) == "OK" ? EntryState::Normal : EntryState::HashError);
+    EXPECT_EQ(a->GetState(kCksum),
+              std::string(c.statusA) == "OK" ? EntryState::Normal : EntryState::HashError);
     EXPECT_EQ(empty->GetStatusText(kCksum), "OK") << c.list;
     // Each line as the command line judges it: by its own value and size.
     for (const ChecksumIO::Line& line : reader.GetLines()) {
@@ -759,36 +774,49 @@ TEST_F(ChecksumIOTest, PathStyleDetection) {
 }
 
 // Every name names the file the system opens: ".." after a symbolic link
-// to a directory leads to the parent of the link's target (folded as text
-// only where the directory doesn't exist); "\" in a line not escaped is a
+// to a directory leads to the parent of the link's target, and after a name
+// the system can't walk as a directory (none, a loop of links, a file) the
+// name names no file and keeps its steps; "\" in a line not escaped is a
 // character when a file of exactly that name exists and a separator
-// otherwise; in an escaped line it is always a character.
+// otherwise, and when files of both readings exist the line is an error
+// naming both; in an escaped line it is always a character.
 TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
-  for (const char* d : {"/elsewhere", "/elsewhere/inner", "/win", "/back"})
+  for (const char* d : {"/elsewhere", "/elsewhere/inner", "/win", "/back", "/d"})
     ASSERT_EQ(mkdir((dir + d).c_str(), 0755), 0);
   ASSERT_EQ(symlink("elsewhere/inner", (dir + "/link").c_str()), 0);
-  for (const char* f : {"elsewhere/f.txt", "f.txt", "back\\slash.txt", "back/slash.txt", "win/sub.txt"})
+  ASSERT_EQ(symlink("loop", (dir + "/loop").c_str()), 0);
+  for (const char* f :
+       {"elsewhere/f.txt", "f.txt", "afile", "back\\slash.txt", "win/sub.txt", "d\\x.txt", "d/x.txt"})
     Touch(f);
+  const std::string ambiguous = "NG: ambiguous name (d\\x.txt or d/x.txt)";
   io.SetKeepLines(true);
   struct Case {
     std::string line;
-    std::string file;  // the entry's name below the directory, "" for a line not read
-    bool separated;    // the name's "\" separate
+    std::string file;    // the entry's name below the directory, "" for a line not read
+    bool separated;      // the name's "\" separate
+    std::string status;  // the entry's error, "" for none
   };
   const std::string v = kMd5Value;
   const Case cases[] = {
-      {v + " *link/../f.txt", "elsewhere/f.txt", false},
-      {v + " *link/../../f.txt", "f.txt", false},
-      {v + " *nodir/../f.txt", "f.txt", false},
-      {v + " *" + dir + "/link/../f.txt", "elsewhere/f.txt", false},
-      {v + " *back\\slash.txt", "back\\slash.txt", false},
-      {v + " *win\\sub.txt", "win/sub.txt", true},
-      {v + " *link\\..\\f.txt", "elsewhere/f.txt", true},
-      {"\\" + v + " *a\\\\b.txt", "a\\b.txt", false},
-      {"\\" + v + " *new\\nline.txt", "new\nline.txt", false},
-      {"\\" + v + " *bad\\escape.txt", "", false},
-      {v + " *~/x.txt", "~/x.txt", false},
-      {v + " *D:\\x.txt", "D:/x.txt", true},
+      {v + " *link/../f.txt", "elsewhere/f.txt", false, ""},
+      {v + " *link/../../f.txt", "f.txt", false, ""},
+      {v + " *nodir/../f.txt", "nodir/../f.txt", false, kMissing},
+      {v + " *loop/../f.txt", "loop/../f.txt", false, kMissing},
+      {v + " *afile/../f.txt", "afile/../f.txt", false, kMissing},
+      {v + " *link/../nodir/../f.txt", "link/../nodir/../f.txt", false, kMissing},
+      {v + " *" + dir + "/link/../f.txt", "elsewhere/f.txt", false, ""},
+      {v + " *back\\slash.txt", "back\\slash.txt", false, ""},
+      {v + " *win\\sub.txt", "win/sub.txt", true, ""},
+      {v + " *link\\..\\f.txt", "elsewhere/f.txt", true, ""},
+      {"\\" + v + " *a\\\\b.txt", "a\\b.txt", false, kMissing},
+      {"\\" + v + " *new\\nline.txt", "new\nline.txt", false, kMissing},
+      {"\\" + v + " *bad\\escape.txt", "", false, ""},
+      {v + " *~/x.txt", "~/x.txt", false, kMissing},
+      {v + " *D:\\x.txt", "D:/x.txt", true, kMissing},
+      {v + " *d\\x.txt", "d\\x.txt", false, ambiguous},
+      {"\\" + v + " *d\\\\x.txt", "d\\x.txt", false, ""},
+      {v + " *" + dir + "/d\\x.txt", "d\\x.txt", false,
+       "NG: ambiguous name (" + dir + "/d\\x.txt or " + dir + "/d/x.txt)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -805,6 +833,8 @@ TEST_F(ChecksumIOTest, NamesAsTheSystemOpensThem) {
     EXPECT_EQ(fresh.Lock().GetEntry(0)->GetFullName(), Full(c.file));
     EXPECT_EQ(data.writeUnixPath, !c.separated);
     EXPECT_EQ(io.GetUnreadCount(), 0u);
+    EXPECT_EQ(fresh.Lock().GetEntry(0)->GetStatusText(kMd5), c.status);
+    EXPECT_EQ(io.GetMissingCount(), c.status.empty() ? 0 : 1);
   }
 }
 
@@ -913,7 +943,8 @@ TEST_F(ChecksumIOTest, DamagedFiles) {
     ASSERT_TRUE(testsupport::WriteFile(list, c.bytes));
     ASSERT_TRUE(io.Read(view, fresh, data, result));
     std::vector<wxString> got, want;
-    for (size_t i = 0; i < fresh.Lock().GetCount(); ++i) got.push_back(fresh.Lock().GetEntry(i)->GetBaseFileName());
+    for (size_t i = 0; i < fresh.Lock().GetCount(); ++i)
+      got.push_back(fresh.Lock().GetEntry(i)->GetBaseFileName());
     for (const std::string& name : c.names) want.push_back(Text(name));
     EXPECT_EQ(got, want);
   }
@@ -1085,7 +1116,8 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
           const FileEntry* original = written.Lock().GetEntry(i);
           const FileEntry* back = nullptr;
           for (size_t j = 0; j < read.Lock().GetCount(); ++j) {
-            if (read.Lock().GetEntry(j)->GetFullName() == original->GetFullName()) back = read.Lock().GetEntry(j);
+            if (read.Lock().GetEntry(j)->GetFullName() == original->GetFullName())
+              back = read.Lock().GetEntry(j);
           }
           ASSERT_NE(back, nullptr) << original->GetFullName();
           EXPECT_EQ(back->GetPreHash(kMd5), original->GetPreHash(kMd5));
@@ -1102,7 +1134,7 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
 // the escaped form. The first entry whose line the code can't hold is named.
 TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
   const std::vector<std::string> names = {"日本語", "plain.txt", "表\\x/ファイル.txt", "new\nline 日",
-                                          "Ω😀.txt", "ｶﾀｶﾅ", "sub/é.txt"};
+                                          "Ω😀.txt", "ｶﾀｶﾅ",      "sub/é.txt"};
   for (CharCodeId id = 0; id < CharCode::Auto; ++id) {
     if (!qolCharCode::Get().IsEnabled(id)) continue;
     for (int lf : {1, 2, 3}) {
@@ -1120,7 +1152,8 @@ TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
         if (i % 3 != 1) e.SetPreHash(kMd5, Text(kMd5Value), options);
         written.Lock().Add(e);
         const wxString line = e.GetChecksumLine(kMd5, true, false, Full(""), options) + GetLineFeedText(lf);
-        if (firstUnencodable.empty() && !qolCharCode::Encode(line, id, ignored)) firstUnencodable = e.GetFullName();
+        if (firstUnencodable.empty() && !qolCharCode::Encode(line, id, ignored))
+          firstUnencodable = e.GetFullName();
         text += line;
       }
       std::string whole;

@@ -94,6 +94,39 @@ TEST_F(CliByteNamesTest, Md5sumListWithBothKindsOfNames) {
   EXPECT_NE(out.find(kJapanese + ": OK\n"), std::string::npos) << out;
 }
 
+// A name holding the real character U+1000E9 (F4 80 83 A9) and one holding
+// the byte E9 are two files: a list naming either verifies that one only,
+// and a walk lists both as their own bytes.
+TEST_F(CliByteNamesTest, RealCharacterIsNoByte) {
+  const std::string byteName = "x\xe9.txt";
+  const std::string charName = "x\xf4\x80\x83\xa9.txt";
+  Write(byteName, "byte");
+  Write(charName, "character");
+  std::string out, err;
+  ASSERT_EQ(Run("hash '" + byteName + "' '" + charName + "'", &out, &err), 0) << err;
+  const std::string byteLine = out.substr(0, out.find('\n') + 1);
+  const std::string charLine = out.substr(byteLine.size());
+  EXPECT_EQ(charLine.substr(charLine.find('*') + 1), charName + "\n");
+  struct Case {
+    std::string list;
+    int exit;
+  };
+  const Case cases[] = {
+      {byteLine, 0},
+      {charLine, 0},
+      // Each file's value under the other's name.
+      {byteLine.substr(0, 34) + charName + "\n", 1},
+      {charLine.substr(0, 34) + byteName + "\n", 1},
+  };
+  for (const Case& c : cases) {
+    Write("sums.md5", c.list);
+    EXPECT_EQ(Run("check sums.md5", &out, &err), c.exit) << c.list << out << err;
+  }
+  ASSERT_EQ(Run("hash -r .", &out, &err), 0) << err;
+  EXPECT_NE(out.find(byteLine), std::string::npos) << out;
+  EXPECT_NE(out.find(charLine), std::string::npos) << out;
+}
+
 // A character the code can't hold is written as "?" with the warning, never
 // as zero bytes.
 TEST_F(CliByteNamesTest, StringWritesQuestionMarksForWhatTheCodeCantHold) {

@@ -222,7 +222,8 @@ TEST_F(CliCheckListsTest, ParentOfALinkIsTheParentOfItsTarget) {
 
 // A "\" is a separator in a list made on Windows, and a character of the
 // name when the file of exactly that name exists: then that file is the one
-// verified, not another one that the separated name would give.
+// verified. When the separated name gives a file too, the line is an error
+// naming both, whichever value it holds.
 TEST_F(CliCheckListsTest, BackslashesAsTheFilesHaveThem) {
   MakeDir("sub");
   MakeDir("back");
@@ -234,6 +235,14 @@ TEST_F(CliCheckListsTest, BackslashesAsTheFilesHaveThem) {
   EXPECT_EQ(Run("check windows.md5", &out, &err), 0) << out << err;
   EXPECT_EQ(out.substr(0, out.find('\n')), "sub\\a.txt: OK");
 
+  for (const char* content : {"the file itself", "another file"}) {
+    Write("list.md5", Md5(content) + " *back\\slash.txt\n");
+    EXPECT_EQ(Run("check list.md5", &out, &err), 1) << out << err;
+    EXPECT_NE(out.find("back\\slash.txt: NG: ambiguous name (back\\slash.txt or back/slash.txt)"),
+              std::string::npos)
+        << out;
+  }
+  ASSERT_EQ(std::remove((dir + "/back/slash.txt").c_str()), 0);
   Write("list.md5", Md5("the file itself") + " *back\\slash.txt\n");
   EXPECT_EQ(Run("check list.md5", &out, &err), 0) << out << err;
   Write("list.md5", Md5("another file") + " *back\\slash.txt\n");

@@ -72,13 +72,22 @@ TEST_F(CliHashTest, DefaultTypeTextModeAndStandardInput) {
   std::string out;
   ASSERT_EQ(Run("hash a.txt", &out), 0);
   EXPECT_EQ(out, "900150983cd24fb0d6963f7d28e17f72 *a.txt\n");
-  // Text mode reads CR LF as LF: the value of "a\nb", two blanks.
-  ASSERT_EQ(Run("hash --text crlf.txt", &out), 0);
+  // Text mode reads CR LF as LF: the value of "a\nb", two blanks; with
+  // "AlwaysComputeBinary" on (the default) the mark alone says text mode,
+  // and the value is that of the bytes, as check computes it.
+  MainConfig config;
+  config.alwaysComputeBinary = false;
+  ASSERT_TRUE(SettingsSession(wxString::FromUTF8(dir + "/text.ini"), false).Save(config, qoAuiConfig::Get()));
+  ASSERT_EQ(Run("-i text.ini hash --text crlf.txt", &out), 0);
   EXPECT_EQ(out.substr(32), "  crlf.txt\n");
   std::string lf;
   testsupport::WriteFile(dir + "/lf.txt", "a\nb");
   ASSERT_EQ(Run("hash lf.txt", &lf), 0);
   EXPECT_EQ(out.substr(0, 32), lf.substr(0, 32));
+  std::string bytes;
+  ASSERT_EQ(Run("hash crlf.txt", &bytes), 0);
+  ASSERT_EQ(Run("hash --text crlf.txt", &out), 0);
+  EXPECT_EQ(out, bytes.substr(0, 32) + "  crlf.txt\n");
   ASSERT_EQ(testsupport::RunCommand("printf abc | " + Cli("hash -t SHA1 -"), &out), 0);
   EXPECT_EQ(out, "a9993e364706816aba3e25717850c26c9cd0d89d *-\n");
 }

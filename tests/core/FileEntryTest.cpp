@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 #include <wx/datetime.h>
 #include <wx/log.h>
 
 #include <algorithm>
 #include <optional>
-#include <string>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "filelist/EntryHasher.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FileNameOrder.h"
 #include "filelist/ResultData.h"
@@ -41,8 +41,15 @@ class FileEntryTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(FileEntryTest, NamePartsAndSizeTexts) {
-  struct Case { size_t size; const char* text; const char* kb; };
-  const Case cases[] = {{0, "0", "0 KB"}, {1, "1", "1 KB"}, {1024, "1,024", "1 KB"}, {1025, "1,025", "2 KB"},
+  struct Case {
+    size_t size;
+    const char* text;
+    const char* kb;
+  };
+  const Case cases[] = {{0, "0", "0 KB"},
+                        {1, "1", "1 KB"},
+                        {1024, "1,024", "1 KB"},
+                        {1025, "1,025", "2 KB"},
                         {1234567, "1,234,567", "1,206 KB"}};
   for (const Case& c : cases) {
     const FileEntry e = MakeFile("report.txt", c.size);
@@ -69,7 +76,12 @@ TEST_F(FileEntryTest, NamePartsAndSizeTexts) {
 }
 
 TEST_F(FileEntryTest, SetFileNameTellsWhetherTheNameResolved) {
-  struct Case { const char* name; const char* base; bool resolved; const char* fullName; };
+  struct Case {
+    const char* name;
+    const char* base;
+    bool resolved;
+    const char* fullName;
+  };
   const Case cases[] = {
       {"a/./b/../c.txt", "/d", true, "/d/a/c.txt"},
       {"/x//y", "/d", true, "/x/y"},
@@ -101,6 +113,30 @@ TEST_F(FileEntryTest, MissingFileKeepsAnErrorUntilTheNextRefresh) {
   testsupport::WriteFile(dir + "/missing.bin", "now");
   EXPECT_TRUE(e.RefreshFileStatus());
   EXPECT_FALSE(e.HasError());
+}
+
+// An ambiguous name stays an error through a refresh of the status, a
+// copy of it and a computation, which never opens the file; a new name
+// ends it.
+TEST_F(FileEntryTest, AmbiguousNameStaysAnErrorUntilRenamed) {
+  FileEntry e = MakeFile("d\\x.txt", 3);
+  e.SetPreHash(24, ComputeHash(24, "xxx", 3), options);
+  e.SetAmbiguousName("d\\x.txt");
+  const wxString text = "NG: ambiguous name (d\\x.txt or d/x.txt)";
+  EXPECT_TRUE(e.RefreshFileStatus());
+  EXPECT_EQ(e.GetStatusText(24), text);
+  EXPECT_EQ(e.GetError(), EntryError::AmbiguousName);
+  EXPECT_EQ(e.GetState(24), EntryState::Error);
+  EntryHasher hasher(24);
+  EXPECT_EQ(hasher.Compute(e), EntryHasher::Result::FileError);
+  EXPECT_FALSE(e.HasNewHash(24));
+  FileEntry copy;
+  copy.CopyFileStatus(e);
+  EXPECT_EQ(copy.GetErrorText(), text);
+  e.SetFileName(wxString::FromUTF8(dir + "/d\\x.txt"), "");
+  EXPECT_FALSE(e.HasError());
+  EXPECT_EQ(hasher.Compute(e), EntryHasher::Result::Computed);
+  EXPECT_EQ(e.GetStatusText(24), "OK");
 }
 
 TEST_F(FileEntryTest, StatusRules) {
@@ -203,7 +239,8 @@ TEST_F(FileEntryTest, ChecksumLines) {
   FileEntry e(wxString::FromUTF8(dir + "/sub/f.bin"), "");
   e.size = 5368709120ull;  // 5 GiB
   e.StorePreHash(1, "12345");
-  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "12345 5368709120 sub/f.bin");
+  EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options),
+            "12345 5368709120 sub/f.bin");
   // An expected value is written with the size it came with; a computed one
   // with the size the file has.
   e.StorePreHash(1, "12345", 77);
@@ -215,7 +252,8 @@ TEST_F(FileEntryTest, ChecksumLines) {
   EXPECT_EQ(e.GetChecksumLine(1, true, false, wxString::FromUTF8(dir), options), "12345    *sub/f.bin");
   e.StoreNewHash(24, "900150983cd24fb0d6963f7d28e17f72");
   e.binaryMode = false;
-  EXPECT_EQ(e.GetChecksumLine(24, true, true, "", options), "900150983cd24fb0d6963f7d28e17f72  " + e.GetFullName());
+  EXPECT_EQ(e.GetChecksumLine(24, true, true, "", options),
+            "900150983cd24fb0d6963f7d28e17f72  " + e.GetFullName());
   // Another tree: the name stays absolute... relative with ".." steps here.
   EXPECT_EQ(e.GetChecksumLine(24, true, false, wxString::FromUTF8(dir + "/other"), options),
             "900150983cd24fb0d6963f7d28e17f72  ../sub/f.bin");
@@ -245,7 +283,8 @@ TEST_F(FileEntryTest, ChecksumLinesOfAwkwardNames) {
   for (const Case& c : cases) {
     FileEntry e(wxString::FromUTF8(dir + "/" + c.name), "");
     e.StoreNewHash(24, v);
-    EXPECT_EQ(e.GetChecksumLine(24, c.unixPath, false, wxString::FromUTF8(dir), options).utf8_string(), c.line)
+    EXPECT_EQ(e.GetChecksumLine(24, c.unixPath, false, wxString::FromUTF8(dir), options).utf8_string(),
+              c.line)
         << c.name << c.unixPath;
   }
 
@@ -282,19 +321,23 @@ TEST_F(FileEntryTest, TextOutputQuoting) {
 TEST_F(FileEntryTest, SortOrders) {
   bool natural = false;
   auto sorted = [&natural](std::vector<FileEntry> entries, int column) {
-    std::stable_sort(entries.begin(), entries.end(), [column, natural](const FileEntry& a, const FileEntry& b) {
-      return a.Compare(b, column, 24, natural) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [column, natural](const FileEntry& a, const FileEntry& b) {
+                       return a.Compare(b, column, 24, natural) < 0;
+                     });
     std::vector<wxString> names;
     for (const auto& e : entries) names.push_back(e.GetBaseFileName());
     return names;
   };
   std::vector<FileEntry> entries;
-  for (const char* name : {"file10", "file2", "File1", "a.txt", "A.TXT"}) entries.emplace_back(wxString("/d/") + name, "");
+  for (const char* name : {"file10", "file2", "File1", "a.txt", "A.TXT"})
+    entries.emplace_back(wxString("/d/") + name, "");
   natural = true;
-  EXPECT_EQ(sorted(entries, ColumnFullFileName), (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file2", "file10"}));
+  EXPECT_EQ(sorted(entries, ColumnFullFileName),
+            (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file2", "file10"}));
   natural = false;
-  EXPECT_EQ(sorted(entries, ColumnFullFileName), (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file10", "file2"}));
+  EXPECT_EQ(sorted(entries, ColumnFullFileName),
+            (std::vector<wxString>{"A.TXT", "a.txt", "File1", "file10", "file2"}));
   // a.txt and A.TXT are two files: equal only to themselves.
   EXPECT_NE(FileNameOrder::ComparePlain("a.txt", "A.TXT"), 0);
   EXPECT_EQ(FileNameOrder::ComparePlain("a.txt", "a.txt"), 0);
@@ -314,7 +357,8 @@ TEST_F(FileEntryTest, SortOrders) {
   entries[1].StorePreHash(24, "ff");
   entries[2].StoreNewHash(24, "Ab");
   entries[4].StorePreHash(24, "aa");
-  EXPECT_EQ(sorted(entries, ColumnHashValue), (std::vector<wxString>{"a.txt", "A.TXT", "file2", "File1", "file10"}));
+  EXPECT_EQ(sorted(entries, ColumnHashValue),
+            (std::vector<wxString>{"a.txt", "A.TXT", "file2", "File1", "file10"}));
 }
 
 // Times sort by their value, across a year boundary and a weekday whose
@@ -335,9 +379,11 @@ TEST_F(FileEntryTest, ModifiedTimeSortsByValue) {
     entries.emplace_back(c.name, "");
     entries.back().SetFileStatus(1, c.time);
   }
-  EXPECT_EQ(entries[2].GetColumnText(ColumnModifiedTime, 24, false, false, options), wxDateTime(time_t{1767312000}).Format("%c"));
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const FileEntry& a, const FileEntry& b) { return a.Compare(b, ColumnModifiedTime, 24, false) < 0; });
+  EXPECT_EQ(entries[2].GetColumnText(ColumnModifiedTime, 24, false, false, options),
+            wxDateTime(time_t{1767312000}).Format("%c"));
+  std::stable_sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
+    return a.Compare(b, ColumnModifiedTime, 24, false) < 0;
+  });
   std::vector<wxString> names;
   for (const auto& e : entries) names.push_back(e.GetBaseFileName());
   EXPECT_EQ(names, (std::vector<wxString>{"also-old.txt", "old-year.txt", "new-year.txt", "friday.txt"}));

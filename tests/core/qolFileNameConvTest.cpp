@@ -45,6 +45,18 @@ TEST(qolFileNameConv, CodecAndConverterAgreeOnEveryName) {
       {"C1 81", {0x1000C1, 0x100081}},           // overlong
       {"E0 80 80", {0x1000E0, 0x100080, 0x100080}},
       {"F0 9F 98 80 80", {0x1F600, 0x100080}},
+      // A real character of the range that stands for bytes is kept as its
+      // four bytes, distinct from the byte it would stand for; one beside
+      // that range is itself.
+      {"78 F4 80 83 A9", {0x78, 0x1000F4, 0x100080, 0x100083, 0x1000A9}},
+      {"78 E9", {0x78, 0x1000E9}},
+      {"F4 80 82 80 F4 80 83 BF",
+       {0x1000F4, 0x100080, 0x100082, 0x100080, 0x1000F4, 0x100080, 0x100083, 0x1000BF}},
+      {"F4 80 81 81 F4 80 81 BF F4 80 84 80", {0x100041, 0x10007F, 0x100100}},
+      // Encoded surrogates, values above U+10FFFF and the old 5-byte form.
+      {"ED A0 80", {0x1000ED, 0x1000A0, 0x100080}},
+      {"F4 90 80 80", {0x1000F4, 0x100090, 0x100080, 0x100080}},
+      {"F8 88 80 80 80", {0x1000F8, 0x100088, 0x100080, 0x100080, 0x100080}},
   };
   const qolCodeUtf8 codec;
   for (const auto& c : cases) {
@@ -60,15 +72,38 @@ TEST(qolFileNameConv, CodecAndConverterAgreeOnEveryName) {
     EXPECT_EQ(Hex(NameBytes(decoded)), Hex(bytes));
     EXPECT_EQ(Hex(qolFileNameConv::ToBytes(decoded)), Hex(bytes));
   }
-  // Encoded surrogates and values above U+10FFFF: the converter reads them as
-  // such code points, the codec keeps their bytes; either text gives the
-  // same name back.
-  for (const char* hex : {"ED A0 80", "F4 90 80 80"}) {
-    const std::string bytes = Bytes(hex);
-    wxString decoded;
-    EXPECT_TRUE(qolCharCode::Decode(CharCode::Utf8, bytes, decoded)) << hex;
-    EXPECT_EQ(Hex(NameBytes(decoded)), Hex(bytes)) << hex;
+  // A name is no text with a mark: its leading EF BB BF stays.
+  const std::string marked = Bytes("EF BB BF 61");
+  EXPECT_EQ(Describe(Chars(qolFileNameConv::FromBytes(marked.c_str()))), Describe({0xFEFF, 0x61}));
+  EXPECT_EQ(Hex(NameBytes(qolFileNameConv::FromBytes(marked.c_str()))), Hex(marked));
+  // A text no name gives (a lone surrogate, no code point) names no file.
+  EXPECT_EQ(NameBytes(Text({0x61, 0xD800})), "");
+  EXPECT_EQ(NameBytes(Text({0x110000})), "");
+}
+
+// Two files whose names differ in the byte E9 and the real character
+// U+1000E9 (F4 80 83 A9): each name, from the directory or from a list,
+// opens its own file.
+TEST(qolFileNameConv, RealCharacterAndByteNameTwoFiles) {
+  const std::string dir = testsupport::MakeTempDir("names");
+  const std::string byteName = dir + "/x\xe9";
+  const std::string charName = dir + "/x\xf4\x80\x83\xa9";
+  ASSERT_TRUE(testsupport::WriteFile(byteName, "byte"));
+  ASSERT_TRUE(testsupport::WriteFile(charName, "character"));
+  for (const std::string& name : {byteName, charName}) {
+    SCOPED_TRACE(Hex(name.substr(dir.size())));
+    wxString fromList;
+    qolCharCode::Decode(CharCode::Utf8, name, fromList);
+    for (const wxString& text : {qolFileNameConv::FromBytes(name.c_str()), fromList}) {
+      EXPECT_EQ(Hex(NameBytes(text)), Hex(name));
+      wxFile file;
+      ASSERT_TRUE(file.Open(text));
+      char read[16] = {};
+      file.Read(read, sizeof read - 1);
+      EXPECT_EQ(std::string(read), name == byteName ? "byte" : "character");
+    }
   }
+  EXPECT_FALSE(qolFileNameConv::FromBytes(byteName.c_str()) == qolFileNameConv::FromBytes(charName.c_str()));
 }
 
 // A file whose name isn't UTF-8 is found and opened by the text of its name.
