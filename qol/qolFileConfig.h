@@ -14,15 +14,17 @@
  * order in which groups are written is not a change).
  * A failed write leaves the previous file as it was.
  *
- * Damaged files read as far as they can: bytes that are not valid in the
+ * Damaged text reads as far as it can: bytes that are not valid in the
  * file's encoding are taken one line at a time as Latin-1 (or replaced, in
- * UTF-16 and UTF-32), and zero characters are dropped.
+ * UTF-16 and UTF-32), so that a line edited in another code costs no more
+ * than itself.
  *
  * A file is not read at all, and never replaced, when it can't be read as
  * a regular file, when it is larger than kMaxFileBytes, or when its text
  * holds a zero character: no text does (the store never writes one), and
  * every binary format is full of them. Such a store starts empty, so the
- * settings keep their defaults; GetFileState tells why.
+ * settings keep their defaults; GetFileState tells why. (Bytes handed to
+ * FromBytes are parsed whatever they hold; zero characters are dropped.)
  */
 class qolFileConfig : public qolIniConfig {
  public:

@@ -73,13 +73,17 @@ bool FollowLinks(std::string& path, struct stat& status, bool& exists) {
     if (n < 0) return false;
     if (static_cast<size_t>(n) == target.size()) continue;
     target.resize(static_cast<size_t>(n));
-    if (target.empty()) return false;
+    if (target.empty()) {
+      errno = ENOENT;
+      return false;
+    }
     if (target[0] != '/') {
       const std::string dir = DirectoryOf(path);
       target = (dir == "/" ? dir : dir + "/") + target;
     }
     path = std::move(target);
   }
+  errno = ELOOP;
   return false;
 }
 
@@ -297,7 +301,10 @@ bool qolReplaceFile(const wxString& path, std::initializer_list<std::string_view
                     int newFilePermissions, wxString* keptCopy) {
   if (keptCopy != nullptr) keptCopy->clear();
   const wxCharBuffer bytes = path.fn_str();
-  if (bytes.data() == nullptr || bytes.length() == 0) return false;
+  if (bytes.data() == nullptr || bytes.length() == 0) {
+    errno = ENOENT;
+    return false;
+  }
   std::string target(bytes.data(), bytes.length());
   struct stat status {};
   bool exists = false;
