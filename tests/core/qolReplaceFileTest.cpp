@@ -1,6 +1,7 @@
 // The save routine's rules where a command can't easily show them: links
 // followed through a chain or to a file yet to be made, targets that can't
-// take a file, and a hard-linked file that a full disk leaves whole. The
+// take a file, a hard-linked file that a full disk leaves whole, and the
+// copy of its old content that a write stopped half-way leaves. The
 // everyday kinds (a device, a FIFO, a link, hard links, the owner, a long
 // name) are saved through vellumix-cli in CliHashTest.
 #include <fcntl.h>
@@ -200,4 +201,44 @@ TEST_F(qolReplaceFileTest, HardLinkedFileWithALongNameGetsAShortCopyName) {
   const std::string copy = kept.utf8_string();
   EXPECT_EQ(copy.substr(0, dir.size() + 4), dir + "/.vx");
   EXPECT_EQ(testsupport::ReadFile(copy), "old");
+}
+
+// The same through vellumix-cli, stopped by the system call tracer at its
+// first write into the file: a write that fails names the copy in the
+// error, a save killed there leaves the copy with the whole old content,
+// and a save that goes through leaves no copy of its own.
+TEST_F(qolReplaceFileTest, ACommandLineSaveStoppedAtTheInPlaceWriteLeavesTheCopy) {
+  if (testsupport::RunCommand("strace -o /dev/null true 2>/dev/null", nullptr) != 0) {
+    GTEST_SKIP() << "no system call tracer may run here";
+  }
+  // Shorter than the new list: room claimed for it must not show.
+  const std::string old = "old\n";
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/f.txt", "f"));
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/list.md5", old));
+  ASSERT_EQ(link((dir + "/list.md5").c_str(), (dir + "/other.md5").c_str()), 0);
+  const std::string save = std::string("'") + VELLUMIX_CLI_PATH + "' hash -o list.md5 f.txt";
+  const std::string stopped =
+      "cd '" + dir + "' && strace -f -o /dev/null -P '" + dir + "/list.md5' -e trace=write -e inject=write:";
+  const struct {
+    const char* name;
+    std::string injection;
+    bool told;
+  } cases[] = {{"failed", "error=ENOSPC:when=1", true}, {"killed", "signal=SIGKILL:when=1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string err;
+    EXPECT_NE(testsupport::RunCommand(stopped + c.injection + " " + save, nullptr, &err), 0);
+    std::vector<std::string> names = testsupport::FilesIn(dir);
+    ASSERT_EQ(names.size(), 4u);
+    const std::string copy = names.front();
+    EXPECT_EQ(copy.substr(0, 10), ".list.md5.");
+    EXPECT_EQ(Read(copy), old);
+    EXPECT_EQ(Read("list.md5"), old);
+    if (c.told)
+      EXPECT_EQ(err, "list.md5: File write error; its previous content is kept in ./" + copy + "\n");
+    ASSERT_EQ(unlink((dir + "/" + copy).c_str()), 0);
+  }
+  EXPECT_EQ(testsupport::RunCommand("cd '" + dir + "' && " + save, nullptr), 0);
+  EXPECT_NE(Read("other.md5").find("f.txt"), std::string::npos) << Read("other.md5");
+  EXPECT_EQ(testsupport::FilesIn(dir), (std::vector<std::string>{"f.txt", "list.md5", "other.md5"}));
 }
