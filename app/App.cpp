@@ -148,9 +148,14 @@ bool App::OnInit() {
   qolInstallDisplayProvider();
   qolSystemConfig::Get().Init(GetAppName(), wxStandardPaths::Get().GetExecutablePath());
   MainConfig::SetDefaultTextExternalCommand(MainConfig::FindTextOpenCommand());
-  if (SettingsSession(settingsFileName, false).Load() == MainConfig::LoadResult::Initialized) {
+  SettingsSession settings(settingsFileName, false);
+  if (settings.Load() == MainConfig::LoadResult::Initialized) {
     wxMessageBox(SettingsSession::GetInitializedMessage(), GetAppName(), wxOK | wxICON_INFORMATION);
   }
+  // A settings file that could not be read (too large, no text, a read
+  // error) leaves the defaults in force; it is the user's, so it is not
+  // saved over at exit.
+  settingsFileRefused = settings.IsFileRefused();
   entries.Lock().Reserve(1024);
 
   // A second instance opens at the toolkit's default position.
@@ -165,6 +170,12 @@ bool App::OnInit() {
   SetTopWindow(frame);
 
   if (!names.empty()) MainFrame::PostNames(frame, names);
+  // Told once, over the window, when the main loop runs.
+  if (settingsFileRefused) {
+    const wxString message = SettingsSession::GetReadErrorMessage(settings.GetFileState());
+    const wxString path = settings.GetFilePath();
+    frame->CallAfter([frame, message, path] { qolLogDialog::Show(frame, message, path); });
+  }
   return true;
 }
 
@@ -173,7 +184,7 @@ bool App::SaveSettings(const wxString& settingsFile, wxWindow* parent) {
   if (settings.Save()) return true;
   const wxString message = SettingsSession::GetSaveErrorMessage();
   if (settings.UsesFile()) {
-    qolLogDialog::Show(parent, message, settings.GetFilePath());
+    qolLogDialog::ShowWriteError(parent, message, settings.GetFilePath(), settings.GetKeptCopy());
   } else {
     wxMessageBox(message, wxTheApp->GetAppName(), wxOK | wxICON_ERROR, parent);
   }
@@ -181,7 +192,7 @@ bool App::SaveSettings(const wxString& settingsFile, wxWindow* parent) {
 }
 
 int App::OnExit() {
-  SaveSettings(settingsFileName, nullptr);
+  if (!settingsFileRefused) SaveSettings(settingsFileName, nullptr);
   // Text the program put on the clipboard stays after it ends.
   if (wxTheClipboard->Open()) {
     wxTheClipboard->Flush();

@@ -83,6 +83,9 @@ class App : public wxApp {
   EntryList entries;
   std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
   wxString settingsFileName;
+  /** The settings file could not be read at start-up: it is not saved
+   *  over at exit. */
+  bool settingsFileRefused = false;
   wxArrayString names;
 };
 

@@ -45,11 +45,13 @@ void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {
     record.written = true;
     bool saved = false;
     bool unencodable = false;
+    wxString keptCopy;
     {
       wxBusyCursor wait;
       ChecksumIO writer(MainConfig::Get().GetEntryOptions());
       saved = writer.Write(entries, record);
       unencodable = writer.HadConversionError();
+      keptCopy = writer.GetKeptCopy();
     }
     if (saved) {
       // The list's file and the history learn of the file only once it
@@ -60,7 +62,7 @@ void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {
       if (unencodable) qolLogDialog::Show(this, ChecksumIO::GetConversionErrorMessage(), record.fileName);
       return;
     }
-    qolLogDialog::Show(this, _("File write error"), record.fileName);
+    qolLogDialog::ShowWriteError(this, _("File write error"), record.fileName, keptCopy);
     start = record;
     baseDir.clear();
   }

@@ -385,6 +385,9 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
   }
   conversionError = writer.HadConversionError();
   unencodableName = writer.GetUnencodableName();
+  keptCopy.clear();
   if (conversionError && refuseUnencodable) return false;
-  return writer.Commit();
+  const bool written = writer.Commit();
+  keptCopy = writer.GetKeptCopy();
+  return written;
 }

@@ -133,10 +133,15 @@ class ChecksumIO {
    * file `data.fileName`, in the record's character code (with its byte
    * order mark when asked for and the code has one), line feed and path
    * style. False when the file could not be written completely; the file
-   * that was there stays as it was. Characters the code can't hold don't
-   * fail the write unless refused: see HadConversionError.
+   * that was there stays as it was, except a file with several hard links,
+   * which is written in place: its old content then stays in the copy
+   * GetKeptCopy names. Characters the code can't hold don't fail the write
+   * unless refused: see HadConversionError.
    */
   bool Write(EntryList& entries, const OpenData& data);
+  /** After a failed Write: the hidden copy of the old content left beside a
+   *  file written in place; empty otherwise. */
+  const wxString& GetKeptCopy() const { return keptCopy; }
 
   /** Named files of the last read whose status could not be read, or
    *  whose name is ambiguous (FileEntry::SetAmbiguousName). */
@@ -209,6 +214,7 @@ class ChecksumIO {
   bool refuseUnencodable = false;
   wxString unencodableName;
   wxString readError;
+  wxString keptCopy;
   bool typeFromTag = false;
   bool readStandardInput = false;
   size_t maxFileBytes = kMaxFileBytes;

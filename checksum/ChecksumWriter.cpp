@@ -47,5 +47,5 @@ void ChecksumWriter::Add(const FileEntry& entry) {
 }
 
 bool ChecksumWriter::Commit() {
-  return qolReplaceFile(fileName, {mark, bytes});
+  return qolReplaceFile(fileName, {mark, bytes}, wxS_DEFAULT, &keptCopy);
 }

@@ -36,8 +36,12 @@ class ChecksumWriter {
    *  the replacements of the code (see HadConversionError). */
   void Add(const FileEntry& entry);
   /** Replaces the file with the lines added; false when it could not be
-   *  written completely. */
+   *  written completely (see GetKeptCopy). */
   bool Commit();
+  /** After a failed Commit of a file with several hard links, which is
+   *  written in place: the hidden copy of its old content left beside it;
+   *  empty otherwise. */
+  const wxString& GetKeptCopy() const { return keptCopy; }
 
   /** The number of lines added. */
   size_t GetLineCount() const { return lineCount; }
@@ -64,4 +68,5 @@ class ChecksumWriter {
   size_t lineCount = 0;
   bool conversionError = false;
   wxString unencodableName;
+  wxString keptCopy;
 };

@@ -83,8 +83,23 @@ bool LoadSettings(std::vector<wxString>& args, const char* exePath) {
     CliCommand::CallError("settings file '" + file + "' can't be read");
     return false;
   }
+  // A file too large to be settings, or no text, is refused like an
+  // unreadable one, before anything is done with defaults in its place.
+  SettingsSession settings(file, true);
+  const MainConfig::LoadResult result = settings.Load();
+  if (settings.IsFileRefused()) {
+    const qolFileConfig::FileState state = settings.GetFileState();
+    wxString reason;
+    if (state == qolFileConfig::FileState::TooLarge) {
+      reason = wxString::Format(": larger than %zu MiB", qolFileConfig::kMaxFileBytes >> 20);
+    } else if (state == qolFileConfig::FileState::NotText) {
+      reason = ": not a text file";
+    }
+    CliCommand::CallError("settings file '" + file + "' can't be read" + reason);
+    return false;
+  }
   // What the window would show in a box goes to standard error.
-  if (SettingsSession(file, true).Load() == MainConfig::LoadResult::Initialized) {
+  if (result == MainConfig::LoadResult::Initialized) {
     CliCommand::Err(SettingsSession::GetInitializedMessage());
   }
   return true;

@@ -176,7 +176,10 @@ int HashCommand::Run(CliArgs& args) {
     return Failed;
   }
   if (!writer->Commit()) {
-    Err(output.file + ": File write error");
+    // A file written in place keeps its old content in a copy beside it.
+    const wxString kept = writer->GetKeptCopy();
+    Err(output.file + ": File write error" +
+        (kept.empty() ? wxString() : "; its previous content is kept in " + kept));
     return Failed;
   }
   return exitCode;

@@ -1,13 +1,13 @@
 #include "qol/qolFileConfig.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "qol/qolCharCode.h"
 #include "qol/qolReplaceFile.h"
@@ -61,7 +61,8 @@ bool IsValidUtf8(const unsigned char* p, size_t n) {
       if ((p[i + k] & 0xC0) != 0x80) return false;
       c = (c << 6) | (p[i + k] & 0x3F);
     }
-    if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) || c > 0x10FFFF ||
+        (c >= 0xD800 && c <= 0xDFFF)) {
       return false;
     }
     i += extra + 1;
@@ -114,8 +115,10 @@ std::string FromUtf32(const unsigned char* p, size_t n, bool bigEndian) {
   std::string out;
   size_t i = 0;
   for (; i + 4 <= n; i += 4) {
-    char32_t c = bigEndian ? (char32_t(p[i]) << 24) | (char32_t(p[i + 1]) << 16) | (char32_t(p[i + 2]) << 8) | p[i + 3]
-                           : (char32_t(p[i + 3]) << 24) | (char32_t(p[i + 2]) << 16) | (char32_t(p[i + 1]) << 8) | p[i];
+    char32_t c =
+        bigEndian
+            ? (char32_t(p[i]) << 24) | (char32_t(p[i + 1]) << 16) | (char32_t(p[i + 2]) << 8) | p[i + 3]
+            : (char32_t(p[i + 3]) << 24) | (char32_t(p[i + 2]) << 16) | (char32_t(p[i + 1]) << 8) | p[i];
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
     AppendUtf8(out, c);
   }
@@ -126,18 +129,33 @@ std::string FromUtf32(const unsigned char* p, size_t n, bool bigEndian) {
 }  // namespace
 
 std::string qolFileConfig::DecodeText(const void* data, size_t size) {
+  std::string text = Decode(data, size);
+  // A zero character would end the parser's text early.
+  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+  return text;
+}
+
+std::string qolFileConfig::Decode(const void* data, size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
   std::string text;
   size_t mark = 0;
   switch (qolCharCode::DetectBom(static_cast<const char*>(data), size, &mark)) {
-    case CharCode::Utf32BE: text = FromUtf32(p + mark, size - mark, true); break;
-    case CharCode::Utf32LE: text = FromUtf32(p + mark, size - mark, false); break;
-    case CharCode::Utf16BE: text = FromUtf16(p + mark, size - mark, true); break;
-    case CharCode::Utf16LE: text = FromUtf16(p + mark, size - mark, false); break;
-    default: text = FromUtf8Lines(p + mark, size - mark); break;
+    case CharCode::Utf32BE:
+      text = FromUtf32(p + mark, size - mark, true);
+      break;
+    case CharCode::Utf32LE:
+      text = FromUtf32(p + mark, size - mark, false);
+      break;
+    case CharCode::Utf16BE:
+      text = FromUtf16(p + mark, size - mark, true);
+      break;
+    case CharCode::Utf16LE:
+      text = FromUtf16(p + mark, size - mark, false);
+      break;
+    default:
+      text = FromUtf8Lines(p + mark, size - mark);
+      break;
   }
-  // A zero character would end the parser's text early.
-  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
   return text;
 }
 
@@ -156,40 +174,49 @@ std::unique_ptr<qolFileConfig> qolFileConfig::FromBytes(const void* data, size_t
 std::unique_ptr<qolFileConfig> qolFileConfig::Open(const wxString& path, bool readOnly) {
   wxLogNull quiet;
   std::string text;
-  const bool existed = wxFileName::Exists(path);
-  bool failed = false;
-  if (existed) {
-    // Only a regular file is read (a directory would open, but has no length).
+  FileState state = FileState::Missing;
+  if (wxFileName::Exists(path)) {
+    // Only a regular file is read (a directory would open, but has no
+    // length). Its length is known before a byte is read, so a huge file
+    // costs nothing.
     wxFile file;
     const wxFileOffset length =
         wxFileName::FileExists(path) && file.Open(path) ? file.Length() : wxInvalidOffset;
-    std::vector<char> bytes;
     if (length < 0) {
-      failed = true;
+      state = FileState::Unreadable;
+    } else if (static_cast<unsigned long long>(length) > kMaxFileBytes) {
+      state = FileState::TooLarge;
     } else {
-      bytes.resize(static_cast<size_t>(length));
-      failed = !bytes.empty() && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size());
+      std::vector<char> bytes(static_cast<size_t>(length));
+      if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        state = FileState::Unreadable;
+      } else {
+        // The bytes go as soon as they are decoded: the file is held once.
+        text = Decode(bytes.data(), bytes.size());
+        state = text.find('\0') == std::string::npos ? FileState::Read : FileState::NotText;
+      }
     }
-    // The bytes go as soon as they are decoded: a large file is held once.
-    if (!failed) text = DecodeText(bytes.data(), bytes.size());
+    if (state != FileState::Read) text.clear();
   }
   std::unique_ptr<qolFileConfig> store(new qolFileConfig(std::move(text), path, readOnly));
-  store->fileExisted = existed;
-  store->readFailed = failed;
+  store->fileState = state;
   return store;
 }
 
-bool qolFileConfig::Flush(bool) {
-  const bool changed = ContentChanged();
-  if (!changed && (fileExisted || readOnly || filePath.empty())) return true;
-  if (readOnly || filePath.empty() || readFailed) return false;
-  if (!ReplaceFile(filePath, GetText())) return false;
-  MarkSaved();
-  fileExisted = true;
-  return true;
+bool qolFileConfig::IsFileRefused() const {
+  return fileState != FileState::Missing && fileState != FileState::Read;
 }
 
-bool qolFileConfig::ReplaceFile(const wxString& path, const std::string& bytes) {
+bool qolFileConfig::Flush(bool) {
+  keptCopy.clear();
+  const bool changed = ContentChanged();
+  if (!changed && (fileState != FileState::Missing || readOnly || filePath.empty())) return true;
+  if (readOnly || filePath.empty() || IsFileRefused()) return false;
+  const std::string bytes = GetText();
+  if (bytes.size() > kMaxFileBytes) return false;
   // A new settings file is for its owner's eyes only.
-  return qolReplaceFile(path, {bytes}, wxPOSIX_USER_READ | wxPOSIX_USER_WRITE);
+  if (!qolReplaceFile(filePath, {bytes}, wxPOSIX_USER_READ | wxPOSIX_USER_WRITE, &keptCopy)) return false;
+  MarkSaved();
+  fileState = FileState::Read;
+  return true;
 }

@@ -118,6 +118,9 @@ wxString qolIniSyntax::EscapeValue(const wxString& value) {
   escaped.reserve(value.length() + 2);
   if (quote) escaped += '"';
   for (const wxChar c : value) {
+    // A zero character is left out: a file holding one is no text and is
+    // not read again (see qolFileConfig).
+    if (c == 0) continue;
     wxChar code = 0;
     switch (c) {
       case '\n': code = 'n'; break;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <string_view>
-
-#include <wx/string.h>
 
 /**
  * The line syntax of the settings file, as the toolkit's file store reads and
@@ -45,5 +45,7 @@ class qolIniSyntax {
   /** Puts "\" before every character that is not a letter, a digit or one
    *  of @_/-!.*%() . */
   static wxString EscapeName(const wxString& name);
+  /** Writes line ends, tabs and "\" as escapes and quotes a value with a
+   *  leading space or quote; zero characters are left out. */
   static wxString EscapeValue(const wxString& value);
 };

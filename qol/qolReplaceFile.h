@@ -25,10 +25,16 @@
  *   fails at once instead of waiting for a reader; a socket or a directory
  *   fails.
  * - A regular file with more than one hard link is overwritten in place
- *   once the whole content is ready, so that every link sees it.
+ *   once the whole content is ready, so that every link sees it. First a
+ *   complete copy of the old content is written and synced beside it,
+ *   under a hidden name in the same directory; the copy is removed once the
+ *   new content is on disk. A write that fails (or is killed) half-way
+ *   leaves the copy, and `keptCopy`, when given, receives its full path so
+ *   that the caller can tell the user where the old content is.
  *
- * False on failure; a replaced file is then as it was (or still absent)
- * and no temporary file is left behind.
+ * False on failure, with errno telling why; a replaced file is then as it
+ * was (or still absent) and no temporary file is left behind. `keptCopy`
+ * is empty unless a failed in-place write left a copy.
  */
 bool qolReplaceFile(const wxString& path, std::initializer_list<std::string_view> pieces,
-                    int newFilePermissions = wxS_DEFAULT);
+                    int newFilePermissions = wxS_DEFAULT, wxString* keptCopy = nullptr);

@@ -3,13 +3,16 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-qolLogDialog::qolLogDialog(wxWindow* parent, const wxString& title, const wxString& message, const wxString& detail)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+qolLogDialog::qolLogDialog(wxWindow* parent, const wxString& title, const wxString& message,
+                           const wxString& detail)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   top->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_ERROR, wxART_MESSAGE_BOX)), 0,
            wxALL, 10);
@@ -33,6 +36,19 @@ qolLogDialog::qolLogDialog(wxWindow* parent, const wxString& title, const wxStri
 }
 
 void qolLogDialog::Show(wxWindow* parent, const wxString& message, const wxString& detail) {
-  qolLogDialog dialog(parent, wxTheApp != nullptr ? wxTheApp->GetAppDisplayName() : wxString(), message, detail);
+  qolLogDialog dialog(parent, wxTheApp != nullptr ? wxTheApp->GetAppDisplayName() : wxString(), message,
+                      detail);
   dialog.ShowModal();
+}
+
+void qolLogDialog::ShowWriteError(wxWindow* parent, const wxString& message, const wxString& path,
+                                  const wxString& keptCopy) {
+  if (keptCopy.empty()) {
+    Show(parent, message, path);
+    return;
+  }
+  Show(parent,
+       message + "\n" +
+           _("The file may be incomplete. Its previous content is kept in the second file below."),
+       path + "\n" + keptCopy);
 }

@@ -1,13 +1,15 @@
 // Settings at start-up and exit, for the window program and the command line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
+#include <wx/utils.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
-
-#include <wx/utils.h>
 
 #include "hash/HashMgr.h"
 #include "qol/qolSystemConfig.h"
@@ -34,7 +36,9 @@ class SettingsSessionTest : public ::testing::Test {
     return status.st_mtime;
   }
   static void AgeFile(const std::string& path) {
-    struct utimbuf times {1000000000, 1000000000};
+    struct utimbuf times {
+      1000000000, 1000000000
+    };
     ASSERT_EQ(utime(path.c_str(), &times), 0);
   }
 
@@ -45,7 +49,7 @@ class SettingsSessionTest : public ::testing::Test {
 
 TEST_F(SettingsSessionTest, ANewFileStartsFromDefaultsAndIsWrittenAtExit) {
   const std::string path = dir + "/new/dir/settings.ini";
-  const SettingsSession session(path, false);
+  SettingsSession session(path, false);
   config.hashType = 0;
   toolbar.SetTheme(3);
   EXPECT_EQ(session.Load(config, toolbar), MainConfig::LoadResult::Read);
@@ -72,7 +76,7 @@ TEST_F(SettingsSessionTest, ANewFileStartsFromDefaultsAndIsWrittenAtExit) {
 
 TEST_F(SettingsSessionTest, SavingUnchangedSettingsLeavesTheFileAlone) {
   const std::string path = dir + "/settings.ini";
-  const SettingsSession session(path, false);
+  SettingsSession session(path, false);
   session.Load(config, toolbar);
   config.openDatas.resize(2);
   config.openDatas[0].fileName = "/a.md5";
@@ -100,7 +104,7 @@ TEST_F(SettingsSessionTest, SettingsOlderThan091AreNotReadButTheToolbarIs) {
 TEST_F(SettingsSessionTest, AFailedSaveKeepsThePreviousFileAndNamesIt) {
   // A settings file whose directory can't be made (its parent is a file).
   ASSERT_TRUE(testsupport::WriteFile(dir + "/plain", "x"));
-  const SettingsSession blocked(dir + "/plain/settings.ini", false);
+  SettingsSession blocked(dir + "/plain/settings.ini", false);
   EXPECT_FALSE(blocked.Save(config, toolbar));
   EXPECT_EQ(blocked.GetFilePath(), dir + "/plain/settings.ini");
   EXPECT_EQ(SettingsSession::GetSaveErrorMessage(), "vellumix: The setting cannot be saved");
@@ -117,10 +121,48 @@ TEST_F(SettingsSessionTest, AFailedSaveKeepsThePreviousFileAndNamesIt) {
   EXPECT_EQ(testsupport::ReadFile(path), "HashType=SHA-1\n");
 }
 
+// A settings file that can't be read as settings starts the program with
+// the defaults, tells why, and is never saved over: the user's file stays
+// as it was.
+TEST_F(SettingsSessionTest, ARefusedFileGivesTheDefaultsAndIsNotSavedOver) {
+  const std::string path = dir + "/settings.ini";
+  const std::string junk = std::string("HashType=SHA-1\n\0\x01\x02", 18) + "[zavozudu]\nTheme=2\n";
+  ASSERT_TRUE(testsupport::WriteFile(path, junk));
+  SettingsSession session(path, false);
+  config.hashType = 0;
+  toolbar.SetTheme(3);
+  EXPECT_EQ(session.Load(config, toolbar), MainConfig::LoadResult::Read);
+  EXPECT_TRUE(session.IsFileRefused());
+  EXPECT_EQ(session.GetFileState(), qolFileConfig::FileState::NotText);
+  EXPECT_EQ(config, MainConfig());
+  EXPECT_EQ(toolbar.GetTheme(), 0);
+  EXPECT_FALSE(session.Save(config, toolbar));
+  EXPECT_EQ(testsupport::ReadFile(path), junk);
+
+  ASSERT_TRUE(testsupport::WriteFile(path, "HashType=SHA-1\n"));
+  EXPECT_EQ(session.Load(config, toolbar), MainConfig::LoadResult::Read);
+  EXPECT_FALSE(session.IsFileRefused());
+  EXPECT_EQ(config.hashType, 29);
+
+  const struct {
+    qolFileConfig::FileState state;
+    const char* reason;
+  } messages[] = {
+      {qolFileConfig::FileState::TooLarge, "The settings file is too large."},
+      {qolFileConfig::FileState::NotText, "The settings file is not a text file."},
+      {qolFileConfig::FileState::Unreadable, "The settings file cannot be read."},
+  };
+  for (const auto& m : messages) {
+    EXPECT_EQ(
+        SettingsSession::GetReadErrorMessage(m.state),
+        wxString(m.reason) + "\nThe program starts with the default settings and leaves the file as it is.");
+  }
+}
+
 TEST_F(SettingsSessionTest, AReadOnlySessionWritesNothing) {
   const std::string path = dir + "/settings.ini";
   ASSERT_TRUE(testsupport::WriteFile(path, "HashType=SHA-1\n"));
-  const SettingsSession session(path, true);
+  SettingsSession session(path, true);
   session.Load(config, toolbar);
   EXPECT_EQ(config.hashType, 29);
   EXPECT_FALSE(session.Save(config, toolbar));
@@ -128,7 +170,7 @@ TEST_F(SettingsSessionTest, AReadOnlySessionWritesNothing) {
 }
 
 TEST_F(SettingsSessionTest, WithoutAFileThePerUserStoreIsUsed) {
-  const SettingsSession session("", false);
+  SettingsSession session("", false);
   EXPECT_FALSE(session.UsesFile());
   wxString xdg;
   ASSERT_TRUE(wxGetEnv("XDG_CONFIG_HOME", &xdg));
@@ -158,6 +200,36 @@ TEST_F(CommandLineSettingsTest, ReadsTheNamedFileAndCreatesNothing) {
   EXPECT_EQ(Run("-i '" + old + "' types", &err), 0);
   EXPECT_EQ(err, "The Preferences were initialized\n");
   EXPECT_EQ(testsupport::ReadFile(old), content);
+}
+
+// A settings file the command line can't read as settings is a wrong call,
+// as an unreadable one is, and stays as it was.
+TEST_F(CommandLineSettingsTest, FilesThatAreNoSettingsAreRefused) {
+  const std::string dir = testsupport::MakeTempDir("cli");
+  const std::string huge = dir + "/huge.ini";
+  const int fd = open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, off_t{15} << 40), 0) << std::strerror(errno);
+  close(fd);
+  const std::string binary = dir + "/binary.ini";
+  ASSERT_TRUE(testsupport::WriteFile(binary, std::string("\x7f"
+                                                         "ELF\x02\x01\x01\0\0\0HashType=SHA-1\n",
+                                                         25)));
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{huge, "larger than 16 MiB"}, {binary, "not a text file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string err;
+    EXPECT_EQ(Run("-i '" + c.path + "' string abc", &err), 2);
+    EXPECT_EQ(err, "vellumix-cli: settings file '" + c.path + "' can't be read: " + c.reason +
+                       " (see 'vellumix-cli --help')\n");
+  }
+  struct stat status {};
+  ASSERT_EQ(stat(huge.c_str(), &status), 0);
+  EXPECT_EQ(status.st_size, off_t{15} << 40);
+  EXPECT_EQ(status.st_blocks, 0);
 }
 
 TEST_F(CommandLineSettingsTest, WithoutAFileTheUserSettingsAreNotRead) {

@@ -1,10 +1,14 @@
-// The settings file: encodings on reading, damaged files, and the write
-// through a temporary file only when something changed.
+// The settings file: encodings on reading, damaged files, files that are
+// no settings, and the write through a temporary file only when something
+// changed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -108,7 +112,9 @@ class qolFileConfigWrite : public ::testing::Test {
   }
   // Sets the file's modification time far into the past, so a rewrite shows.
   void AgeFile() {
-    struct utimbuf times {1000000000, 1000000000};
+    struct utimbuf times {
+      1000000000, 1000000000
+    };
     ASSERT_EQ(utime(path.c_str(), &times), 0);
   }
   time_t ModifiedTime() {
@@ -116,7 +122,9 @@ class qolFileConfigWrite : public ::testing::Test {
     stat(path.c_str(), &status);
     return status.st_mtime;
   }
-  size_t FileCount() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
+  size_t FileCount() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
 
   std::string dir;
   std::string path;
@@ -133,7 +141,8 @@ TEST_F(qolFileConfigWrite, WritesUtf8WithoutAMarkAndOnlyWhenAnEntryChanged) {
   EXPECT_EQ(ModifiedTime(), 1000000000) << "an unchanged store rewrote the file";
 
   // Comments and the order of lines are no content of their own.
-  ASSERT_TRUE(testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"; note\n[G]\nx=1\n[H]\ny=2\n", false)));
+  ASSERT_TRUE(
+      testsupport::WriteFile(path, std::string("\xFF\xFE") + Utf16(u"; note\n[G]\nx=1\n[H]\ny=2\n", false)));
   AgeFile();
   {
     auto store = qolFileConfig::Open(path, false);
@@ -208,3 +217,97 @@ TEST_F(qolFileConfigWrite, ReadOnlyAndUnreadableStoresNeverWrite) {
   EXPECT_TRUE(fs::is_directory(folder));
 }
 }  // namespace
+
+namespace {
+// A file of `size` bytes that takes no room: a hole from start to end.
+bool MakeSparseFile(const std::string& path, off_t size) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const bool made = ftruncate(fd, size) == 0;
+  return close(fd) == 0 && made;
+}
+
+// Everything a file is, for "left as it was": its bytes and, for a file too
+// large to compare, its identity, size, blocks and modification time.
+std::string Fingerprint(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return "missing";
+  std::string print = std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
+                      std::to_string(status.st_blocks) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
+                      std::to_string(status.st_mtim.tv_nsec);
+  if (S_ISREG(status.st_mode) && status.st_size < (1 << 20)) print += " " + testsupport::ReadFile(path);
+  return print;
+}
+}  // namespace
+
+// A file that is no settings file is not read at all (the settings keep
+// their defaults) and never replaced, whatever the store is asked to write:
+// one too large to be settings (a sparse file of terabytes is refused
+// before a byte is read), binary data (any zero character, in any of the
+// encodings read), a name that is no file.
+TEST_F(qolFileConfigWrite, FilesThatAreNoSettingsAreRefusedAndKept) {
+  using State = qolFileConfig::FileState;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    off_t sparseSize;
+    State state;
+  };
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20);
+  const Case cases[] = {
+      {"15 TiB sparse", "", off_t{15} << 40, State::TooLarge},
+      {"one byte over the limit", "", static_cast<off_t>(qolFileConfig::kMaxFileBytes) + 1, State::TooLarge},
+      {"binary data", png + "\nA=1\n", 0, State::NotText},
+      {"settings with one zero byte", std::string("A=1\nB=\0\n", 8), 0, State::NotText},
+      {"UTF-16 with a zero character", std::string("\xFF\xFE") + Utf16(std::u16string(u"A=1\n\0", 5), false),
+       0, State::NotText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.sparseSize != 0) {
+      ASSERT_TRUE(MakeSparseFile(path, c.sparseSize)) << std::strerror(errno);
+    } else {
+      ASSERT_TRUE(testsupport::WriteFile(path, c.bytes));
+    }
+    const std::string before = Fingerprint(path);
+    auto store = qolFileConfig::Open(path, false);
+    EXPECT_EQ(store->GetFileState(), c.state);
+    EXPECT_TRUE(store->IsFileRefused());
+    EXPECT_EQ(ReadValue(*store, "A"), "<unread>");
+    ASSERT_TRUE(WriteString(*store, "A", "new"));
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(Fingerprint(path), before);
+    EXPECT_EQ(FileCount(), 1u);
+  }
+
+  const std::string folder = dir + "/folder.ini";
+  fs::create_directory(folder);
+  EXPECT_EQ(qolFileConfig::Open(folder, false)->GetFileState(), State::Unreadable);
+  EXPECT_EQ(qolFileConfig::Open(dir + "/none.ini", false)->GetFileState(), State::Missing);
+}
+
+// The rules never refuse what the store writes: a value holding a zero
+// character or other control characters reads back (without the zero), a
+// text larger than the limit is not written, and a file with lines in
+// another code than UTF-8 is still read.
+TEST_F(qolFileConfigWrite, WhatTheStoreWritesIsNeverRefused) {
+  {
+    auto store = qolFileConfig::Open(path, false);
+    ASSERT_TRUE(WriteString(*store, "Text", wxString("a\0b\x01\x1b\x7f", 6)));
+    ASSERT_TRUE(store->Flush());
+  }
+  auto store = qolFileConfig::Open(path, false);
+  EXPECT_EQ(store->GetFileState(), qolFileConfig::FileState::Read);
+  EXPECT_EQ(ReadValue(*store, "Text"), wxString("ab\x01\x1b\x7f"));
+
+  const std::string before = testsupport::ReadFile(path);
+  // Three bytes a character: a text just over the limit.
+  ASSERT_TRUE(WriteString(*store, "Text", wxString(qolFileConfig::kMaxFileBytes / 3 + 1, wxUniChar(0x65E5))));
+  EXPECT_FALSE(store->Flush());
+  EXPECT_EQ(testsupport::ReadFile(path), before);
+
+  ASSERT_TRUE(testsupport::WriteFile(path, "A=caf\xE9\n"));
+  auto latin1 = qolFileConfig::Open(path, false);
+  EXPECT_EQ(latin1->GetFileState(), qolFileConfig::FileState::Read);
+  EXPECT_EQ(ReadValue(*latin1, "A"), kCafe);
+}

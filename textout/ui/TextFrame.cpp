@@ -234,9 +234,11 @@ bool TextFrame::SaveTo(const wxString& path) {
   const bool encoded = qolCharCode::Encode(ConvertLineFeeds(textCtrl->GetValue(), config.textLfCode), code, bytes);
   const std::string bom = config.textBom ? qolCharCode::GetBom(code) : std::string();
   // The new content goes in beside the old file and replaces it in one
-  // step, so a failed save leaves the old file as it was.
-  if (!qolReplaceFile(path, {bom, bytes})) {
-    qolLogDialog::Show(this, _("File write error"), path);
+  // step, so a failed save leaves the old file as it was (or, for a file
+  // written in place, its old content in the copy the message names).
+  wxString keptCopy;
+  if (!qolReplaceFile(path, {bom, bytes}, wxS_DEFAULT, &keptCopy)) {
+    qolLogDialog::ShowWriteError(this, _("File write error"), path, keptCopy);
     return false;
   }
   if (!encoded) {
