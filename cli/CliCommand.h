@@ -14,6 +14,10 @@ class CliCommand {
   /** The usage lines of the subcommand, for --help. */
   virtual wxString Usage() const = 0;
   virtual int Run(CliArgs& args) = 0;
+  /** The command's short options without a value and with one (see
+   *  CliArgs); "-h" and "-i FILE" are every command's. */
+  virtual wxString ShortSwitches() const { return wxString(); }
+  virtual wxString ShortValued() const { return wxString(); }
 
   /** Exit codes shared by every subcommand. */
   enum ExitCode { Ok = 0, Failed = 1, BadCall = 2 };

@@ -1,10 +1,10 @@
 #include "cli/HashCommand.h"
 
-#include <algorithm>
-#include <memory>
-
 #include <wx/file.h>
 #include <wx/filefn.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumWriter.h"
@@ -86,7 +86,8 @@ int HashCommand::Run(CliArgs& args) {
     for (const wxString& path : paths) {
       if (path == "-") return CallError("-r walks files and directories, not standard input");
     }
-    printRelative = !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
+    printRelative =
+        !std::all_of(paths.begin(), paths.end(), [](const wxString& p) { return p.StartsWith("/"); });
     FileCollector collector(MainConfig::Get().GetCollectSettings());
     collector.Collect(paths);
     for (const FileCollector::Problem& problem : collector.GetProblems()) {
