@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -35,16 +36,28 @@ bool ChecksumFileBytes::Reserve(size_t bytes) {
 
 bool ChecksumFileBytes::ReadFile(const wxString& path, size_t cap) {
   Clear();
+  error = 0;
   wxLogNull quiet;
   wxFile file;
-  if (!file.Open(path, wxFile::read)) return false;
+  if (!file.Open(path, wxFile::read)) {
+    error = errno;
+    return false;
+  }
   if (file.GetKind() != wxFILE_KIND_DISK) return ReadStream(file, cap);
   const wxFileOffset length = file.Length();
-  if (length < 0 || static_cast<unsigned long long>(length) > cap) return false;
-  if (!Reserve(static_cast<size_t>(length))) return false;
+  if (length < 0 || static_cast<unsigned long long>(length) > cap) {
+    error = length < 0 ? errno : EFBIG;
+    return false;
+  }
+  if (!Reserve(static_cast<size_t>(length))) {
+    error = ENOMEM;
+    return false;
+  }
   while (size < static_cast<size_t>(length)) {
     const ssize_t n = file.Read(data + size, std::min(static_cast<size_t>(length) - size, kReadChunk));
     if (n <= 0) {
+      // A file that ends before its length is no read error of the system.
+      error = n < 0 ? errno : EIO;
       Clear();
       return false;
     }
@@ -55,6 +68,7 @@ bool ChecksumFileBytes::ReadFile(const wxString& path, size_t cap) {
 
 bool ChecksumFileBytes::ReadStandardInput(size_t cap) {
   Clear();
+  error = 0;
   wxLogNull quiet;
   wxFile input(0);
   const bool ok = ReadStream(input, cap);
@@ -69,13 +83,26 @@ bool ChecksumFileBytes::ReadStream(wxFile& file, size_t cap) {
     if (size == capacity) {
       // One byte past the cap tells a stream that is too long.
       const size_t room = std::min(std::max(capacity * 2, kFirstRoom), cap + 1);
-      if (room <= capacity || !Reserve(room)) break;
+      if (room <= capacity) {
+        error = EFBIG;
+        break;
+      }
+      if (!Reserve(room)) {
+        error = ENOMEM;
+        break;
+      }
     }
     const ssize_t n = file.Read(data + size, std::min(capacity - size, kReadChunk));
     if (n == 0) return true;
-    if (n < 0) break;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
     size += static_cast<size_t>(n);
-    if (size > cap) break;
+    if (size > cap) {
+      error = EFBIG;
+      break;
+    }
   }
   Clear();
   return false;

@@ -28,6 +28,10 @@ class ChecksumFileBytes {
   /** Reads standard input to its end in the same way. */
   bool ReadStandardInput(size_t cap);
 
+  /** Why the last read failed, as a system error number (errno; EFBIG for
+   *  more than the cap, ENOMEM when memory ran out); 0 after a success. */
+  int GetError() const { return error; }
+
   const char* Data() const { return data; }
   size_t Size() const { return size; }
   /** Frees the bytes. */
@@ -40,4 +44,5 @@ class ChecksumFileBytes {
   char* data = nullptr;
   size_t size = 0;
   size_t capacity = 0;
+  int error = 0;
 };

@@ -6,6 +6,7 @@
 #include <wx/thread.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -89,6 +90,7 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   ChecksumFileBytes file;
   bool ok =
       readStandardInput ? file.ReadStandardInput(maxFileBytes) : file.ReadFile(data.fileName, maxFileBytes);
+  readError = file.GetError();
   if (ok && file.Size() != 0) {
     const OpenData before = data;
     try {
@@ -96,6 +98,8 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
     } catch (const std::bad_alloc&) {
       ok = false;
     }
+    // What fails once the bytes are in is memory.
+    if (!ok) readError = ENOMEM;
     if (!ok) {
       data = before;
       missingCount = 0;

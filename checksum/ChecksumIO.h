@@ -115,7 +115,8 @@ class ChecksumIO {
    * flag, line feed and path style. `result` gets the number of entries
    * added, the index of the first added one (only when there is one), the
    * number of named files whose status could not be read, the elapsed
-   * time and the number of lines not read (GetUnreadCount). Undecodable bytes don't fail the read: see HadConversionError.
+   * time and the number of lines not read (GetUnreadCount). Undecodable bytes don't fail the read: see
+   * HadConversionError.
    */
   bool Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result);
 
@@ -135,6 +136,10 @@ class ChecksumIO {
    */
   bool Write(EntryList& entries, const OpenData& data);
 
+  /** Why the last Read could not read the file, as a system error number
+   *  (see ChecksumFileBytes::GetError); 0 when it could, or when what
+   *  failed was no matter of the system. */
+  int GetReadError() const { return readError; }
   /** Named files of the last read whose status could not be read. */
   int GetMissingCount() const { return missingCount; }
   /** Lines of the last read that parsed ("Found %d files"). */
@@ -199,6 +204,7 @@ class ChecksumIO {
   bool plainOrder = false;
   bool refuseUnencodable = false;
   wxString unencodableName;
+  int readError = 0;
   bool typeFromTag = false;
   bool readStandardInput = false;
   size_t maxFileBytes = kMaxFileBytes;

@@ -75,7 +75,7 @@ bool LoadSettings(const wxString& file, bool named, const char* exePath) {
   }
   // What the window would show in a box goes to standard error.
   if (SettingsSession(file, true).Load() == MainConfig::LoadResult::Initialized) {
-    CliCommand::Err(SettingsSession::GetInitializedMessage());
+    CliCommand::Error(SettingsSession::GetInitializedMessage());
   }
   return true;
 }

@@ -79,7 +79,13 @@ class FileEntry {
 
   EntryError GetError() const { return error; }
   bool HasError() const { return error != EntryError::None; }
-  void SetError(EntryError e) { error = e; }
+  void SetError(EntryError e, int reason = 0) {
+    error = e;
+    systemError = reason;
+  }
+  /** The system's error number behind the error (errno), for a message
+   *  that gives the system's reason; 0 when there is none to give. */
+  int GetSystemError() const { return systemError; }
   /** The translated text of the error; empty without one. */
   wxString GetErrorText() const { return GetErrorText(error); }
   static wxString GetErrorText(EntryError e);
@@ -141,6 +147,10 @@ class FileEntry {
    *  qolNameEscape), separated with "/". */
   wxString GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir,
                            const EntryOptions& options) const;
+  /** The name GetChecksumLine writes, before any escaping; `escaped` (when
+   *  given) tells whether the line takes the escaped form. */
+  wxString GetWrittenName(bool unixPath, bool absolute, const wxString& baseDir,
+                          bool* escaped = nullptr) const;
   /** The same line naming the file `name` as it stands (the name a user
    *  gave), escaped by the same rule. */
   wxString GetChecksumLineFor(int t, const wxString& name, const EntryOptions& options) const;
@@ -170,4 +180,5 @@ class FileEntry {
   HashTexts hashes;
   bool hasStatus;
   EntryError error;
+  int systemError;
 };

@@ -24,9 +24,17 @@ wxString qolFileNameConv::FromBytes(const char* bytes) {
 }
 
 std::string qolFileNameConv::ToBytes(const wxString& text) {
-  // The checksum file codec maps the stand-in characters alike and, unlike
-  // the toolkit's converter, never gives up on a text.
   std::string bytes;
-  if (!text.empty()) qolCodeUtf8().Encode(text, bytes);
+  if (text.empty()) return bytes;
+  // The bytes the system is given for the name: a name read from a
+  // directory comes out as the bytes it was read as, also where the
+  // converter took them for a character that UTF-8 has no more (the old
+  // five-byte form, a value above U+10FFFF).
+  size_t length = 0;
+  const wxCharBuffer converted = Converter().cWC2MB(text.wc_str(), text.length(), &length);
+  if (converted.data() != nullptr && length != wxCONV_FAILED) return std::string(converted.data(), length);
+  // The checksum file codec maps the stand-in characters alike and, unlike
+  // the converter, never gives up on a text.
+  qolCodeUtf8().Encode(text, bytes);
   return bytes;
 }
