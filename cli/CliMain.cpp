@@ -52,7 +52,10 @@ void PrintHelp(const std::vector<std::unique_ptr<CliCommand>>& commands, void (*
       "                       walk and recognition rules); without it the built-in\n"
       "                       defaults hold, whatever the window program's settings\n"
       "  --help               this help\n"
-      "  --version            the version");
+      "  --version            the version\n"
+      "  --                   ends the options: every word after it is a name\n"
+      "\nShort options combine (-rt MD5) when every letter is an option of the\n"
+      "command; any other word that begins with \"-\" is an unknown option.");
 }
 
 // The settings of the command line: the file named with -i, read without

@@ -28,7 +28,9 @@ wxString HashCommand::Usage() const {
          "  vellumix-cli hash ... -o FILE [--charcode NAME] [--lf crlf|cr|lf] [--bom]\n"
          "                        [--absolute] [--backslash]\n"
          "      writes the lines as the checksum file FILE instead (names relative to\n"
-         "      its directory unless --absolute; \"/\" separators unless --backslash)";
+         "      its directory unless --absolute; \"/\" separators unless --backslash);\n"
+         "      FILE is never one of the files hashed, a list without a line is never\n"
+         "      written, and *.sfv gets SFV lines (\"name CRC32\", -t CRC32 only)";
 }
 
 namespace {
