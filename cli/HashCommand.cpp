@@ -61,9 +61,14 @@ struct FileIdentity {
     fullName = file.GetFullPath();
   }
   bool operator==(const FileIdentity& other) const {
+#ifdef __WINDOWS__
+    // The system's status has no file number there: the names decide.
+    return fullName.IsSameAs(other.fullName, false);
+#else
     if (exists || other.exists)
       return exists && other.exists && device == other.device && inode == other.inode;
     return fullName == other.fullName;
+#endif
   }
 
   bool exists = false;
