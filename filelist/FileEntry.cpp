@@ -249,12 +249,10 @@ int FileEntry::Compare(const FileEntry& other, int column, int t, bool natural) 
     case ColumnSizeKb:
       return then(CompareNumbers(size, other.size), byFullName);
     case ColumnHashValue:
-      return then(HashTexts::CompareNoCase(hashes, ShownKind(t), t, other.hashes, other.ShownKind(t), t),
-                  byFullName);
+      return then(HashTexts::CompareNoCase(hashes, ShownKind(t), t, other.hashes, other.ShownKind(t), t), byFullName);
     case ColumnNewHashValue:
-      return then(
-          HashTexts::CompareNoCase(hashes, HashTexts::Computed, t, other.hashes, HashTexts::Computed, t),
-          byFullName);
+      return then(HashTexts::CompareNoCase(hashes, HashTexts::Computed, t, other.hashes, HashTexts::Computed, t),
+                  byFullName);
     case ColumnPreHashValue:
       return then(HashTexts::CompareNoCase(hashes, HashTexts::Expected, t, other.hashes, HashTexts::Expected, t),
                   byFullName);
