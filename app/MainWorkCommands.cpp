@@ -166,7 +166,7 @@ bool MainFrame::ReadChecksumFile(OpenData& record, wxString* error) {
   ResultData result;
   const bool read = reader.Read(view, entries, record, result);
   if (read) summary.SetUnreadLines(record.fileName, reader.GetUnreadCount());
-  if (!read && error != nullptr) *error = reader.GetReadError();
+  if (!read && error != nullptr) *error = reader.GetReadErrorText();
   RememberOpenData(record, false);
   config.AddOpenData(record);
   if (read) {

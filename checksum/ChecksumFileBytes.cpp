@@ -37,30 +37,26 @@ bool ChecksumFileBytes::Reserve(size_t bytes) {
 bool ChecksumFileBytes::ReadFile(const wxString& path, size_t cap) {
   Clear();
   error = 0;
-  tooLarge = false;
   wxLogNull quiet;
   wxFile file;
-  errno = 0;
   if (!file.Open(path, wxFile::read)) {
     error = errno;
     return false;
   }
   if (file.GetKind() != wxFILE_KIND_DISK) return ReadStream(file, cap);
   const wxFileOffset length = file.Length();
-  if (length < 0) {
-    error = errno;
+  if (length < 0 || static_cast<unsigned long long>(length) > cap) {
+    error = length < 0 ? errno : EFBIG;
     return false;
   }
-  if (static_cast<unsigned long long>(length) > cap) {
-    tooLarge = true;
+  if (!Reserve(static_cast<size_t>(length))) {
+    error = ENOMEM;
     return false;
   }
-  if (!Reserve(static_cast<size_t>(length))) return false;
   while (size < static_cast<size_t>(length)) {
-    errno = 0;
     const ssize_t n = file.Read(data + size, std::min(static_cast<size_t>(length) - size, kReadChunk));
     if (n <= 0) {
-      // A file that shrank while it was read ends early without an error.
+      // A file that ends before its length is no read error of the system.
       error = n < 0 ? errno : EIO;
       Clear();
       return false;
@@ -73,7 +69,6 @@ bool ChecksumFileBytes::ReadFile(const wxString& path, size_t cap) {
 bool ChecksumFileBytes::ReadStandardInput(size_t cap) {
   Clear();
   error = 0;
-  tooLarge = false;
   wxLogNull quiet;
   wxFile input(0);
   const bool ok = ReadStream(input, cap);
@@ -88,9 +83,15 @@ bool ChecksumFileBytes::ReadStream(wxFile& file, size_t cap) {
     if (size == capacity) {
       // One byte past the cap tells a stream that is too long.
       const size_t room = std::min(std::max(capacity * 2, kFirstRoom), cap + 1);
-      if (room <= capacity || !Reserve(room)) break;
+      if (room <= capacity) {
+        error = EFBIG;
+        break;
+      }
+      if (!Reserve(room)) {
+        error = ENOMEM;
+        break;
+      }
     }
-    errno = 0;
     const ssize_t n = file.Read(data + size, std::min(capacity - size, kReadChunk));
     if (n == 0) return true;
     if (n < 0) {
@@ -99,7 +100,7 @@ bool ChecksumFileBytes::ReadStream(wxFile& file, size_t cap) {
     }
     size += static_cast<size_t>(n);
     if (size > cap) {
-      tooLarge = true;
+      error = EFBIG;
       break;
     }
   }

@@ -28,11 +28,9 @@ class ChecksumFileBytes {
   /** Reads standard input to its end in the same way. */
   bool ReadStandardInput(size_t cap);
 
-  /** Why the last read failed: the system's error number, or 0 when the
-   *  file held more than the cap (IsTooLarge) or memory ran out. */
+  /** Why the last read failed, as a system error number (errno; EFBIG for
+   *  more than the cap, ENOMEM when memory ran out); 0 after a success. */
   int GetError() const { return error; }
-  /** The last read failed because the file held more than the cap. */
-  bool IsTooLarge() const { return tooLarge; }
 
   const char* Data() const { return data; }
   size_t Size() const { return size; }
@@ -47,5 +45,4 @@ class ChecksumFileBytes {
   size_t size = 0;
   size_t capacity = 0;
   int error = 0;
-  bool tooLarge = false;
 };

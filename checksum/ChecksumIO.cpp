@@ -6,6 +6,7 @@
 #include <wx/thread.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -100,19 +101,12 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   conversionError = false;
   lines.clear();
   lineEntries.clear();
-  readError.clear();
   view.ShowStatus(_("Reading checksum file"));
 
   ChecksumFileBytes file;
   bool ok =
       readStandardInput ? file.ReadStandardInput(maxFileBytes) : file.ReadFile(data.fileName, maxFileBytes);
-  if (!ok) {
-    if (file.IsTooLarge()) {
-      readError = wxString::Format(_("larger than %s bytes"), FormatHelpers::FormatNumber(maxFileBytes));
-    } else if (file.GetError() != 0) {
-      readError = wxSysErrorMsgStr(static_cast<unsigned long>(file.GetError()));
-    }
-  }
+  readError = file.GetError();
   if (ok && file.Size() != 0) {
     const OpenData before = data;
     try {
@@ -120,8 +114,9 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
     } catch (const std::bad_alloc&) {
       ok = false;
     }
+    // What fails once the bytes are in is memory.
+    if (!ok) readError = ENOMEM;
     if (!ok) {
-      readError = _("out of memory");
       data = before;
       missingCount = 0;
       std::vector<Line>().swap(lines);
@@ -180,6 +175,13 @@ CharCodeId ChecksumIO::ChooseCode(const char* bytes, size_t length, OpenData& da
     id = service.GetDefaultCode();
   }
   return id;
+}
+
+wxString ChecksumIO::GetReadErrorText() const {
+  if (readError == 0) return wxString();
+  // More than a read takes is the program's limit, not the system's.
+  if (readError == EFBIG) return wxString::Format(_("larger than %s bytes"), FormatHelpers::FormatNumber(maxFileBytes));
+  return wxSysErrorMsgStr(static_cast<unsigned long>(readError));
 }
 
 int ChecksumIO::FindFirstTagType(const ChecksumByteLines& text) {

@@ -143,6 +143,14 @@ class ChecksumIO {
    *  file written in place; empty otherwise. */
   const wxString& GetKeptCopy() const { return keptCopy; }
 
+  /** Why the last Read could not read the file, as a system error number
+   *  (see ChecksumFileBytes::GetError); 0 when it could, or when what
+   *  failed was no matter of the system. */
+  int GetReadError() const { return readError; }
+  /** The same in words: the system's ("No such file or directory"), or
+   *  "larger than 1,073,741,824 bytes" for a file over the most a read
+   *  takes; empty when the read did not fail. */
+  wxString GetReadErrorText() const;
   /** Named files of the last read whose status could not be read, or
    *  whose name is ambiguous (FileEntry::SetAmbiguousName). */
   int GetMissingCount() const { return missingCount; }
@@ -161,11 +169,6 @@ class ChecksumIO {
   /** The full name of the first entry whose line the last Write could not
    *  encode; empty when every line could be. */
   const wxString& GetUnencodableName() const { return unencodableName; }
-  /** Why the last Read failed, in the system's words ("No such file or
-   *  directory") or ours ("larger than 1,073,741,824 bytes", "out of
-   *  memory"); empty after a read that did not fail or when no reason is
-   *  known. */
-  const wxString& GetReadError() const { return readError; }
   /** The lines of the last read, when kept. */
   const std::vector<Line>& GetLines() const { return lines; }
 
@@ -213,7 +216,7 @@ class ChecksumIO {
   bool plainOrder = false;
   bool refuseUnencodable = false;
   wxString unencodableName;
-  wxString readError;
+  int readError = 0;
   wxString keptCopy;
   bool typeFromTag = false;
   bool readStandardInput = false;

@@ -35,8 +35,23 @@ ChecksumWriter::ChecksumWriter(const OpenData& data, const EntryOptions& options
 
 ChecksumWriter::~ChecksumWriter() = default;
 
-void ChecksumWriter::Add(const FileEntry& entry) {
-  line = entry.GetChecksumLine(hashType, unixPath, absolute, baseDir, options);
+bool ChecksumWriter::IsSfvName(const wxString& name) {
+  if (name.empty() || name[0] == ';') return false;
+  const auto blank = [](wxUniChar c) { return c == ' ' || c == '\t'; };
+  if (blank(name[0]) || blank(name.Last())) return false;
+  return name.find_first_of("\r\n") == wxString::npos;
+}
+
+bool ChecksumWriter::Add(const FileEntry& entry) {
+  if (sfv) {
+    const wxString value =
+        entry.HasNewHash(hashType) ? entry.GetNewHash(hashType) : entry.GetPreHash(hashType);
+    line = entry.GetWrittenName(unixPath, absolute, baseDir);
+    if (value.empty() || !IsSfvName(line)) return false;
+    line << ' ' << value;
+  } else {
+    line = entry.GetChecksumLine(hashType, unixPath, absolute, baseDir, options);
+  }
   line += lineFeed;
   if (!codec->Encode(line, lineBytes) && !conversionError) {
     conversionError = true;
@@ -44,6 +59,7 @@ void ChecksumWriter::Add(const FileEntry& entry) {
   }
   bytes += lineBytes;
   ++lineCount;
+  return true;
 }
 
 bool ChecksumWriter::Commit() {

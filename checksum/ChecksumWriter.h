@@ -32,9 +32,21 @@ class ChecksumWriter {
   ChecksumWriter(const OpenData& data, const EntryOptions& options);
   ~ChecksumWriter();
 
+  /** Writes SFV lines ("name VALUE", which SFV readers split at the last
+   *  blank) instead of the hash-list form: what a file named *.sfv must
+   *  hold to be read back, by this system and by SFV tools. Set before the
+   *  first Add. */
+  void SetSfv(bool sfvLines) { sfv = sfvLines; }
+  /** Whether an SFV line can carry `name` (as written): not when it holds
+   *  a line break, begins with ";" (a comment) or begins or ends with a
+   *  blank or a tab (which readers trim). */
+  static bool IsSfvName(const wxString& name);
+
   /** Adds the line of `entry`. A line the code can't hold is added with
-   *  the replacements of the code (see HadConversionError). */
-  void Add(const FileEntry& entry);
+   *  the replacements of the code (see HadConversionError). False, and
+   *  nothing added, for an SFV line that can't carry the entry's name (see
+   *  IsSfvName) or value. */
+  bool Add(const FileEntry& entry);
   /** Replaces the file with the lines added; false when it could not be
    *  written completely (see GetKeptCopy). */
   bool Commit();
@@ -65,6 +77,7 @@ class ChecksumWriter {
   /** The text and bytes of the line at hand, kept for their capacity. */
   wxString line;
   std::string lineBytes;
+  bool sfv = false;
   size_t lineCount = 0;
   bool conversionError = false;
   wxString unencodableName;

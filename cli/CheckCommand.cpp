@@ -55,14 +55,21 @@ wxString Lines(size_t n) {
   return n == 1 ? wxString("1 line") : FormatHelpers::FormatCount(static_cast<uint32_t>(n)) + " lines";
 }
 
-// "3 (All OK)", "3 (2 errors, 1 line not read)", "0 (4 lines not read)": the
-// summary never ends in ": OK", so a search for verified lines can't take it
-// for one.
-wxString Summary(uint32_t listed, uint32_t problems, size_t unread) {
+// "3 (All OK)", "3 (2 errors, 1 line not read)", "0 (4 lines not read)",
+// "3 (list not read: b.md5)": the summary never ends in ": OK", so a search
+// for verified lines can't take it for one, and it says "All OK" only when
+// every list named was read and every line of them verified.
+wxString Summary(uint32_t listed, uint32_t problems, size_t unread,
+                 const std::vector<wxString>& listsNotRead) {
   wxString notes;
   if (problems == 1) notes = "1 error";
   if (problems > 1) notes = FormatHelpers::FormatCount(problems) + " errors";
   if (unread > 0) notes += (notes.empty() ? "" : ", ") + Lines(unread) + " not read";
+  if (!listsNotRead.empty()) {
+    notes +=
+        (notes.empty() ? "" : ", ") + wxString(listsNotRead.size() == 1 ? "list" : "lists") + " not read: ";
+    for (size_t k = 0; k < listsNotRead.size(); ++k) notes += (k > 0 ? ", " : "") + listsNotRead[k];
+  }
   if (notes.empty() && listed > 0) notes = "All OK";
   const wxString count = FormatHelpers::FormatCount(listed);
   return notes.empty() ? count : count + " (" + notes + ")";
@@ -100,6 +107,9 @@ int CheckCommand::Run(CliArgs& args) {
   uint32_t listed = 0;
   uint32_t problems = 0;
   size_t unread = 0;
+  // The lists that gave nothing to verify: not read, of no known type, or
+  // without a checksum line.
+  std::vector<wxString> listsNotRead;
   for (const wxString& file : files) {
     const int t = type >= 0 ? type : ChecksumRecognizer::TypeFromName(file, MainConfig::Get().checksumInfos);
     OpenData data;
@@ -120,33 +130,37 @@ int CheckCommand::Run(CliArgs& args) {
     io.SetReadStandardInput(file == "-");
     ResultData read;
     if (!io.Read(silent, entries, data, read)) {
-      Err(file + ": File read error");
+      const int reason = io.GetReadError();
+      Error(file + ": File read error" + (reason != 0 ? ": " + Reason(reason) : wxString()));
+      listsNotRead.push_back(file);
       badCall = true;
       continue;
     }
     if (!HashMgr::IsValid(data.hashType, true)) {
       CallError("neither the name of '" + file + "' nor a tag line of it tells a hash type; name one with -t",
                 "vellumix-cli types");
+      listsNotRead.push_back(file);
       badCall = true;
       continue;
     }
     const int fileType = data.hashType;
-    if (io.HadConversionError() && !status) Err(file + ": " + ChecksumIO::GetConversionErrorMessage());
+    if (io.HadConversionError() && !status) Error(file + ": " + ChecksumIO::GetConversionErrorMessage());
     if (io.GetUnreadCount() > 0) {
       unread += io.GetUnreadCount();
       exitCode = Failed;
       if (!status) {
         const std::vector<size_t>& numbers = io.GetUnreadLineNumbers();
         for (size_t k = 0; k < numbers.size() && k < kUnreadLinesNamed; ++k)
-          Err(file + ":" + std::to_string(numbers[k]) + ": not a checksum line");
+          Error(file + ":" + std::to_string(numbers[k]) + ": not a checksum line");
         const size_t more = io.GetUnreadCount() - std::min(io.GetUnreadCount(), kUnreadLinesNamed);
         if (more > 0)
-          Err(file + ": " + FormatHelpers::FormatCount(static_cast<uint32_t>(more)) +
-              (more == 1 ? " more line" : " more lines") + " not read");
+          Error(file + ": " + FormatHelpers::FormatCount(static_cast<uint32_t>(more)) +
+                (more == 1 ? " more line" : " more lines") + " not read");
       }
     }
     if (io.GetParsedCount() == 0) {
-      Err(file + ": no checksum line found");
+      Error(file + ": no checksum line found");
+      listsNotRead.push_back(file);
       exitCode = Failed;
       continue;
     }
@@ -180,9 +194,10 @@ int CheckCommand::Run(CliArgs& args) {
         // the first line's value.
         const ChecksumIO::Line& line = lines[printed];
         const FileEntry& entry = *line.entry;
-        const wxString result = entry.HasError() || !line.value.empty()
-                                    ? entry.GetStatusText(fileType, line.value, line.size)
-                                    : wxString("no expected value");
+        // A file that can't be read says why, in the system's words.
+        const wxString result = entry.HasError() ? WithReason(entry.GetErrorText(), entry.GetSystemError())
+                                : !line.value.empty() ? entry.GetStatusText(fileType, line.value, line.size)
+                                                      : wxString("no expected value");
         ++listed;
         const bool ok = result == "OK";
         if (!ok) ++problems;
@@ -194,6 +209,7 @@ int CheckCommand::Run(CliArgs& args) {
 
   const int64_t seconds = (wxDateTime::UNow() - start).GetSeconds().GetValue();
   if (!status)
-    Out(Summary(listed, problems, unread) + "  Time:" + FormatHelpers::FormatSeconds(seconds, false));
+    Out(Summary(listed, problems, unread, listsNotRead) +
+        "  Time:" + FormatHelpers::FormatSeconds(seconds, false));
   return badCall ? BadCall : exitCode;
 }

@@ -8,4 +8,5 @@ class CheckCommand : public CliCommand {
   wxString Name() const override { return "check"; }
   wxString Usage() const override;
   int Run(CliArgs& args) override;
+  wxString ShortValued() const override { return "tj"; }
 };

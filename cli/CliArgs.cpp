@@ -1,25 +1,36 @@
 #include "cli/CliArgs.h"
 
-#include <cstring>
-
 namespace {
+// Whether `word` is a bundle of the command's short options: every letter
+// up to the first one that takes a value is one of them.
+bool IsBundle(const wxString& word, const wxString& switches, const wxString& valued) {
+  for (size_t k = 1; k < word.length(); ++k) {
+    if (valued.Find(word[k]) != wxNOT_FOUND) return true;
+    if (switches.Find(word[k]) == wxNOT_FOUND) return false;
+  }
+  return true;
+}
+
 // Splits every combined short option word before "--" into single options:
 // "-rt" gives "-r", "-t"; at a letter that takes a value the rest of the
-// word is that value ("-j4" gives "-j", "4").
-std::vector<wxString> SplitShortOptions(const std::vector<wxString>& words) {
+// word is that value ("-j4" gives "-j", "4"). A word with a letter the
+// command doesn't know stays whole.
+std::vector<wxString> SplitShortOptions(const std::vector<wxString>& words, const wxString& switches,
+                                        const wxString& valued) {
   std::vector<wxString> split;
   split.reserve(words.size());
   bool operands = false;
   for (const wxString& word : words) {
     if (word == "--") operands = true;
-    if (operands || word.length() <= 2 || word[0] != '-' || word[1] == '-') {
+    if (operands || word.length() <= 2 || word[0] != '-' || word[1] == '-' ||
+        !IsBundle(word, switches, valued)) {
       split.push_back(word);
       continue;
     }
     for (size_t k = 1; k < word.length(); ++k) {
       const wxUniChar letter = word[k];
       split.push_back(wxString("-") + letter);
-      if (letter.IsAscii() && std::strchr(CliArgs::kValueShortOptions, static_cast<char>(letter)) != nullptr) {
+      if (valued.Find(letter) != wxNOT_FOUND) {
         if (k + 1 < word.length()) split.push_back(word.Mid(k + 1));
         break;
       }
@@ -29,8 +40,8 @@ std::vector<wxString> SplitShortOptions(const std::vector<wxString>& words) {
 }
 }  // namespace
 
-CliArgs::CliArgs(std::vector<wxString> arguments)
-    : args(SplitShortOptions(arguments)), operandsFrom(args.size()) {
+CliArgs::CliArgs(std::vector<wxString> arguments, const wxString& switches, const wxString& valued)
+    : args(SplitShortOptions(arguments, switches, valued)), operandsFrom(args.size()) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--") {
       operandsFrom = i;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <wx/string.h>
+
+#include <vector>
 
 /**
  * The arguments of one subcommand: options are taken out by name, what is
@@ -11,14 +11,16 @@
  *
  * Short options combine as usual: "-rt MD5" is "-r -t MD5", and a short
  * option that takes a value takes the rest of its word ("-j4", "-tMD5").
+ * A word is split so only when every letter of it, up to the one that
+ * takes a value, is an option of the command: "-hash.md5" is not "-h" and
+ * more, it stays one word and is an unknown option (a name that begins
+ * with "-" goes after "--").
  */
 class CliArgs {
  public:
-  explicit CliArgs(std::vector<wxString> args);
-
-  /** The short options that take a value, whichever command they belong
-   *  to: a combined word is split by them. */
-  static constexpr const char* kValueShortOptions = "ijot";
+  /** `switches`: the command's short options without a value ("rh");
+   *  `valued`: those that take one ("oti"). */
+  CliArgs(std::vector<wxString> args, const wxString& switches, const wxString& valued);
 
   /** Removes every occurrence of a switch; true when there was one. */
   bool TakeSwitch(const wxString& shortName, const wxString& longName);

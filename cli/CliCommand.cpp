@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 
 #include <cstdio>
+#include <system_error>
 
 #include "cli/CliArgs.h"
 #include "cli/CliOptions.h"
@@ -20,8 +21,20 @@ void CliCommand::Err(const wxString& line) {
   std::fputc('\n', stderr);
 }
 
+void CliCommand::Error(const wxString& message) {
+  Err("vellumix-cli: " + message);
+}
+
+wxString CliCommand::Reason(int error) {
+  return wxString(std::generic_category().message(error));
+}
+
+wxString CliCommand::WithReason(const wxString& text, int error) {
+  return error != 0 ? text + " (" + Reason(error) + ")" : text;
+}
+
 int CliCommand::CallError(const wxString& message, const wxString& see) {
-  Err("vellumix-cli: " + message + " (see '" + see + "')");
+  Error(message + " (see '" + see + "')");
   return BadCall;
 }
 

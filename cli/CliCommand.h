@@ -14,6 +14,10 @@ class CliCommand {
   /** The usage lines of the subcommand, for --help. */
   virtual wxString Usage() const = 0;
   virtual int Run(CliArgs& args) = 0;
+  /** The command's short options without a value and with one (see
+   *  CliArgs); "-h" and "-i FILE" are every command's. */
+  virtual wxString ShortSwitches() const { return wxString(); }
+  virtual wxString ShortValued() const { return wxString(); }
 
   /** Exit codes shared by every subcommand. */
   enum ExitCode { Ok = 0, Failed = 1, BadCall = 2 };
@@ -24,6 +28,15 @@ class CliCommand {
    *  aren't UTF-8 come out as they are. */
   static void Out(const wxString& line);
   static void Err(const wxString& line);
+  /** A problem in one line on standard error, after the program's name as
+   *  every message of the program begins ("vellumix-cli: x: ..."). */
+  static void Error(const wxString& message);
+  /** `text` with the system's words for the error number `error` in
+   *  parentheses ("NG: can't open (No such file or directory)"); `text`
+   *  alone for 0. */
+  static wxString WithReason(const wxString& text, int error);
+  /** The system's words for an error number ("Permission denied"). */
+  static wxString Reason(int error);
   /** Reports a wrong call in one line with a pointer to the help; returns
    *  BadCall. */
   static int CallError(const wxString& message, const wxString& see = "vellumix-cli --help");

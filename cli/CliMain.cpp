@@ -1,18 +1,21 @@
 // vellumix-cli: the command-line companion. It shares the core with the
 // window program: the same engines, the same one-file computation.
+#include <langinfo.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <langinfo.h>
 #include <memory>
 #include <vector>
 
-#include <wx/init.h>
-#include <wx/log.h>
-
-#include "cli/CliArgs.h"
 #include "cli/CheckCommand.h"
+#include "cli/CliArgs.h"
 #include "cli/CliCommand.h"
 #include "cli/HashCommand.h"
 #include "cli/SelfTestCommand.h"
@@ -23,10 +26,6 @@
 #include "qol/qolSystemConfig.h"
 #include "settings/MainConfig.h"
 #include "settings/SettingsSession.h"
-
-#include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/stdpaths.h>
 
 namespace {
 const char kVersion[] = VELLUMIX_VERSION;
@@ -53,22 +52,16 @@ void PrintHelp(const std::vector<std::unique_ptr<CliCommand>>& commands, void (*
       "                       walk and recognition rules); without it the built-in\n"
       "                       defaults hold, whatever the window program's settings\n"
       "  --help               this help\n"
-      "  --version            the version");
+      "  --version            the version\n"
+      "  --                   ends the options: every word after it is a name\n"
+      "\nShort options combine (-rt MD5) when every letter is an option of the\n"
+      "command; any other word that begins with \"-\" is an unknown option.");
 }
 
 // The settings of the command line: the file named with -i, read without
-// creating or changing anything, or else the built-in defaults. Takes the
-// option out of `args` wherever it stands; false after reporting a problem.
-bool LoadSettings(std::vector<wxString>& args, const char* exePath) {
-  CliArgs all(args);
-  wxString file;
-  bool missing = false;
-  const bool named = all.TakeValue("i", "initial", &file, &missing);
-  if (missing) {
-    CliCommand::CallError("-i needs a settings file");
-    return false;
-  }
-  args = all.Remaining();
+// creating or changing anything, or else the built-in defaults. False after
+// reporting a problem.
+bool LoadSettings(const wxString& file, bool named, const char* exePath) {
   qolSystemConfig::Get().Init("vellumix", wxString(exePath));
   MainConfig::Get().SetDefaults();
   if (!named) return true;
@@ -100,9 +93,22 @@ bool LoadSettings(std::vector<wxString>& args, const char* exePath) {
   }
   // What the window would show in a box goes to standard error.
   if (result == MainConfig::LoadResult::Initialized) {
-    CliCommand::Err(SettingsSession::GetInitializedMessage());
+    CliCommand::Error(SettingsSession::GetInitializedMessage());
   }
   return true;
+}
+
+// Takes "-i FILE" (or "--initial FILE") out of `args` into `file`; false
+// after reporting one without its file.
+bool TakeSettingsFile(CliArgs& args, wxString* file, bool* named) {
+  bool missing = false;
+  wxString taken;
+  if (args.TakeValue("i", "initial", &taken, &missing)) {
+    *file = taken;
+    *named = true;
+  }
+  if (missing) CliCommand::CallError("-i needs a settings file");
+  return !missing;
 }
 
 // File names and texts are taken as UTF-8 when the locale names no charset
@@ -136,32 +142,60 @@ int Run(int argc, char** argv) {
   std::vector<wxString> args;
   for (int i = 1; i < argc; ++i) args.push_back(qolFileNameConv::FromBytes(argv[i]));
   const auto commands = MakeCommands();
-  if (!LoadSettings(args, argv[0])) return CliCommand::BadCall;
-  if (args.empty()) {
-    PrintHelp(commands, CliCommand::Err);
-    return CliCommand::BadCall;
+
+  // The options before the command: the settings file, the help and the
+  // version. The first other word is the command.
+  size_t k = 0;
+  std::vector<wxString> leading;
+  for (; k < args.size() && args[k].length() > 1 && args[k][0] == '-' && args[k] != "--"; ++k) {
+    leading.push_back(args[k]);
+    if ((args[k] == "-i" || args[k] == "--initial") && k + 1 < args.size()) leading.push_back(args[++k]);
   }
-  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+  CliArgs global(leading, "h", "i");
+  wxString settingsFile;
+  bool named = false;
+  if (!TakeSettingsFile(global, &settingsFile, &named)) return CliCommand::BadCall;
+  bool help = global.TakeSwitch("h", "help");
+  const bool version = global.TakeSwitch("", "version");
+  const wxString unknown = global.FirstUnknownOption();
+  if (!unknown.empty()) return CliCommand::CallError("unknown option '" + unknown + "'");
+
+  CliCommand* command = nullptr;
+  std::unique_ptr<CliArgs> commandArgs;
+  if (!help && !version && k < args.size()) {
+    const wxString name = args[k];
+    for (const auto& candidate : commands) {
+      if (candidate->Name() == name) command = candidate.get();
+    }
+    if (name == "help") {
+      help = true;
+    } else if (command == nullptr) {
+      return CliCommand::CallError("unknown command '" + name + "'");
+    } else {
+      // The settings file may follow the command as well.
+      commandArgs = std::make_unique<CliArgs>(std::vector<wxString>(args.begin() + k + 1, args.end()),
+                                              command->ShortSwitches() + "h", command->ShortValued() + "i");
+      if (!TakeSettingsFile(*commandArgs, &settingsFile, &named)) return CliCommand::BadCall;
+    }
+  }
+  if (!LoadSettings(settingsFile, named, argv[0])) return CliCommand::BadCall;
+  if (help) {
     PrintHelp(commands, CliCommand::Out);
     return CliCommand::Ok;
   }
-  if (args[0] == "--version") {
+  if (version) {
     CliCommand::Out(wxString("vellumix-cli ") + kVersion);
     return CliCommand::Ok;
   }
-  const wxString name = args[0];
-  args.erase(args.begin());
-  for (const auto& command : commands) {
-    if (command->Name() != name) continue;
-    CliArgs commandArgs(args);
-    if (commandArgs.TakeSwitch("h", "help")) {
-      CliCommand::Out("Usage:\n" + command->Usage());
-      return CliCommand::Ok;
-    }
-    return command->Run(commandArgs);
+  if (command == nullptr) {
+    PrintHelp(commands, CliCommand::Err);
+    return CliCommand::BadCall;
   }
-  if (name.StartsWith("-")) return CliCommand::CallError("unknown option '" + name + "'");
-  return CliCommand::CallError("unknown command '" + name + "'");
+  if (commandArgs->TakeSwitch("h", "help")) {
+    CliCommand::Out("Usage:\n" + command->Usage());
+    return CliCommand::Ok;
+  }
+  return command->Run(*commandArgs);
 }
 }  // namespace
 

@@ -8,4 +8,6 @@ class HashCommand : public CliCommand {
   wxString Name() const override { return "hash"; }
   wxString Usage() const override;
   int Run(CliArgs& args) override;
+  wxString ShortSwitches() const override { return "r"; }
+  wxString ShortValued() const override { return "ot"; }
 };

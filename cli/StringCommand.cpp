@@ -23,7 +23,7 @@ int StringCommand::Run(CliArgs& args) {
   if (operands.size() != 1) return CallError("string takes exactly one TEXT");
 
   const StringDigest digest(operands[0], code, type, MainConfig::Get().GetHashFormat());
-  if (!digest.IsConverted()) Err(ChecksumIO::GetConversionErrorMessage());
+  if (!digest.IsConverted()) Error(ChecksumIO::GetConversionErrorMessage());
   Out("String Length: " + digest.GetLengthText());
   Out("Hexadecimal Dump: " + digest.GetDump());
   Out("Hash Value: " + digest.GetValue());

@@ -8,4 +8,5 @@ class StringCommand : public CliCommand {
   wxString Name() const override { return "string"; }
   wxString Usage() const override;
   int Run(CliArgs& args) override;
+  wxString ShortValued() const override { return "t"; }
 };

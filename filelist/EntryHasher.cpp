@@ -3,8 +3,12 @@
 #include <wx/file.h>
 #include <wx/log.h>
 
+#include <cerrno>
+
 #ifdef __UNIX__
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "filelist/FileEntry.h"
@@ -58,9 +62,15 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* pro
   // two errors it is. A stale error of an earlier run goes either way.
   wxFile file;
   bool opened;
-  {
+  int openError = 0;
+  if (regularOnly) {
+    const Result result = OpenRegularFile(entry, file);
+    if (result != Result::Computed) return result;
+    opened = true;
+  } else {
     wxLogNull quiet;
     opened = entry.HasFullName() && file.Open(entry.GetFullName(), wxFile::read);
+    if (!opened) openError = errno;
   }
   OpenFileStatus status;
   const bool statFromFile = opened && StatOpenFile(file, &status);
@@ -69,11 +79,53 @@ EntryHasher::Result EntryHasher::Compute(FileEntry& entry, FileHashProgress* pro
   } else {
     if (!entry.RefreshFileStatus()) return Result::StatusError;
     if (!opened) {
-      entry.SetError(EntryError::CantOpen);
+      entry.SetError(EntryError::CantOpen, openError);
       return Result::FileError;
     }
   }
   return Hash(entry, file, status.sizeEndsData ? status.size : FileHasher::kUnknownSize, progress);
+}
+
+EntryHasher::Result EntryHasher::OpenRegularFile(FileEntry& entry, wxFile& file) {
+#ifdef __UNIX__
+  const wxCharBuffer name = entry.HasFullName() ? entry.GetFullName().fn_str() : wxCharBuffer();
+  struct stat st;
+  if (name.data() == nullptr || stat(name.data(), &st) != 0) {
+    const int reason = name.data() != nullptr ? errno : 0;
+    entry.ClearFileStatus();
+    entry.SetError(EntryError::CantGetStatus, reason);
+    return Result::StatusError;
+  }
+  // A device is not even opened: opening one may do something by itself.
+  if (!S_ISREG(st.st_mode)) {
+    entry.SetError(EntryError::CantOpen);
+    return Result::NotRegular;
+  }
+  // The name may change between the look and the open: what is opened is
+  // looked at again. Without waiting, so that a FIFO put there meanwhile
+  // can't hold the open until someone writes to it.
+  const int fd = open(name.data(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    entry.SetError(EntryError::CantOpen, errno);
+    return Result::FileError;
+  }
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    entry.SetError(EntryError::CantOpen);
+    return Result::NotRegular;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  file.Attach(fd);
+  return Result::Computed;
+#else
+  wxLogNull quiet;
+  if (entry.HasFullName() && file.Open(entry.GetFullName(), wxFile::read)) return Result::Computed;
+  const int reason = errno;
+  if (!entry.RefreshFileStatus()) return Result::StatusError;
+  entry.SetError(EntryError::CantOpen, reason);
+  return Result::FileError;
+#endif
 }
 
 EntryHasher::Result EntryHasher::Compute(FileEntry& entry, wxFile& file, FileHashProgress* progress) {
@@ -96,8 +148,8 @@ EntryHasher::Result EntryHasher::Hash(FileEntry& entry, wxFile& file, uint64_t k
     case FileHasher::Outcome::Stopped:
       return Result::Stopped;
     default:
-      entry.SetError(outcome == FileHasher::Outcome::ReadError ? EntryError::ReadError
-                                                               : EntryError::CantOpen);
+      entry.SetError(outcome == FileHasher::Outcome::ReadError ? EntryError::ReadError : EntryError::CantOpen,
+                     hasher.GetSystemError());
       return Result::FileError;
   }
 }

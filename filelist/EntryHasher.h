@@ -28,6 +28,9 @@ class EntryHasher {
     FileError,
     /** The progress asked to stop; the entry's value is unchanged. */
     Stopped,
+    /** With SetRegularFilesOnly: the name no longer leads to a regular
+     *  file; nothing was read, the error is CantOpen. */
+    NotRegular,
   };
 
   /** For a real type; `IsValid` is false otherwise. */
@@ -50,8 +53,18 @@ class EntryHasher {
   /** The letter case and cksum form of the values (the built-in defaults
    *  until it is set). */
   void SetFormat(const HashFormat& format);
+  /** For names a walk found as regular files: a name that has become
+   *  anything else meanwhile (a link to a device or a FIFO, which could be
+   *  read forever or never give an end) is reported as NotRegular without
+   *  being read, or opened where the status can tell it first. Off (the
+   *  default), a name is read whatever it leads to, as a name the user
+   *  gave may lead to a pipe on purpose. */
+  void SetRegularFilesOnly(bool only) { regularOnly = only; }
 
  private:
+  /** Opens the entry's file as SetRegularFilesOnly asks; Computed when it
+   *  is open. */
+  Result OpenRegularFile(FileEntry& entry, wxFile& file);
   /** Hashes the open file into the entry's value or error text. */
   Result Hash(FileEntry& entry, wxFile& file, uint64_t knownSize, FileHashProgress* progress);
 
@@ -59,4 +72,5 @@ class EntryHasher {
   std::unique_ptr<HashBase> engine;
   FileHasher hasher;
   bool alwaysBinary = false;
+  bool regularOnly = false;
 };

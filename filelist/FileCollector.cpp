@@ -346,13 +346,16 @@ bool FileCollector::Collect(const std::vector<wxString>& names) {
     const qolFileName file(name);
     const fs::path path = ToPath(name);
     bool go;
+    const bool rules = settings.rulesForGivenNames;
     if (IsRegularFile(path)) {
       const wxString base = file.GetFullName();
-      go = settings.ignoreHiddenFile && IsHiddenName(base) ? CheckProgress(false) : AddFound(name, base);
+      go = rules && settings.ignoreHiddenFile && IsHiddenName(base) ? CheckProgress(false)
+                                                                    : AddFound(name, base, true);
     } else if (IsDirectory(path)) {
       // The root has no name and so is never hidden.
-      go = settings.ignoreHiddenDir && IsHiddenName(file.GetFullName()) ? CheckProgress(false)
-                                                                        : Walker(*this, name).Walk(0);
+      go = rules && settings.ignoreHiddenDir && IsHiddenName(file.GetFullName())
+               ? CheckProgress(false)
+               : Walker(*this, name).Walk(0);
     } else {
       // Missing, a link leading nowhere, or neither a file nor a directory
       // (a FIFO, a device): nothing to add, but the caller hears of it.
@@ -369,12 +372,12 @@ bool FileCollector::Collect(const std::vector<wxString>& names) {
   return true;
 }
 
-bool FileCollector::AddFound(const wxString& fullName, const wxString& name) {
+bool FileCollector::AddFound(const wxString& fullName, const wxString& name, bool given) {
   if (foundDue) {
     foundDue = false;
     Show(wxString::Format(_("Found %d files"), static_cast<int>(found.size())));
   }
-  if (!IsIgnored(name)) {
+  if ((given && !settings.rulesForGivenNames) || !IsIgnored(name)) {
     found.push_back(fullName);
     progress.files.store(found.size(), std::memory_order_relaxed);
   }

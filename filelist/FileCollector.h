@@ -64,6 +64,11 @@ class FileCollector {
     int progressInterval = 250;
     /** New entries wait to be computed ("AutoStartCompute"). */
     bool autoStartCompute = false;
+    /** The hidden-file and ignore rules hold for the names given to Collect
+     *  as for what the walks find (the window's rule). Off, a given name is
+     *  taken as given: the rules are for what a walk finds, never for a
+     *  name the user typed (the command line). */
+    bool rulesForGivenNames = true;
   };
 
   /** A name the collection could not take (its full name), and why. */
@@ -150,7 +155,9 @@ class FileCollector {
  private:
   struct Walker;
 
-  bool AddFound(const wxString& fullName, const wxString& name);
+  /** `given`: a name given to Collect, which the ignore rule passes over
+   *  unless rulesForGivenNames. */
+  bool AddFound(const wxString& fullName, const wxString& name, bool given = false);
   bool IsIgnored(const wxString& name) const;
   bool Merge(std::vector<wxString>& listed);
   /** The progress of item i of n: a status text and percentage at every

@@ -4,6 +4,8 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
+#include <cerrno>
+
 #include "filelist/FileNameOrder.h"
 #include "filelist/FormatHelpers.h"
 #include "filelist/StoredText.h"
@@ -66,6 +68,7 @@ void FileEntry::Reset() {
   hasStatus = false;
   error = EntryError::None;
   ambiguousName.reset();
+  systemError = 0;
 }
 
 bool FileEntry::SetFileName(const wxString& text, const wxString& baseDir) {
@@ -111,13 +114,16 @@ void FileEntry::ClearFileStatus() {
   size = 0;
   hasStatus = false;
   error = EntryError::None;
+  systemError = 0;
 }
 
 bool FileEntry::RefreshFileStatus() {
   wxStructStat st;
-  if (!HasFullName() || wxStat(GetFullName(), &st) != 0) {
+  const bool found = HasFullName() && wxStat(GetFullName(), &st) == 0;
+  const int reason = HasFullName() ? errno : 0;
+  if (!found) {
     ClearFileStatus();
-    error = EntryError::CantGetStatus;
+    SetError(EntryError::CantGetStatus, reason);
     return false;
   }
   SetFileStatus(static_cast<uint64_t>(st.st_size), static_cast<time_t>(st.st_mtime));
@@ -126,6 +132,7 @@ bool FileEntry::RefreshFileStatus() {
 
 void FileEntry::SetFileStatus(uint64_t fileSize, time_t modified) {
   error = EntryError::None;
+  systemError = 0;
   size = fileSize;
   modifiedTime = static_cast<int64_t>(modified);
   hasStatus = true;
@@ -136,6 +143,7 @@ void FileEntry::CopyFileStatus(const FileEntry& other) {
   size = other.size;
   hasStatus = other.hasStatus;
   error = other.error;
+  systemError = other.systemError;
   ambiguousName = other.ambiguousName;
 }
 
@@ -353,14 +361,22 @@ wxString FileEntry::MakeRelativeName(const wxString& fullName, const wxString& b
 wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir,
                                     const EntryOptions& options) const {
   if (!HashMgr::IsValid(t, true)) return wxString();
+  bool escaped = false;
+  const wxString name = GetWrittenName(unixPath, absolute, baseDir, &escaped);
+  return FormatChecksumLine(t, name, escaped, options);
+}
+
+wxString FileEntry::GetWrittenName(bool unixPath, bool absolute, const wxString& baseDir,
+                                   bool* escaped) const {
   const wxString fullName = GetFullName();
   wxString name = absolute ? fullName : MakeRelativeName(fullName, baseDir);
   // Where "/" is the only separator, a "\" is a character of the name: it
   // is never turned into "/", and it asks for the escaped form, as a line
   // feed or carriage return does.
   const bool backslashIsChar = qolFileName::GetSeparator() == wxT('/');
-  const bool escaped = qolNameEscape::Needs(name, backslashIsChar);
-  if (escaped || unixPath) {
+  const bool needsEscape = qolNameEscape::Needs(name, backslashIsChar);
+  if (escaped != nullptr) *escaped = needsEscape;
+  if (needsEscape || unixPath) {
     // Every "\" of an escaped line is a character, so it separates with "/".
     if (!backslashIsChar) name = qolFileName::ConvertSeparators(name, '/');
   } else if (backslashIsChar && qolFileName::KindOf(name) != qolFileName::Url) {
@@ -368,7 +384,7 @@ wxString FileEntry::GetChecksumLine(int t, bool unixPath, bool absolute, const w
     // for a reader that separates with "\\" (URLs keep their "/").
     name = qolFileName::ConvertSeparators(name, '\\');
   }
-  return FormatChecksumLine(t, name, escaped, options);
+  return name;
 }
 
 wxString FileEntry::GetChecksumLineFor(int t, const wxString& name, const EntryOptions& options) const {

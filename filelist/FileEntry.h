@@ -93,7 +93,13 @@ class FileEntry {
    *  of the file's status or computation. */
   EntryError GetError() const { return ambiguousName ? EntryError::AmbiguousName : error; }
   bool HasError() const { return GetError() != EntryError::None; }
-  void SetError(EntryError e) { error = e; }
+  void SetError(EntryError e, int reason = 0) {
+    error = e;
+    systemError = reason;
+  }
+  /** The system's error number behind the error (errno), for a message
+   *  that gives the system's reason; 0 when there is none to give. */
+  int GetSystemError() const { return systemError; }
   /** The translated text of the error; empty without one. */
   wxString GetErrorText() const;
   static wxString GetErrorText(EntryError e);
@@ -163,6 +169,10 @@ class FileEntry {
    *  qolNameEscape), separated with "/". */
   wxString GetChecksumLine(int t, bool unixPath, bool absolute, const wxString& baseDir,
                            const EntryOptions& options) const;
+  /** The name GetChecksumLine writes, before any escaping; `escaped` (when
+   *  given) tells whether the line takes the escaped form. */
+  wxString GetWrittenName(bool unixPath, bool absolute, const wxString& baseDir,
+                          bool* escaped = nullptr) const;
   /** The same line naming the file `name` as it stands (the name a user
    *  gave), escaped by the same rule. */
   wxString GetChecksumLineFor(int t, const wxString& name, const EntryOptions& options) const;
@@ -196,4 +206,5 @@ class FileEntry {
    *  StoredText; none for a name that is not. Shared between copies: it
    *  never changes. */
   std::shared_ptr<const std::string> ambiguousName;
+  int systemError;
 };

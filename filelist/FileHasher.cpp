@@ -1,5 +1,6 @@
 #include "filelist/FileHasher.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <wx/file.h>
@@ -52,7 +53,10 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, const wxString& path, 
   {
     // A missing or unreadable file is an outcome, not a logged error.
     wxLogNull quiet;
-    if (!file.Open(path, wxFile::read)) return Outcome::CantOpen;
+    if (!file.Open(path, wxFile::read)) {
+      systemError = errno;
+      return Outcome::CantOpen;
+    }
   }
   return Compute(engine, file, binaryMode, value, progress);
 }
@@ -61,6 +65,7 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
                                         std::string* value, FileHashProgress* progress, uint64_t knownSize) {
   engine.Init();
   bytesRead = 0;
+  systemError = 0;
   Feeder feeder(engine);
   bool pendingCr = false;  // text mode: a CR at the end of the previous read
   bool ended = false;      // text mode: 0x1A reached
@@ -69,7 +74,10 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
   while (!ended) {
     if (progress != nullptr && !progress->Continue()) return Outcome::Stopped;
     const ssize_t got = file.Read(chunk.data(), chunk.size());
-    if (got == wxInvalidOffset) return Outcome::ReadError;
+    if (got == wxInvalidOffset) {
+      systemError = errno;
+      return Outcome::ReadError;
+    }
     if (got == 0) break;
     bytesRead += static_cast<uint64_t>(got);
     if (progress != nullptr) progress->BytesRead(static_cast<uint64_t>(got));

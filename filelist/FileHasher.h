@@ -52,6 +52,9 @@ class FileHasher {
 
   /** The bytes read from the file by the last computation. */
   uint64_t GetBytesRead() const { return bytesRead; }
+  /** The system's error number of the last computation's failed open or
+   *  read; 0 after any other outcome. */
+  int GetSystemError() const { return systemError; }
 
  private:
   class Feeder;
@@ -59,4 +62,5 @@ class FileHasher {
   std::vector<uint8_t> chunk;
   std::vector<uint8_t> textChunk;
   uint64_t bytesRead = 0;
+  int systemError = 0;
 };

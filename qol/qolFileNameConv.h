@@ -28,7 +28,8 @@ class qolFileNameConv {
 
   /** A name or argument given as bytes, e.g. an element of argv. */
   static wxString FromBytes(const char* bytes);
-  /** The bytes of a text: UTF-8 with the stand-in characters written as
-   *  their bytes (for names printed on the command line). */
+  /** The bytes of a text as the converter gives them to the system: UTF-8
+   *  with the stand-in characters written as their bytes (for names printed
+   *  on the command line, which name the file they were read from). */
   static std::string ToBytes(const wxString& text);
 };

@@ -43,7 +43,7 @@ TEST_F(CliByteNamesTest, HashPrintsTheNameAsItsBytes) {
   EXPECT_EQ(err, "");
   // A name in an error message comes out as its bytes too.
   EXPECT_EQ(Run("hash 'gon\xe9.bin'", &ours, &err), 1);
-  EXPECT_EQ(err, "gon\xe9.bin: NG: can't open\n");
+  EXPECT_EQ(err, "vellumix-cli: gon\xe9.bin: NG: can't open (No such file or directory)\n");
 }
 
 TEST_F(CliByteNamesTest, WalkListsLatin1FilesAndDirectories) {
@@ -133,7 +133,7 @@ TEST_F(CliByteNamesTest, StringWritesQuestionMarksForWhatTheCodeCantHold) {
   std::string out, err;
   EXPECT_EQ(Run("string --charcode Shift_JIS '\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80'", &out, &err), 1);
   EXPECT_NE(out.find("Hexadecimal Dump: 3f 3f 3f\n"), std::string::npos) << out;
-  EXPECT_EQ(err, "There was a character which was not able to do the code conversion\n");
+  EXPECT_EQ(err, "vellumix-cli: There was a character which was not able to do the code conversion\n");
   ASSERT_EQ(Run("string --charcode Shift_JIS 'a\xe3\x81\x82'", &out, &err), 0) << err;
   EXPECT_NE(out.find("Hexadecimal Dump: 61 82 a0\n"), std::string::npos) << out;
 }

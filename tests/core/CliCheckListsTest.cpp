@@ -158,8 +158,8 @@ TEST_F(CliCheckListsTest, LinesNotReadAreNamed) {
   EXPECT_EQ(Run("check MD5SUMS", &out, &err), 1);
   std::string named;
   for (int line = 4; line < 14; ++line)
-    named += "MD5SUMS:" + std::to_string(line) + ": not a checksum line\n";
-  EXPECT_EQ(err, named + "MD5SUMS: 3 more lines not read\n");
+    named += "vellumix-cli: MD5SUMS:" + std::to_string(line) + ": not a checksum line\n";
+  EXPECT_EQ(err, named + "vellumix-cli: MD5SUMS: 3 more lines not read\n");
   EXPECT_EQ(out.substr(0, out.find("Time:")),
             "a.txt: OK\nb.txt: NG: hash value is different\n2 (1 error, 13 lines not read)  ");
 
@@ -173,7 +173,7 @@ TEST_F(CliCheckListsTest, LinesNotReadAreNamed) {
   // A list whose only fault is a line not read fails as well.
   Write("MD5SUMS", Md5("a") + "  a.txt\nMD5 (a.txt) = " + Md5("a") + "0\n");
   EXPECT_EQ(Run("check MD5SUMS", &out, &err), 1);
-  EXPECT_EQ(err, "MD5SUMS:2: not a checksum line\n");
+  EXPECT_EQ(err, "vellumix-cli: MD5SUMS:2: not a checksum line\n");
   EXPECT_NE(out.find("1 (1 line not read)"), std::string::npos) << out;
 
   Write("MD5SUMS", Md5("a") + "  a.txt\n");
@@ -264,7 +264,7 @@ TEST_F(CliCheckListsTest, EndlessListsAndHugeLinesEndWithAMessage) {
   EXPECT_EQ(testsupport::RunCommand(
                 "cd '" + dir + "' && " + limit + "'" + VELLUMIX_CLI_PATH + "' check -t MD5 zero", &out, &err),
             2);
-  EXPECT_EQ(err, "zero: File read error\n");
+  EXPECT_EQ(err, "vellumix-cli: zero: File read error: Cannot allocate memory\n");
 
   {
     FILE* file = std::fopen((dir + "/long.md5").c_str(), "wb");
@@ -279,7 +279,7 @@ TEST_F(CliCheckListsTest, EndlessListsAndHugeLinesEndWithAMessage) {
   EXPECT_EQ(testsupport::RunCommand(
                 "cd '" + dir + "' && " + limit + "'" + VELLUMIX_CLI_PATH + "' check long.md5", &out, &err),
             1);
-  EXPECT_EQ(err, "long.md5:1: not a checksum line\n");
+  EXPECT_EQ(err, "vellumix-cli: long.md5:1: not a checksum line\n");
   EXPECT_EQ(out.substr(0, out.find("Time:")), "empty: OK\n1 (1 line not read)  ");
 #endif
 }

@@ -64,7 +64,8 @@ TEST_F(CliCheckTest, ProblemsAndTheirExitCodes) {
   EXPECT_EQ(Run("check MD5SUM", &out, &err), 1);
   EXPECT_NE(out.find("a.txt: OK\n"), std::string::npos) << out;
   EXPECT_NE(out.find("crlf.txt: NG: hash value is different\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("gone.bin: NG: can't get file status\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("gone.bin: NG: can't get file status (No such file or directory)\n"), std::string::npos)
+      << out;
   // The last line names a.txt again without a value: not covered by the first.
   EXPECT_NE(out.find("a.txt: no expected value\n"), std::string::npos) << out;
   EXPECT_NE(out.find("(3 errors)"), std::string::npos) << out;
@@ -115,7 +116,7 @@ TEST_F(CliCheckTest, LinesKeepTheirOrderWhateverTheThreads) {
     if (i % 50 != 7) Write(name, bytes);
     const bool wrong = i % 13 == 5;
     sums += Md5(wrong ? bytes + "!" : bytes) + " *" + name + "\n";
-    expected += name + (i % 50 == 7 ? ": NG: can't get file status\n"
+    expected += name + (i % 50 == 7 ? ": NG: can't get file status (No such file or directory)\n"
                         : wrong     ? ": NG: hash value is different\n"
                                     : ": OK\n");
     if (i % 97 == 0) {

@@ -95,7 +95,7 @@ TEST_F(CliHashTest, DefaultTypeTextModeAndStandardInput) {
 TEST_F(CliHashTest, UnreadableFileIsReportedAndTheOthersStillHashed) {
   std::string out, err;
   EXPECT_EQ(Run("hash -t CRC32 missing.bin a.txt", &out, &err), 1);
-  EXPECT_EQ(err, "missing.bin: NG: can't open\n");
+  EXPECT_EQ(err, "vellumix-cli: missing.bin: NG: can't open (No such file or directory)\n");
   EXPECT_EQ(out, "352441C2 *a.txt\n");  // checksum types default to capitals
 }
 
@@ -161,7 +161,7 @@ TEST_F(CliHashTest, StringShowsBytesAndValue) {
   EXPECT_EQ(err, "");
   // A character the code can't hold: reported, and the exit code says so.
   EXPECT_EQ(Run("string --charcode Shift_JIS -t SHA1 '\xc3\xa9'", &out, &err), 1);
-  EXPECT_EQ(err, "There was a character which was not able to do the code conversion\n");
+  EXPECT_EQ(err, "vellumix-cli: There was a character which was not able to do the code conversion\n");
 }
 
 TEST_F(CliHashTest, TypesVersionAndSelfTest) {
@@ -245,7 +245,7 @@ TEST_F(CliHashTest, UsageCombinedOptionsAndOutputErrors) {
     EXPECT_EQ(out, separate) << combined;
   }
   EXPECT_EQ(Run("hash -rz a.txt", &out, &err), 2);
-  EXPECT_NE(err.find("unknown option '-z'"), std::string::npos) << err;
+  EXPECT_NE(err.find("unknown option '-rz'"), std::string::npos) << err;
 
   // A device that takes nothing: every write fails for lack of space.
   ASSERT_EQ(testsupport::RunCommand("mknod '" + dir + "/full' c 1 7", nullptr), 0);
@@ -314,7 +314,7 @@ TEST_F(CliHashTest, OutputKeepsWhatItWritesInto) {
   EXPECT_EQ(KindOf("fifo"), S_IFIFO);
   const std::string noReader = "cd '" + dir + "' && timeout 20 " + Cli("hash -o fifo a.txt");
   EXPECT_EQ(testsupport::RunCommand(noReader, &out, &err), 1);
-  EXPECT_EQ(err, "fifo: File write error\n");
+  EXPECT_EQ(err, "vellumix-cli: fifo: File write error\n");
   EXPECT_EQ(KindOf("fifo"), S_IFIFO);
 
   if (mknod((dir + "/nulldev").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
@@ -344,12 +344,15 @@ TEST_F(CliHashTest, OutputLeftAloneWhenItCantBeRight) {
   };
   const Case cases[] = {
       {"hash -o list.md5 missing.bin",
-       "missing.bin: NG: can't open\nlist.md5: not written: no file was hashed\n"},
+       "vellumix-cli: missing.bin: NG: can't open (No such file or directory)\n"
+       "vellumix-cli: list.md5: not written: no file was hashed\n"},
       {"hash -r -o list.md5 nodir",
-       "nodir: No such file or directory\nlist.md5: not written: no file was hashed\n"},
+       "vellumix-cli: nodir: No such file or directory\nvellumix-cli: list.md5: not written: no file was "
+       "hashed\n"},
       {"hash -o list.md5 --charcode Shift_JIS a.txt caf\xc3\xa9.txt",
-       "caf\xc3\xa9.txt: the name can't be written in Japanese (SHIFT_JIS)\n"
-       "list.md5: not written: There was a character which was not able to do the code conversion\n"},
+       "vellumix-cli: caf\xc3\xa9.txt: the name can't be written in Japanese (SHIFT_JIS)\n"
+       "vellumix-cli: list.md5: not written: There was a character which was not able to do the code "
+       "conversion\n"},
   };
   const std::string previous = "previous list\r\n";
   for (const Case& c : cases) {
@@ -361,7 +364,7 @@ TEST_F(CliHashTest, OutputLeftAloneWhenItCantBeRight) {
   }
   std::string out, err;
   EXPECT_EQ(Run("hash -o list.md5 missing.bin a.txt", &out, &err), 1);
-  EXPECT_EQ(err, "missing.bin: NG: can't open\n");
+  EXPECT_EQ(err, "vellumix-cli: missing.bin: NG: can't open (No such file or directory)\n");
   EXPECT_EQ(testsupport::ReadFile(dir + "/list.md5"), kLineOfA);
 }
 
@@ -389,7 +392,7 @@ TEST_F(CliHashTest, OutputInAReadOnlyDirectoryStaysAsItWas) {
   if (code != 1 && err.find("locked/list.md5") == std::string::npos)
     GTEST_SKIP() << "the other user can't run the program: " << err;
   EXPECT_EQ(code, 1) << err;
-  EXPECT_EQ(err, "locked/list.md5: File write error\n");
+  EXPECT_EQ(err, "vellumix-cli: locked/list.md5: File write error\n");
   EXPECT_EQ(testsupport::ReadFile(locked + "/list.md5"), previous);
   // No temporary file is left behind either.
   EXPECT_EQ(testsupport::RunCommand("test $(ls -A '" + locked + "' | wc -l) -eq 1", nullptr), 0);
@@ -405,9 +408,9 @@ TEST_F(CliHashTest, WalkErrorsAreNamed) {
     const char* err;
   };
   const Case cases[] = {
-      {"missing", "missing: No such file or directory\n"},
-      {"dangling", "dangling: No such file or directory\n"},
-      {"fifo", "fifo: not a regular file or directory\n"},
+      {"missing", "vellumix-cli: missing: No such file or directory\n"},
+      {"dangling", "vellumix-cli: dangling: No such file or directory\n"},
+      {"fifo", "vellumix-cli: fifo: not a regular file or directory\n"},
   };
   for (const Case& c : cases) {
     std::string out, err;
