@@ -7,27 +7,20 @@
 #include "qoaui/qoAuiConfig.h"
 #include "settings/MainConfig.h"
 #include "settings/SettingsSession.h"
+#include "support/CliFixture.h"
 #include "support/TestPaths.h"
 
 namespace {
-class CliCheckTest : public ::testing::Test {
+class CliCheckTest : public testsupport::CliFixture {
  protected:
+  CliCheckTest() : CliFixture("check") {}
   void SetUp() override {
-    HashMgr::Get().Build();
-    dir = testsupport::MakeTempDir("check");
+    CliFixture::SetUp();
     Write("a.txt", "hello\n");
     Write("crlf.txt", "x\r\ny");
     testsupport::RunCommand("mkdir -p '" + dir + "/sub'", nullptr);
     Write("sub/\xe6\x97\xa5\xe6\x9c\xac.txt", "japanese name");  // 日本.txt
   }
-  void Write(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(testsupport::WriteFile(dir + "/" + name, bytes));
-  }
-  int Run(const std::string& args, std::string* out, std::string* err = nullptr) {
-    return testsupport::RunCommand("cd '" + dir + "' && '" + VELLUMIX_CLI_PATH + "' " + args, out, err);
-  }
-  static std::string Md5(const std::string& bytes) { return ComputeHash(24, bytes.data(), bytes.size()); }
-  std::string dir;
 };
 
 size_t Lines(const std::string& text) {
@@ -278,13 +271,15 @@ TEST_F(CliCheckTest, NamesWithParentStepsAsTheSystemOpensThem) {
       EXPECT_EQ(out, Md5(testsupport::ReadFile(dir + "/" + c.opened)) + " *" + c.name + "\n");
     } else {
       EXPECT_EQ(out, "");
-      EXPECT_EQ(err.find(c.name), 0u) << err;
+      EXPECT_EQ(err.find(std::string("vellumix-cli: ") + c.name), 0u) << err;
     }
     // A list naming it with the value of the file the text folds to.
     Write("sums.md5", Md5("here") + " *" + c.name + "\n");
     EXPECT_EQ(Run("check sums.md5", &out, &err), 1) << out;
-    EXPECT_EQ(out.substr(0, out.find('\n')), std::string(c.name) + (opens ? ": NG: hash value is different"
-                                                                          : ": NG: can't get file status"));
+    // The system's reason follows the status: no such directory, a loop of
+    // links, not a directory.
+    EXPECT_EQ(out.substr(0, out.find(opens ? '\n' : '(')),
+              std::string(c.name) + (opens ? ": NG: hash value is different" : ": NG: can't get file status "));
     // The same through -r, which reports what it can't walk.
     EXPECT_EQ(Run(std::string("hash -r ") + c.name, &out, &err), opens ? 0 : 1) << err;
     EXPECT_EQ(out.empty(), !opens) << out;

@@ -11,34 +11,23 @@
 #include <vector>
 
 #include "hash/HashMgr.h"
+#include "support/CliFixture.h"
 #include "support/TestPaths.h"
 
 namespace {
-class CliMessagesTest : public ::testing::Test {
+class CliMessagesTest : public testsupport::CliFixture {
  protected:
+  CliMessagesTest() : CliFixture("messages") {}
   void SetUp() override {
-    HashMgr::Get().Build();
-    dir = testsupport::MakeTempDir("messages");
+    CliFixture::SetUp();
     Write("a.txt", "abc");
   }
-  void Write(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(testsupport::WriteFile(dir + "/" + name, bytes));
-  }
-  std::string Read(const std::string& name) const { return testsupport::ReadFile(dir + "/" + name); }
-  int Shell(const std::string& command, std::string* out, std::string* err = nullptr) {
-    return testsupport::RunCommand("cd '" + dir + "' && " + command, out, err);
-  }
-  int Run(const std::string& args, std::string* out, std::string* err = nullptr) {
-    return Shell(std::string("'") + VELLUMIX_CLI_PATH + "' " + args, out, err);
-  }
-  static std::string Md5(const std::string& bytes) { return ComputeHash(24, bytes.data(), bytes.size()); }
   // The summary line of check, without its time.
   static std::string Summary(const std::string& out) {
     const size_t time = out.rfind("  Time:");
     const size_t start = out.rfind('\n', time) == std::string::npos ? 0 : out.rfind('\n', time) + 1;
     return time == std::string::npos ? std::string() : out.substr(start, time - start);
   }
-  std::string dir;
 };
 
 std::vector<std::string> SplitLines(const std::string& text, const std::string& lineFeed) {

@@ -9,28 +9,17 @@
 #include <string>
 
 #include "hash/HashMgr.h"
+#include "support/CliFixture.h"
 #include "support/TestPaths.h"
 
 namespace {
-class CliOperandsTest : public ::testing::Test {
+class CliOperandsTest : public testsupport::CliFixture {
  protected:
+  CliOperandsTest() : CliFixture("operands") {}
   void SetUp() override {
-    HashMgr::Get().Build();
-    dir = testsupport::MakeTempDir("operands");
+    CliFixture::SetUp();
     Write("a.txt", "abc");
   }
-  void Write(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(testsupport::WriteFile(dir + "/" + name, bytes));
-  }
-  std::string Read(const std::string& name) const { return testsupport::ReadFile(dir + "/" + name); }
-  int Shell(const std::string& command, std::string* out, std::string* err = nullptr) {
-    return testsupport::RunCommand("cd '" + dir + "' && " + command, out, err);
-  }
-  int Run(const std::string& args, std::string* out, std::string* err = nullptr) {
-    return Shell(std::string("'") + VELLUMIX_CLI_PATH + "' " + args, out, err);
-  }
-  static std::string Md5(const std::string& bytes) { return ComputeHash(24, bytes.data(), bytes.size()); }
-  std::string dir;
 };
 }  // namespace
 

@@ -103,7 +103,11 @@ TEST_F(FileThreadTest, AddsWhatTheRulesLetThrough) {
     EXPECT_EQ(finishId, 3853);
     EXPECT_EQ(result.result, 0);
     EXPECT_EQ(result.count, c.added.size());
-    EXPECT_EQ(result.errors, 0u);
+    // A name that can't be taken is an error of the add (and a problem
+    // the window names).
+    const bool missing = c.names.front() == "missing.txt";
+    EXPECT_EQ(result.errors, missing ? 1u : 0u);
+    EXPECT_EQ(window.Of(testsupport::FakeWorkerWindow::Kind::Problem).size(), missing ? 1u : 0u);
     EXPECT_TRUE(result.time.EndsWith(" sec")) << result.time;
 
     const auto requests = window.Requests();

@@ -198,7 +198,7 @@ TEST_F(CommandLineSettingsTest, ReadsTheNamedFileAndCreatesNothing) {
   const std::string content = "Version=0.9.0\nHashType=SHA-1\n";
   ASSERT_TRUE(testsupport::WriteFile(old, content));
   EXPECT_EQ(Run("-i '" + old + "' types", &err), 0);
-  EXPECT_EQ(err, "The Preferences were initialized\n");
+  EXPECT_EQ(err, "vellumix-cli: The Preferences were initialized\n");
   EXPECT_EQ(testsupport::ReadFile(old), content);
 }
 

@@ -57,7 +57,7 @@ TEST(StringDigest, CommandLine) {
   ASSERT_EQ(testsupport::RunCommand(cli + " string -t sha1 --charcode shift-jis \xe4\xb8\x80", &out), 0);
   EXPECT_NE(out.find("Hexadecimal Dump: 88 ea\n"), std::string::npos);
   EXPECT_EQ(testsupport::RunCommand(cli + " string --charcode ASCII \xc3\xa9", &out, &err), 1);
-  EXPECT_EQ(err, "There was a character which was not able to do the code conversion\n");
+  EXPECT_EQ(err, "vellumix-cli: There was a character which was not able to do the code conversion\n");
   EXPECT_NE(out.find("Hash Value: "), std::string::npos);
   for (const char* bad : {"--charcode nonsense x", "--charcode 'Auto Detect' x", "", "a b"}) {
     EXPECT_EQ(testsupport::RunCommand(cli + " string " + bad, &out, &err), 2) << bad;

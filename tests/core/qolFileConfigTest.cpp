@@ -227,17 +227,6 @@ bool MakeSparseFile(const std::string& path, off_t size) {
   return close(fd) == 0 && made;
 }
 
-// Everything a file is, for "left as it was": its bytes and, for a file too
-// large to compare, its identity, size, blocks and modification time.
-std::string Fingerprint(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return "missing";
-  std::string print = std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
-                      std::to_string(status.st_blocks) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
-                      std::to_string(status.st_mtim.tv_nsec);
-  if (S_ISREG(status.st_mode) && status.st_size < (1 << 20)) print += " " + testsupport::ReadFile(path);
-  return print;
-}
 }  // namespace
 
 // A file that is no settings file is not read at all (the settings keep
@@ -269,14 +258,14 @@ TEST_F(qolFileConfigWrite, FilesThatAreNoSettingsAreRefusedAndKept) {
     } else {
       ASSERT_TRUE(testsupport::WriteFile(path, c.bytes));
     }
-    const std::string before = Fingerprint(path);
+    const std::string before = testsupport::Fingerprint(path);
     auto store = qolFileConfig::Open(path, false);
     EXPECT_EQ(store->GetFileState(), c.state);
     EXPECT_TRUE(store->IsFileRefused());
     EXPECT_EQ(ReadValue(*store, "A"), "<unread>");
     ASSERT_TRUE(WriteString(*store, "A", "new"));
     EXPECT_FALSE(store->Flush());
-    EXPECT_EQ(Fingerprint(path), before);
+    EXPECT_EQ(testsupport::Fingerprint(path), before);
     EXPECT_EQ(FileCount(), 1u);
   }
 

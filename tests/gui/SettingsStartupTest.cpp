@@ -82,17 +82,6 @@ std::string Geometry(const std::string& id) {
   return size;
 }
 
-// Everything a file is, for "left as it was": its identity, size, blocks,
-// modification time, and for a file small enough its bytes.
-std::string Fingerprint(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return "missing";
-  std::string print = std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
-                      std::to_string(status.st_blocks) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
-                      std::to_string(status.st_mtim.tv_nsec);
-  if (status.st_size < (1 << 20)) print += " " + testsupport::ReadFile(path);
-  return print;
-}
 
 // One run of the program on a settings file, from start to its end.
 class ProgramRun {
@@ -203,7 +192,7 @@ TEST_F(SettingsStartupTest, AFileThatIsNoSettingsIsToldOnceAndLeftAsItWas) {
   }
   for (const std::string& file : {huge, junk}) {
     SCOPED_TRACE(file);
-    const std::string before = Fingerprint(file);
+    const std::string before = testsupport::Fingerprint(file);
     ProgramRun run(file);
     ASSERT_NE(run.Pid(), 0);
     std::vector<std::string> dialogs;
@@ -217,7 +206,7 @@ TEST_F(SettingsStartupTest, AFileThatIsNoSettingsIsToldOnceAndLeftAsItWas) {
     ASSERT_TRUE(WaitFor([&] { return WindowsOfType(run.Pid(), "DIALOG").empty(); }, kTimeoutMs));
     ASSERT_TRUE(run.ChooseExit(main)) << "the program did not end";
     EXPECT_TRUE(WIFEXITED(run.Status()) && WEXITSTATUS(run.Status()) == 0) << run.Status();
-    EXPECT_EQ(Fingerprint(file), before);
+    EXPECT_EQ(testsupport::Fingerprint(file), before);
   }
   EXPECT_EQ(testsupport::FilesIn(dir), (std::vector<std::string>{"fresh.ini", "huge.ini", "junk.ini"}));
 }

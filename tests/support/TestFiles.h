@@ -1,12 +1,15 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "support/TestPaths.h"
 
 namespace testsupport {
 
@@ -42,6 +45,19 @@ inline std::vector<std::string> FilesIn(const std::string& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+/** Everything a file is, for "left as it was": its identity, size, blocks
+ *  and modification time, and for a regular file small enough its bytes;
+ *  "missing" when there is none. */
+inline std::string Fingerprint(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return "missing";
+  std::string print = std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
+                      std::to_string(status.st_blocks) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
+                      std::to_string(status.st_mtim.tv_nsec);
+  if (S_ISREG(status.st_mode) && status.st_size < (1 << 20)) print += " " + ReadFile(path);
+  return print;
 }
 
 }  // namespace testsupport
