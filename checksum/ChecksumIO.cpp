@@ -274,6 +274,14 @@ bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, O
     }
     for (size_t k : own) parsePiece(k);
     for (std::thread& helper : helpers) helper.join();
+    // A thread that was made may still find no memory where this one does
+    // (under an address-space limit the system can give it no heap of its
+    // own): what it could not parse is parsed again here.
+    for (size_t k = 1; k < pieces.size(); ++k) {
+      if (!pieces[k].outOfMemory || std::find(own.begin(), own.end(), k) != own.end()) continue;
+      pieces[k] = Piece();
+      parsePiece(k);
+    }
   }
   for (const Piece& piece : pieces) {
     if (piece.outOfMemory) return false;
