@@ -6,7 +6,7 @@
 
 #include <atomic>
 #include <functional>
-#include <mutex>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -256,6 +256,10 @@ struct RefusalCase {
   const Place* place;
   Refusal::Kind kind;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.place->name << (c.kind == Refusal::All ? ", refused always" : ", refused after the first");
+}
 
 class RefusedPlaceTest : public ThreadRefusalTest, public ::testing::WithParamInterface<RefusalCase> {};
 
