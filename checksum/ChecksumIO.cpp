@@ -31,6 +31,7 @@
 #include "qol/qolLineFeed.h"
 #include "qol/qolNameEscape.h"
 #include "qol/qolPathResolver.h"
+#include "qol/qolThreadStarter.h"
 
 namespace {
 // Below this many bytes a file is parsed on the calling thread alone.
@@ -275,10 +276,30 @@ bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, O
     }
   };
   {
+    // A piece whose thread the system refuses is parsed here, after the
+    // first: the pieces are independent, so only the time changes.
     std::vector<std::thread> helpers;
-    for (size_t k = 1; k < pieces.size(); ++k) helpers.emplace_back(parsePiece, k);
-    parsePiece(0);
+    helpers.reserve(pieces.size());
+    std::vector<size_t> own{0};
+    own.reserve(pieces.size());
+    for (size_t k = 1; k < pieces.size(); ++k) {
+      std::thread helper = qolThreadStarter::Start([&parsePiece, k] { parsePiece(k); });
+      if (helper.joinable()) {
+        helpers.push_back(std::move(helper));
+      } else {
+        own.push_back(k);
+      }
+    }
+    for (size_t k : own) parsePiece(k);
     for (std::thread& helper : helpers) helper.join();
+    // A thread that was made may still find no memory where this one does
+    // (under an address-space limit the system can give it no heap of its
+    // own): what it could not parse is parsed again here.
+    for (size_t k = 1; k < pieces.size(); ++k) {
+      if (!pieces[k].outOfMemory || std::find(own.begin(), own.end(), k) != own.end()) continue;
+      pieces[k] = Piece();
+      parsePiece(k);
+    }
   }
   for (const Piece& piece : pieces) {
     if (piece.outOfMemory) return false;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <system_error>
 #include <thread>
 
 #include "filelist/EntryComputation.h"
@@ -14,6 +13,7 @@
 #include "filelist/FormatHelpers.h"
 #include "filelist/WorkerWindow.h"
 #include "hash/HashMgr.h"
+#include "qol/qolThreadStarter.h"
 
 namespace {
 int64_t NowMilliseconds() {
@@ -42,8 +42,8 @@ class ComputeThread::Monitor {
     // Blocks of the files begun plus one per file finished: each file's
     // last, partial block is counted as the files were in the total, so
     // many small files move the gauge as a large one does.
-    const uint64_t done = std::min(thread.totalBlocks, progress.bytesDone.load() / thread.blockSize +
-                                                           progress.filesDone.load());
+    const uint64_t done = std::min(thread.totalBlocks,
+                                   progress.bytesDone.load() / thread.blockSize + progress.filesDone.load());
     const int64_t elapsed = NowMilliseconds() - thread.startMilliseconds;
     const int64_t second = elapsed / 1000;
     if (second != lastRemainderSecond && elapsed >= kRemainderAfterMilliseconds && done > 0) {
@@ -52,11 +52,11 @@ class ComputeThread::Monitor {
       const auto remaining = static_cast<int64_t>(static_cast<double>(thread.totalBlocks - done) * perBlock);
       remainder = wxString::Format(_("  Remainder: %s"), FormatRemaining(remaining));
     }
-    thread.window.PostStatusText(
-        wxString::Format(_("%s: Computing  File: %s/%s  Error: %s"), thread.typeName,
-                         FormatHelpers::FormatNumber(fileNumber), FormatHelpers::FormatNumber(count),
-                         FormatHelpers::FormatNumber(progress.errors.load())) +
-        remainder);
+    thread.window.PostStatusText(wxString::Format(_("%s: Computing  File: %s/%s  Error: %s"), thread.typeName,
+                                                  FormatHelpers::FormatNumber(fileNumber),
+                                                  FormatHelpers::FormatNumber(count),
+                                                  FormatHelpers::FormatNumber(progress.errors.load())) +
+                                 remainder);
     if (thread.totalBlocks > 0) thread.window.PostProgress(static_cast<int>(done * 100 / thread.totalBlocks));
     RefreshUpTo(progress.doneUpTo.load());
   }
@@ -88,7 +88,10 @@ class ComputeThread::Monitor {
 
 ComputeThread::ComputeThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries, Mode mode,
                              const std::vector<long>& selected, const Settings& settings)
-    : ThreadBase(window, registry), entries(entries), settings(settings), startMilliseconds(NowMilliseconds()) {
+    : ThreadBase(window, registry),
+      entries(entries),
+      settings(settings),
+      startMilliseconds(NowMilliseconds()) {
   const std::unique_ptr<HashBase> engine = HashMgr::CreateHash(settings.hashType, settings.format);
   typeName = wxString(HashMgr::Get().GetName(settings.hashType));
   if (engine) {
@@ -158,13 +161,9 @@ wxThread::ExitCode ComputeThread::Entry() {
     }
     wake.notify_all();
   };
-  std::thread runner;
-  try {
-    runner = std::thread(compute);
-  } catch (const std::system_error&) {
-    // No thread to spare: the files are hashed here, without reports.
-    compute();
-  }
+  std::thread runner = qolThreadStarter::Start(compute);
+  // No thread to spare: the files are hashed here, without reports.
+  if (!runner.joinable()) compute();
 
   Monitor monitor(*this, run);
   const auto interval = std::chrono::milliseconds(std::max(1, settings.progressInterval));
@@ -212,7 +211,8 @@ wxString ComputeThread::FormatRemaining(int64_t seconds) {
   } else {
     // Up to the next of 5, 10, 20, 30, 40 and 50 seconds.
     static const int kSteps[] = {5, 10, 20, 30, 40, 50};
-    if (rest > 0) rest = *std::find_if(std::begin(kSteps), std::end(kSteps), [&](int step) { return rest <= step; });
+    if (rest > 0)
+      rest = *std::find_if(std::begin(kSteps), std::end(kSteps), [&](int step) { return rest <= step; });
   }
   return FormatHelpers::FormatTimeSpan(static_cast<int>(std::min<int64_t>(hours, INT_MAX)),
                                        static_cast<int>(minutes), static_cast<int>(rest), true);

@@ -4,11 +4,13 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "filelist/EntryHasher.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
+#include "qol/qolThreadStarter.h"
 
 namespace {
 // Puts a computed copy into its entry when the entry is still listed.
@@ -193,25 +195,51 @@ void EntryComputation::Run(const std::vector<FileEntry*>& entries, const HandBac
   // Every thread, the caller's included, takes the next entry. The caller
   // hands back between its own files, and at the end waits for the rest of
   // the write-back, woken as it moves on or as the other threads stop.
+  // When the system refuses a thread, the run goes on with the threads it
+  // has, down to the caller alone: the entries are taken from one queue, so
+  // each is still computed once and written back in order.
+  // A thread of the pool without room for its engine and buffer leaves its
+  // share to the others, as if it had not been made; the caller makes its
+  // own before any other thread runs, so there is always one to do the work.
+  const std::unique_ptr<EntryHasher> ownHasher = MakeHasher();
   const size_t others = std::min<size_t>(jobs, std::max<size_t>(count, 1)) - 1;
-  batch.working = others;
   std::vector<std::thread> pool;
+  pool.reserve(others);
   for (size_t t = 0; t < others; ++t) {
-    pool.emplace_back([this, &batch] {
-      Work(batch, false);
+    {
+      std::lock_guard<std::mutex> guard(batch.waitMutex);
+      ++batch.working;
+    }
+    std::thread thread = qolThreadStarter::Start([this, &batch] {
+      std::unique_ptr<EntryHasher> hasher;
+      try {
+        hasher = MakeHasher();
+      } catch (const std::bad_alloc&) {
+      }
+      if (hasher) Work(batch, *hasher, false);
       batch.Stopped();
     });
+    if (!thread.joinable()) {
+      std::lock_guard<std::mutex> guard(batch.waitMutex);
+      --batch.working;
+      break;
+    }
+    pool.push_back(std::move(thread));
   }
-  Work(batch, true);
+  Work(batch, *ownHasher, true);
   batch.HandBackRest();
   for (std::thread& thread : pool) thread.join();
   batch.WriteBackRest(list.Lock());
 }
 
-void EntryComputation::Work(Batch& batch, bool onCaller) {
-  EntryHasher hasher(hashType);
-  hasher.SetAlwaysBinary(alwaysBinary);
-  hasher.SetFormat(format);
+std::unique_ptr<EntryHasher> EntryComputation::MakeHasher() const {
+  auto hasher = std::make_unique<EntryHasher>(hashType);
+  hasher->SetAlwaysBinary(alwaysBinary);
+  hasher->SetFormat(format);
+  return hasher;
+}
+
+void EntryComputation::Work(Batch& batch, EntryHasher& hasher, bool onCaller) {
   Reader reader(*this);
   // The thread's private copy. It is assigned to, in and back out, so that
   // its strings and those of the listed entry keep their room: a file then

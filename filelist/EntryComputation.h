@@ -1,15 +1,17 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
-
-#include <wx/string.h>
 
 #include "hash/HashFormat.h"
 
+class EntryHasher;
 class EntryList;
 class FileEntry;
 
@@ -97,8 +99,10 @@ class EntryComputation {
   class Batch;
   class Reader;
 
+  /** The engine and read buffer of one thread of the run. */
+  std::unique_ptr<EntryHasher> MakeHasher() const;
   /** One thread's share: takes the next entry until none is left. */
-  void Work(Batch& batch, bool onCaller);
+  void Work(Batch& batch, EntryHasher& hasher, bool onCaller);
 
   EntryList& list;
   const int hashType;

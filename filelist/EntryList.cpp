@@ -5,8 +5,10 @@
 #include <exception>
 #include <map>
 #include <thread>
-#include <utility>
 #include <unordered_set>
+#include <utility>
+
+#include "qol/qolThreadStarter.h"
 
 EntryList::EntryList() = default;
 EntryList::~EntryList() = default;
@@ -15,7 +17,9 @@ void EntryList::Reindex(size_t first) {
   for (size_t i = first; i < entries.size(); ++i) indexes.Set(entries[i].get(), i);
 }
 
-size_t EntryList::Locked::IndexOf(const FileEntry* entry) const { return list.indexes.Find(entry); }
+size_t EntryList::Locked::IndexOf(const FileEntry* entry) const {
+  return list.indexes.Find(entry);
+}
 
 bool EntryList::Locked::HasPending() const {
   return std::any_of(list.entries.begin(), list.entries.end(), [](const auto& e) { return e->pending; });
@@ -82,7 +86,8 @@ int StatusKind(const FileEntry& entry, int t) {
 // A number that orders the entries as the column does before its tie
 // break, or 0 where the column has none. The sort compares these side by
 // side in one array and reaches into the entries only for ties.
-std::vector<uint64_t> MakeSortKeys(const std::vector<std::unique_ptr<FileEntry>>& entries, int column, int t) {
+std::vector<uint64_t> MakeSortKeys(const std::vector<std::unique_ptr<FileEntry>>& entries, int column,
+                                   int t) {
   std::vector<uint64_t> keys(entries.size(), 0);
   if (column == ColumnStatus) {
     // The status texts are few: each is made once, from the first entry
@@ -95,7 +100,8 @@ std::vector<uint64_t> MakeSortKeys(const std::vector<std::unique_ptr<FileEntry>>
     }
     std::vector<std::pair<wxString, int>> ordered;
     for (const auto& [kind, text] : texts) ordered.emplace_back(text, kind);
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     std::map<int, uint64_t> ranks;
     for (size_t i = 0, rank = 0; i < ordered.size(); ++i) {
       if (i > 0 && ordered[i].first != ordered[i - 1].first) ++rank;  // equal texts share a rank
@@ -112,10 +118,15 @@ std::vector<uint64_t> MakeSortKeys(const std::vector<std::unique_ptr<FileEntry>>
         keys[i] = static_cast<uint64_t>(e.modifiedTime) ^ (uint64_t{1} << 63);
         break;
       case ColumnSize:
-      case ColumnSizeKb: keys[i] = e.size; break;
+      case ColumnSizeKb:
+        keys[i] = e.size;
+        break;
       case ColumnMode:
-      case ColumnModeName: keys[i] = e.binaryMode ? 0 : 1; break;
-      default: break;
+      case ColumnModeName:
+        keys[i] = e.binaryMode ? 0 : 1;
+        break;
+      default:
+        break;
     }
   }
   return keys;
@@ -137,15 +148,17 @@ void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
   // full name, as in FileEntry::Compare, without making the texts again.
   const int tieColumn = column == ColumnStatus ? ColumnFullFileName : column;
   const auto before = [&](const Keyed& a, const Keyed& b) {
-    const int order = a.key != b.key ? (a.key < b.key ? -1 : 1) : a.entry->Compare(*b.entry, tieColumn, t, natural);
+    const int order =
+        a.key != b.key ? (a.key < b.key ? -1 : 1) : a.entry->Compare(*b.entry, tieColumn, t, natural);
     return ascending ? order < 0 : order > 0;
   };
   // A long list sorts its two halves at once, one on a thread of its own,
-  // and merges them: the comparisons only read the entries.
+  // and merges them: the comparisons only read the entries. When the
+  // system refuses the thread, this one sorts both halves: the same order.
   const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(keyed.size() / 2);
   if (keyed.size() >= kParallelSortMin && std::thread::hardware_concurrency() > 1) {
     std::exception_ptr failed;
-    std::thread first([&] {
+    std::thread first = qolThreadStarter::Start([&] {
       try {
         std::stable_sort(keyed.begin(), middle, before);
       } catch (...) {
@@ -155,11 +168,15 @@ void EntryList::Locked::Sort(int column, int t, bool ascending, bool natural) {
     try {
       std::stable_sort(middle, keyed.end(), before);
     } catch (...) {
-      first.join();
+      if (first.joinable()) first.join();
       throw;
     }
-    first.join();
-    if (failed) std::rethrow_exception(failed);
+    if (first.joinable()) {
+      first.join();
+      if (failed) std::rethrow_exception(failed);
+    } else {
+      std::stable_sort(keyed.begin(), middle, before);
+    }
     std::inplace_merge(keyed.begin(), middle, keyed.end(), before);
   } else {
     std::stable_sort(keyed.begin(), keyed.end(), before);

@@ -1,12 +1,12 @@
 // The computation worker on a real thread: the rows each mode takes, the
 // values and errors it writes back, what it tells its window, a stop inside
 // a file, and the time-left text.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -18,6 +18,7 @@
 #include "filelist/ResultData.h"
 #include "filelist/WorkerRegistry.h"
 #include "hash/HashMgr.h"
+#include "qol/qolThreadStarter.h"
 #include "support/FakeWorkerWindow.h"
 #include "support/TestBytes.h"
 #include "support/TestPaths.h"
@@ -52,7 +53,9 @@ class ComputeThreadTest : public ::testing::Test {
     return list.Lock().Add(entry);
   }
 
-  static wxString Md5(const std::string& bytes) { return wxString(ComputeHash(kMd5, bytes.data(), bytes.size())); }
+  static wxString Md5(const std::string& bytes) {
+    return wxString(ComputeHash(kMd5, bytes.data(), bytes.size()));
+  }
 
   /** Creates, registers and starts a worker. */
   ComputeThread* Start(ComputeThread::Mode mode, const std::vector<long>& selected = {}) {
@@ -253,7 +256,8 @@ TEST_F(ComputeThreadTest, AStopInsideAFileKeepsItsPreviousValue) {
     EXPECT_EQ(inside->GetNewHash(kMd5), "old");
     EXPECT_EQ(after->GetNewHash(kMd5), "old");
   }
-  for (const auto& status : window.Of(Kind::Status)) EXPECT_FALSE(status.text.Contains("Remainder")) << status.text;
+  for (const auto& status : window.Of(Kind::Status))
+    EXPECT_FALSE(status.text.Contains("Remainder")) << status.text;
   for (const auto& progress : window.Of(Kind::Progress)) {
     EXPECT_GE(progress.first, 0);
     EXPECT_LE(progress.first, 100);
@@ -294,8 +298,9 @@ TEST_F(ComputeThreadTest, TheTimeLeftAppearsAfterFiveSeconds) {
   Start(ComputeThread::AllRows);
   endless.Open();
   ASSERT_TRUE(endless.Write());
-  const bool shown = window.WaitFor(
-      [](const FakeWorkerWindow::Request& r) { return r.kind == Kind::Status && r.text.Contains("Remainder"); });
+  const bool shown = window.WaitFor([](const FakeWorkerWindow::Request& r) {
+    return r.kind == Kind::Status && r.text.Contains("Remainder");
+  });
   std::thread stopper([&] { registry.StopLastThread(); });
   endless.FeedUntilClosed();
   stopper.join();
@@ -315,15 +320,42 @@ TEST(ComputeThreadRemainingTest, RoundsTheTimeLeft) {
     int64_t seconds;
     const char* text;
   } cases[] = {
-      {0, "0 sec"},         {1, "5 sec"},           {5, "5 sec"},         {6, "10 sec"},
-      {7, "10 sec"},        {10, "10 sec"},         {11, "20 sec"},       {20, "20 sec"},
-      {21, "30 sec"},       {31, "40 sec"},         {41, "50 sec"},       {50, "50 sec"},
-      {51, "1 min"},        {59, "1 min"},          {60, "1 min"},        {74, "1 min"},
-      {75, "2 min"},        {95, "2 min"},          {3599, "1 hr"},       {3600, "1 hr"},
-      {3614, "1 hr"},       {3615, "1 hr 1 min"},   {3725, "1 hr 2 min"}, {7199, "2 hr"},
-      {36000, "10 hr"},     {-3, "0 sec"},
+      {0, "0 sec"},   {1, "5 sec"},         {5, "5 sec"},         {6, "10 sec"},  {7, "10 sec"},
+      {10, "10 sec"}, {11, "20 sec"},       {20, "20 sec"},       {21, "30 sec"}, {31, "40 sec"},
+      {41, "50 sec"}, {50, "50 sec"},       {51, "1 min"},        {59, "1 min"},  {60, "1 min"},
+      {74, "1 min"},  {75, "2 min"},        {95, "2 min"},        {3599, "1 hr"}, {3600, "1 hr"},
+      {3614, "1 hr"}, {3615, "1 hr 1 min"}, {3725, "1 hr 2 min"}, {7199, "2 hr"}, {36000, "10 hr"},
+      {-3, "0 sec"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ComputeThread::FormatRemaining(c.seconds), c.text) << c.seconds;
   }
+}
+
+// With every thread of its own refused (the one that runs the files and its
+// pool), the worker hashes the files on its own thread: every row gets its
+// value, is redrawn, and the finish counts them.
+TEST_F(ComputeThreadTest, RefusedThreadsLeaveTheWorkToTheWorker) {
+  std::atomic<int> refused{0};
+  qolThreadStarter::SetPolicy([&refused](size_t) {
+    ++refused;
+    return true;
+  });
+  settings.jobs = 4;
+  std::vector<std::string> contents;
+  std::vector<FileEntry*> entries;
+  for (int i = 0; i < 6; ++i) {
+    contents.push_back(testsupport::PatternBytes(70000 * i + 1, i));
+    entries.push_back(List("r" + std::to_string(i), &contents.back()));
+  }
+  Start(ComputeThread::AllRows);
+  const ResultData result = Finish();
+  qolThreadStarter::SetPolicy(nullptr);
+  // The runner, then the first of its pool: a run asks no more once refused.
+  EXPECT_EQ(refused.load(), 2);
+  EXPECT_EQ(result.count, 6u);
+  EXPECT_EQ(result.errors, 0u);
+  EXPECT_TRUE(AllRowsRefreshed());
+  EntryList::Locked locked = list.Lock();
+  for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i]->GetNewHash(kMd5), Md5(contents[i])) << i;
 }
