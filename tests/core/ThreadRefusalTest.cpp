@@ -203,7 +203,7 @@ Outcome RunParse(const std::string& dir) {
   ChecksumIOView view;
   ResultData result;
   Outcome out;
-  out.push_back(io.Read(view, list, data, result) ? "read" : "not read: " + Utf8(io.GetReadError()));
+  out.push_back(io.Read(view, list, data, result) ? "read" : "not read: " + Utf8(io.GetReadErrorText()));
   out.push_back("parsed " + std::to_string(io.GetParsedCount()) + " unread " +
                 std::to_string(io.GetUnreadCount()) + " missing " + std::to_string(io.GetMissingCount()) +
                 " added " + std::to_string(result.count));
