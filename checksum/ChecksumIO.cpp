@@ -181,7 +181,8 @@ CharCodeId ChecksumIO::ChooseCode(const char* bytes, size_t length, OpenData& da
 wxString ChecksumIO::GetReadErrorText() const {
   if (readError == 0) return wxString();
   // More than a read takes is the program's limit, not the system's.
-  if (readError == EFBIG) return wxString::Format(_("larger than %s bytes"), FormatHelpers::FormatNumber(maxFileBytes));
+  if (readError == EFBIG)
+    return wxString::Format(_("larger than %s bytes"), FormatHelpers::FormatNumber(maxFileBytes));
   return wxSysErrorMsgStr(static_cast<unsigned long>(readError));
 }
 

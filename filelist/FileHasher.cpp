@@ -1,14 +1,13 @@
 #include "filelist/FileHasher.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include <wx/file.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "hash/HashBase.h"
+#include <cerrno>
+#include <cstring>
 
+#include "hash/HashBase.h"
 
 /** Cuts the stream into the engine's blocks: whole blocks go straight from
  *  the read buffer, a block split across reads is gathered first. */
@@ -61,8 +60,8 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, const wxString& path, 
   return Compute(engine, file, binaryMode, value, progress);
 }
 
-FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool binaryMode,
-                                        std::string* value, FileHashProgress* progress, uint64_t knownSize) {
+FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool binaryMode, std::string* value,
+                                        FileHashProgress* progress, uint64_t knownSize) {
   engine.Init();
   bytesRead = 0;
   systemError = 0;
@@ -120,8 +119,11 @@ FileHasher::Outcome FileHasher::Compute(HashBase& engine, wxFile& file, bool bin
 
 wxString FileHasher::ErrorText(Outcome outcome) {
   switch (outcome) {
-    case Outcome::CantOpen: return _("NG: can't open");
-    case Outcome::ReadError: return _("NG: file read error");
-    default: return wxString();
+    case Outcome::CantOpen:
+      return _("NG: can't open");
+    case Outcome::ReadError:
+      return _("NG: file read error");
+    default:
+      return wxString();
   }
 }

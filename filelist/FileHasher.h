@@ -1,10 +1,10 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <wx/string.h>
 
 class HashBase;
 class wxFile;

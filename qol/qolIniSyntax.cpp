@@ -1,8 +1,8 @@
 #include "qol/qolIniSyntax.h"
 
-#include <cwctype>
-
 #include <wx/crt.h>
+
+#include <cwctype>
 
 namespace {
 // The length of the space character at `i`, or 0 when there is none. Spaces
@@ -24,7 +24,9 @@ size_t SkipSpaces(std::string_view text, size_t i) {
 }
 
 // Trailing spaces of a name are cut by the rule of ASCII alone.
-bool IsAsciiSpace(char c) { return c > 0 && c < 127 && std::iswspace(static_cast<wint_t>(c)); }
+bool IsAsciiSpace(char c) {
+  return c > 0 && c < 127 && std::iswspace(static_cast<wint_t>(c));
+}
 }  // namespace
 
 qolIniSyntax::Parts qolIniSyntax::Split(std::string_view line) {
@@ -82,12 +84,23 @@ wxString qolIniSyntax::UnescapeValue(std::string_view raw) {
     if (*i == '\\') {
       if (++i == end) break;
       switch (static_cast<wxChar>(*i)) {
-        case 'n': value += '\n'; break;
-        case 'r': value += '\r'; break;
-        case 't': value += '\t'; break;
-        case '\\': value += '\\'; break;
-        case '"': value += '"'; break;
-        default: break;
+        case 'n':
+          value += '\n';
+          break;
+        case 'r':
+          value += '\r';
+          break;
+        case 't':
+          value += '\t';
+          break;
+        case '\\':
+          value += '\\';
+          break;
+        case '"':
+          value += '"';
+          break;
+        default:
+          break;
       }
     } else if (*i != '"' || !quoted) {
       value += *i;
@@ -123,12 +136,23 @@ wxString qolIniSyntax::EscapeValue(const wxString& value) {
     if (c == 0) continue;
     wxChar code = 0;
     switch (c) {
-      case '\n': code = 'n'; break;
-      case '\r': code = 'r'; break;
-      case '\t': code = 't'; break;
-      case '\\': code = '\\'; break;
-      case '"': code = quote ? '"' : 0; break;
-      default: break;
+      case '\n':
+        code = 'n';
+        break;
+      case '\r':
+        code = 'r';
+        break;
+      case '\t':
+        code = 't';
+        break;
+      case '\\':
+        code = '\\';
+        break;
+      case '"':
+        code = quote ? '"' : 0;
+        break;
+      default:
+        break;
     }
     if (code == 0) {
       escaped += c;

@@ -278,8 +278,9 @@ TEST_F(CliCheckTest, NamesWithParentStepsAsTheSystemOpensThem) {
     EXPECT_EQ(Run("check sums.md5", &out, &err), 1) << out;
     // The system's reason follows the status: no such directory, a loop of
     // links, not a directory.
-    EXPECT_EQ(out.substr(0, out.find(opens ? '\n' : '(')),
-              std::string(c.name) + (opens ? ": NG: hash value is different" : ": NG: can't get file status "));
+    EXPECT_EQ(
+        out.substr(0, out.find(opens ? '\n' : '(')),
+        std::string(c.name) + (opens ? ": NG: hash value is different" : ": NG: can't get file status "));
     // The same through -r, which reports what it can't walk.
     EXPECT_EQ(Run(std::string("hash -r ") + c.name, &out, &err), opens ? 0 : 1) << err;
     EXPECT_EQ(out.empty(), !opens) << out;

@@ -1,11 +1,10 @@
 // The file adding worker on a real thread: what it adds to the list, what
 // it tells its window and how it ends.
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 #include <string>
 #include <vector>
-
-#include <wx/filefn.h>
 
 #include "filelist/EntryList.h"
 #include "filelist/FileThread.h"

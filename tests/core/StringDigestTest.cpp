@@ -7,7 +7,15 @@
 
 TEST(StringDigest, BytesDumpAndValue) {
   HashMgr::Get().Build();
-  struct Case { const wchar_t* text; int code; int type; const char* length; const char* dump; const char* value; bool ok; };
+  struct Case {
+    const wchar_t* text;
+    int code;
+    int type;
+    const char* length;
+    const char* dump;
+    const char* value;
+    bool ok;
+  };
   const Case cases[] = {
       {L"abc", CharCode::Ascii, 24, "3", "61 62 63", "900150983cd24fb0d6963f7d28e17f72", true},
       {L"", CharCode::Utf8, 4, "0", "", "00000000", true},
@@ -33,7 +41,8 @@ TEST(StringDigest, BytesDumpAndValue) {
     }
     const std::string dump(digest.GetDump().utf8_str());
     std::string bytes;
-    for (size_t i = 0; i + 1 < dump.size(); i += 3) bytes.push_back(static_cast<char>(std::stoi(dump.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < dump.size(); i += 3)
+      bytes.push_back(static_cast<char>(std::stoi(dump.substr(i, 2), nullptr, 16)));
     EXPECT_EQ(digest.GetValue(), wxString::FromUTF8(ComputeHash(c.type, bytes.data(), bytes.size())));
   }
 }
@@ -53,7 +62,8 @@ TEST(StringDigest, CommandLine) {
   const std::string cli = VELLUMIX_CLI_PATH;
   std::string out, err;
   ASSERT_EQ(testsupport::RunCommand(cli + " string --charcode ASCII abc", &out), 0);
-  EXPECT_EQ(out, "String Length: 3\nHexadecimal Dump: 61 62 63\nHash Value: 900150983cd24fb0d6963f7d28e17f72\n");
+  EXPECT_EQ(out,
+            "String Length: 3\nHexadecimal Dump: 61 62 63\nHash Value: 900150983cd24fb0d6963f7d28e17f72\n");
   ASSERT_EQ(testsupport::RunCommand(cli + " string -t sha1 --charcode shift-jis \xe4\xb8\x80", &out), 0);
   EXPECT_NE(out.find("Hexadecimal Dump: 88 ea\n"), std::string::npos);
   EXPECT_EQ(testsupport::RunCommand(cli + " string --charcode ASCII \xc3\xa9", &out, &err), 1);

@@ -82,7 +82,6 @@ std::string Geometry(const std::string& id) {
   return size;
 }
 
-
 // One run of the program on a settings file, from start to its end.
 class ProgramRun {
  public:

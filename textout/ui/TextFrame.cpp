@@ -1,9 +1,5 @@
 #include "textout/ui/TextFrame.h"
 
-#include "filelist/ui/FindDialog.h"
-
-#include <algorithm>
-
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
@@ -17,7 +13,10 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include "filelist/RowFind.h"
+#include "filelist/ui/FindDialog.h"
 #include "qol/qolCharCode.h"
 #include "qol/qolLineFeed.h"
 #include "qol/qolReplaceFile.h"
@@ -38,7 +37,9 @@ constexpr int kStatusbarId = 1202;
 constexpr int kFindPreviousId = 3851;
 constexpr int kFindNextId = 3852;
 
-wxColour ToColour(const qolColour& c) { return wxColour(c.red, c.green, c.blue); }
+wxColour ToColour(const qolColour& c) {
+  return wxColour(c.red, c.green, c.blue);
+}
 
 // The control's lines for the search, read one at a time.
 class ControlLines : public TextSearch::Lines {
@@ -58,7 +59,8 @@ TextSearch::Place ToPlace(wxStyledTextCtrl& control, long position) {
 }
 
 long ToPosition(wxStyledTextCtrl& control, const TextSearch::Place& place) {
-  return control.PositionRelative(control.PositionFromLine(static_cast<int>(place.line)), static_cast<int>(place.column));
+  return control.PositionRelative(control.PositionFromLine(static_cast<int>(place.line)),
+                                  static_cast<int>(place.column));
 }
 
 // The find dialog of the text window, remembered apart from the main
@@ -84,7 +86,8 @@ TextFrame::TextFrame(wxWindow* parent, const wxString& text)
   Bind(wxEVT_CLOSE_WINDOW, &TextFrame::OnClose, this);
   Bind(wxEVT_MENU, &TextFrame::OnCloseCommand, this, wxID_CLOSE);
   Bind(wxEVT_MENU, &TextFrame::OnSaveAs, this, wxID_SAVEAS);
-  for (int id : {wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_SELECTALL}) Bind(wxEVT_MENU, &TextFrame::OnEdit, this, id);
+  for (int id : {wxID_UNDO, wxID_CUT, wxID_COPY, wxID_PASTE, wxID_SELECTALL})
+    Bind(wxEVT_MENU, &TextFrame::OnEdit, this, id);
   Bind(wxEVT_MENU, &TextFrame::OnFind, this, wxID_FIND);
   Bind(wxEVT_MENU, &TextFrame::OnFindAgain, this, kFindPreviousId, kFindNextId);
   Bind(wxEVT_MENU, &TextFrame::OnDoAgain, this, wxID_REVERT);
@@ -99,7 +102,9 @@ TextFrame::~TextFrame() {
   if (g_frame == this) g_frame = nullptr;
 }
 
-TextFrame* TextFrame::Get() { return g_frame; }
+TextFrame* TextFrame::Get() {
+  return g_frame;
+}
 
 TextFrame* TextFrame::Open(wxWindow* parent, const wxString& text) {
   TextFrame* frame = g_frame;
@@ -113,7 +118,9 @@ TextFrame* TextFrame::Open(wxWindow* parent, const wxString& text) {
   return frame;
 }
 
-void TextFrame::SetFindDialogOpener(FindDialogOpener opener) { g_findOpener = std::move(opener); }
+void TextFrame::SetFindDialogOpener(FindDialogOpener opener) {
+  g_findOpener = std::move(opener);
+}
 
 void TextFrame::SetGivenText(const wxString& text) {
   givenText = text.utf8_string();
@@ -208,9 +215,12 @@ bool TextFrame::CanClose() {
   wxMessageDialog question(this, _("It has been modified.\nWould you like to save the changes?"), GetTitle(),
                            wxYES_NO | wxCANCEL | wxICON_QUESTION);
   switch (question.ShowModal()) {
-    case wxID_YES: return SaveAs();
-    case wxID_NO: return true;
-    default: return false;
+    case wxID_YES:
+      return SaveAs();
+    case wxID_NO:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -231,7 +241,8 @@ bool TextFrame::SaveTo(const wxString& path) {
   const MainConfig& config = MainConfig::Get();
   const CharCodeId code = qolCharCode::Get().FindId(config.textCharCode);
   std::string bytes;
-  const bool encoded = qolCharCode::Encode(ConvertLineFeeds(textCtrl->GetValue(), config.textLfCode), code, bytes);
+  const bool encoded =
+      qolCharCode::Encode(ConvertLineFeeds(textCtrl->GetValue(), config.textLfCode), code, bytes);
   const std::string bom = config.textBom ? qolCharCode::GetBom(code) : std::string();
   // The new content goes in beside the old file and replaces it in one
   // step, so a failed save leaves the old file as it was (or, for a file
@@ -242,7 +253,8 @@ bool TextFrame::SaveTo(const wxString& path) {
     return false;
   }
   if (!encoded) {
-    qolLogDialog::Show(nullptr, _("There was a character which was not able to do the code conversion"), path);
+    qolLogDialog::Show(nullptr, _("There was a character which was not able to do the code conversion"),
+                       path);
     return false;
   }
   return true;
@@ -263,9 +275,10 @@ bool TextFrame::FindText(bool forward) {
   textCtrl->GetSelection(&from, &to);
   const bool selected = from != to;
   TextSearch::Place found;
-  if (!textCtrl->IsEmpty() && TextSearch::Find(ControlLines(*textCtrl), pattern, forward, config.findIgnoreCase,
-                                               ToPlace(*textCtrl, selected ? from : textCtrl->GetInsertionPoint()),
-                                               selected, found)) {
+  if (!textCtrl->IsEmpty() &&
+      TextSearch::Find(ControlLines(*textCtrl), pattern, forward, config.findIgnoreCase,
+                       ToPlace(*textCtrl, selected ? from : textCtrl->GetInsertionPoint()), selected,
+                       found)) {
     const long start = ToPosition(*textCtrl, found);
     const long end = textCtrl->PositionRelative(static_cast<int>(start), static_cast<int>(pattern.length()));
     textCtrl->SetSelection(start, end);
@@ -296,16 +309,28 @@ void TextFrame::OnCloseCommand(wxCommandEvent&) {
   }
 }
 
-void TextFrame::OnSaveAs(wxCommandEvent&) { SaveAs(); }
+void TextFrame::OnSaveAs(wxCommandEvent&) {
+  SaveAs();
+}
 
 void TextFrame::OnEdit(wxCommandEvent& event) {
   textCtrl->SetFocus();
   switch (event.GetId()) {
-    case wxID_UNDO: if (textCtrl->CanUndo()) textCtrl->Undo(); break;
-    case wxID_CUT: if (textCtrl->CanCut()) textCtrl->Cut(); break;
-    case wxID_COPY: if (textCtrl->CanCopy()) textCtrl->Copy(); break;
-    case wxID_PASTE: if (textCtrl->CanPaste()) textCtrl->Paste(); break;
-    case wxID_SELECTALL: textCtrl->SelectAll(); break;
+    case wxID_UNDO:
+      if (textCtrl->CanUndo()) textCtrl->Undo();
+      break;
+    case wxID_CUT:
+      if (textCtrl->CanCut()) textCtrl->Cut();
+      break;
+    case wxID_COPY:
+      if (textCtrl->CanCopy()) textCtrl->Copy();
+      break;
+    case wxID_PASTE:
+      if (textCtrl->CanPaste()) textCtrl->Paste();
+      break;
+    case wxID_SELECTALL:
+      textCtrl->SelectAll();
+      break;
   }
 }
 
@@ -319,7 +344,9 @@ void TextFrame::OnFind(wxCommandEvent&) {
   }
 }
 
-void TextFrame::OnFindAgain(wxCommandEvent& event) { FindText(event.GetId() == kFindNextId); }
+void TextFrame::OnFindAgain(wxCommandEvent& event) {
+  FindText(event.GetId() == kFindNextId);
+}
 
 void TextFrame::OnDoAgain(wxCommandEvent&) {
   if (!textCtrl->IsModified()) return;
@@ -371,19 +398,39 @@ void TextFrame::OnUpdateUI(wxUpdateUIEvent& event) {
   const MainConfig& config = MainConfig::Get();
   const bool hasText = textCtrl && !textCtrl->IsEmpty();
   switch (event.GetId()) {
-    case wxID_UNDO: event.Enable(textCtrl->CanUndo()); break;
-    case wxID_CUT: event.Enable(textCtrl->CanCut()); break;
-    case wxID_COPY: event.Enable(textCtrl->CanCopy()); break;
-    case wxID_PASTE: event.Enable(textCtrl->CanPaste()); break;
-    case wxID_SELECTALL: event.Enable(hasText); break;
-    case wxID_FIND: event.Enable(hasText); break;
+    case wxID_UNDO:
+      event.Enable(textCtrl->CanUndo());
+      break;
+    case wxID_CUT:
+      event.Enable(textCtrl->CanCut());
+      break;
+    case wxID_COPY:
+      event.Enable(textCtrl->CanCopy());
+      break;
+    case wxID_PASTE:
+      event.Enable(textCtrl->CanPaste());
+      break;
+    case wxID_SELECTALL:
+      event.Enable(hasText);
+      break;
+    case wxID_FIND:
+      event.Enable(hasText);
+      break;
     case kFindPreviousId:
     case kFindNextId:
       event.Enable(hasText && !config.findStrings.empty() && !config.findStrings.front().empty());
       break;
-    case wxID_REVERT: event.Enable(textCtrl->IsModified()); break;
-    case kWrapId: event.Check(config.wrapText); break;
-    case kStatusbarId: event.Check(config.showTextStatusbar); break;
-    default: event.Skip(); break;
+    case wxID_REVERT:
+      event.Enable(textCtrl->IsModified());
+      break;
+    case kWrapId:
+      event.Check(config.wrapText);
+      break;
+    case kStatusbarId:
+      event.Check(config.showTextStatusbar);
+      break;
+    default:
+      event.Skip();
+      break;
   }
 }
