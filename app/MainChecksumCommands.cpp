@@ -17,7 +17,7 @@ void MainFrame::OnOpenChecksumFile(wxCommandEvent&) {
   if (IsBusy()) return;
   OpenData record;
   {
-    ChecksumIODialog dialog(this, MainConfig::Get().hashType, record, true, openData, listBaseDir);
+    ChecksumIODialog dialog(this, MainConfig::Get().hashType, record, true, GetOpenData(), GetListBaseDir());
     if (dialog.ShowModal() != wxID_OK) return;
   }
   wxBusyCursor wait;
@@ -34,8 +34,8 @@ void MainFrame::OnOpenChecksumFile(wxCommandEvent&) {
 void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {
   if (IsBusy() || entries.Lock().GetCount() == 0) return;
   // A failed write shows the dialog again, starting from what was chosen.
-  OpenData start = openData;
-  wxString baseDir = listBaseDir;
+  OpenData start = GetOpenData();
+  wxString baseDir = GetListBaseDir();
   for (;;) {
     OpenData record;
     {

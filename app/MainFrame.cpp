@@ -58,7 +58,8 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
     : wxFrame(nullptr, kWindowId, "vellumix", FittedPosition(position), InitialSize()),
       normalIcon(MakeIcons(false)),
       busyIcon(MakeIcons(true)),
-      entries(entries) {
+      entries(entries),
+      session(entries) {
   SetIcons(normalIcon);
   if (MainConfig::Get().frameMaximize) Maximize();
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/MainCommandRules.h"
+#include "checksum/ListSession.h"
 #include "filelist/ListSummary.h"
 #include "filelist/OpenData.h"
-#include "filelist/ProblemReport.h"
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
 #include "qol/qolHelpBook.h"
@@ -86,7 +86,7 @@ class MainFrame : public wxFrame, public WorkerWindow {
   bool StartFileThread(const std::vector<wxString>& names);
 
   /** Whether `name` is a checksum file by the recognition rules; if so it
-   *  joins its type's queue. Under the window lock. */
+   *  joins its type's queue. */
   bool QueueChecksumFile(const wxString& name);
 
   /** Shows the gauge over status field 2 (when the status bar is shown). */
@@ -102,12 +102,11 @@ class MainFrame : public wxFrame, public WorkerWindow {
   /** The counts the summary shows now. */
   ListSummary::Counts CountSummary();
 
-  /** After a read (`saving` off) or a write of a checksum file: whether the
-   *  record becomes the list's current checksum file. */
-  void RememberOpenData(const OpenData& data, bool saving);
-  /** The list's base directory from the first of names added to an empty
-   *  list with no checksum file. */
-  void SetListBase(const std::vector<wxString>& names);
+  /** The list and its queue, record, summary and problems. */
+  ListSession& GetSession() { return session; }
+  /** See ListSession. */
+  void RememberOpenData(const OpenData& data, bool saving) { session.RememberOpenData(data, saving); }
+  void SetListBase(const std::vector<wxString>& names) { session.SetListBase(names); }
 
   // WorkerWindow: requests of the workers, applied on the GUI thread.
   void PostWorkStart() override;
@@ -140,10 +139,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
 
   /** The record of the current checksum file and the list's base
    *  directory; both are reset when the list empties. */
-  const OpenData& GetOpenData() const { return openData; }
-  OpenData& GetOpenData() { return openData; }
-  const wxString& GetListBaseDir() const { return listBaseDir; }
-  void SetListBaseDir(const wxString& dir) { listBaseDir = dir; }
+  const OpenData& GetOpenData() const { return session.GetOpenData(); }
+  OpenData& GetOpenData() { return session.GetOpenData(); }
+  const wxString& GetListBaseDir() const { return session.GetListBaseDir(); }
+  void SetListBaseDir(const wxString& dir) { session.SetListBaseDir(dir); }
 
   /** Where the Help command looks for its book; the program's own folders
    *  unless set otherwise (tests point it at a folder of their own). */
@@ -263,12 +262,9 @@ class MainFrame : public wxFrame, public WorkerWindow {
   HashTypeChoice* hashChoice = nullptr;
   EntryList& entries;
   HashListCtrl* listView = nullptr;
-  OpenData openData;
-  wxString listBaseDir;
-  // The lines of the list's checksum files that were not read.
-  ListSummary summary;
-  // The names the current chain of work could not take.
-  ProblemReport problems;
+  // The queue of incoming names, the list's checksum file record, the
+  // summary's lines not read and the problems of the current chain.
+  ListSession session;
   wxString settingsFile;
   // The help viewer: made on the first Help command, kept with the window.
   std::unique_ptr<wxHtmlHelpController> help;
@@ -276,11 +272,8 @@ class MainFrame : public wxFrame, public WorkerWindow {
   bool busy = false;
   bool constructed = false;
 
-  // Guards the busy flag and both queues; taken on the GUI thread only,
-  // and never held while a question is asked.
+  // Guards the busy flag; taken on the GUI thread only.
   mutable wxCriticalSection windowLock;
-  std::vector<wxString> addQueue;
-  std::array<std::vector<wxString>, 36> checksumQueues;
   wxGauge* gauge = nullptr;
   bool gaugeMoved = false;
   WorkerRegistry workers;

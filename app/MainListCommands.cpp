@@ -67,9 +67,7 @@ void MainFrame::OnCopyItem(wxCommandEvent& event) {
 }
 
 void MainFrame::ResetListRecord() {
-  openData.Reset();
-  listBaseDir.clear();
-  summary.Clear();
+  session.ResetListRecord();
 }
 
 void MainFrame::OnDelete(wxCommandEvent&) {

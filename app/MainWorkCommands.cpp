@@ -60,12 +60,6 @@ class WindowReadView : public ChecksumIOView {
   HashListCtrl& list;
 };
 
-bool IsFile(const wxString& name) {
-  return wxFileName::FileExists(name);
-}
-bool IsDirectory(const wxString& name) {
-  return wxFileName::DirExists(name);
-}
 }  // namespace
 
 void MainFrame::PostNames(wxEvtHandler* window, const wxArrayString& names) {
@@ -87,46 +81,32 @@ void MainFrame::BindWorkCommands() {
 void MainFrame::OnProcessQueue(wxCommandEvent& event) {
   std::unique_ptr<wxArrayString> names(static_cast<wxArrayString*>(event.GetClientData()));
   if (IsBusy()) return;
-  std::vector<wxString> adding;
-  int type = -1;
-  wxString checksumFile;
-  // The names are judged before the queues are locked: judging may ask a
-  // question, and a question runs an event loop.
-  std::vector<wxString> plain;
   if (names) {
-    // Whatever is not a checksum file goes to the add worker, which tells
-    // the names it can't take (missing, a FIFO, a device) instead of
-    // letting them vanish.
-    for (const wxString& name : *names) {
-      if (!IsFile(name) || !QueueChecksumFile(name)) plain.push_back(name);
-    }
+    // Judging may ask a question, and a question runs an event loop.
+    WindowChecksumConfirm confirm(*this);
+    session.Accept(std::vector<wxString>(names->begin(), names->end()), &confirm,
+                   MainConfig::Get().GetRecognitionRules());
     names.reset();
   }
-  {
-    wxCriticalSectionLocker lock(windowLock);
-    addQueue.insert(addQueue.end(), plain.begin(), plain.end());
-    if (!addQueue.empty()) {
-      adding.swap(addQueue);
-    } else {
-      for (size_t t = 0; t < checksumQueues.size() && type < 0; ++t) {
-        if (checksumQueues[t].empty()) continue;
-        type = static_cast<int>(t);
-        checksumFile = checksumQueues[t].front();
-        checksumQueues[t].erase(checksumQueues[t].begin());
-      }
-    }
+  const ListSession::Step step = session.Next(MainConfig::Get().autoStartCompute);
+  switch (step.kind) {
+    case ListSession::Step::Add:
+      StartFileThread(step.names);
+      return;
+    case ListSession::Step::Read:
+      OpenQueued(step.hashType, step.checksumFile);
+      return;
+    case ListSession::Step::Compute:
+      if (StartComputeThread(ComputeThread::PendingRows)) return;
+      break;
+    case ListSession::Step::Idle:
+      break;
   }
-  if (!adding.empty()) {
-    StartFileThread(adding);
-  } else if (type >= 0) {
-    OpenQueued(type, checksumFile);
-  } else if (!MainConfig::Get().autoStartCompute || !entries.Lock().HasPending() ||
-             !StartComputeThread(ComputeThread::PendingRows)) {
-    ReportProblems();
-  }
+  ReportProblems();
 }
 
 void MainFrame::ReportProblems() {
+  ProblemReport& problems = session.GetProblems();
   if (problems.IsEmpty()) return;
   wxMessageDialog box(this, _("There was a file with the problem"), wxTheApp->GetAppName(),
                       wxOK | wxICON_WARNING);
@@ -137,12 +117,7 @@ void MainFrame::ReportProblems() {
 
 bool MainFrame::QueueChecksumFile(const wxString& name) {
   WindowChecksumConfirm confirm(*this);
-  const int t =
-      ChecksumRecognizer::JudgeChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
-  if (!HashMgr::IsValid(t, true)) return false;
-  wxCriticalSectionLocker lock(windowLock);
-  checksumQueues[static_cast<size_t>(t)].push_back(name);
-  return true;
+  return session.QueueChecksumFile(name, &confirm, MainConfig::Get().GetRecognitionRules());
 }
 
 void MainFrame::OpenQueued(int t, const wxString& name) {
@@ -153,7 +128,7 @@ void MainFrame::OpenQueued(int t, const wxString& name) {
   wxString error;
   if (!ReadChecksumFile(record, &error)) {
     SetStatusText(wxEmptyString, 1);
-    problems.Add(name, error.empty() ? wxString(_("File read error")) : error);
+    session.GetProblems().Add(name, error.empty() ? wxString(_("File read error")) : error);
     PostNames(this);
   }
 }
@@ -165,7 +140,7 @@ bool MainFrame::ReadChecksumFile(OpenData& record, wxString* error) {
   WindowReadView view(*this, *listView);
   ResultData result;
   const bool read = reader.Read(view, entries, record, result);
-  if (read) summary.SetUnreadLines(record.fileName, reader.GetUnreadCount());
+  if (read) session.GetSummary().SetUnreadLines(record.fileName, reader.GetUnreadCount());
   if (!read && error != nullptr) *error = reader.GetReadErrorText();
   RememberOpenData(record, false);
   config.AddOpenData(record);
@@ -209,30 +184,6 @@ bool MainFrame::StartFileThread(const std::vector<wxString>& names) {
   return StartWorker(new FileThread(*this, workers, entries, names, MainConfig::Get().GetCollectSettings()));
 }
 
-void MainFrame::SetListBase(const std::vector<wxString>& names) {
-  if (!listBaseDir.empty() || !openData.fileName.empty() || names.empty()) return;
-  const wxFileName first(names.front());
-  if (IsFile(names.front())) {
-    listBaseDir = wxFileName(first.GetFullPath()).GetPath();
-    if (listBaseDir.empty()) listBaseDir = wxGetCwd();
-  } else if (IsDirectory(names.front())) {
-    wxFileName dir = wxFileName::DirName(names.front());
-    dir.MakeAbsolute();
-    listBaseDir = dir.GetPath();
-  }
-}
-
-void MainFrame::RememberOpenData(const OpenData& data, bool saving) {
-  if (saving) {
-    openData = data;
-    listBaseDir.clear();
-    return;
-  }
-  if (data.fileName.empty() || !listBaseDir.empty()) return;
-  if (!openData.fileName.empty() && !qolIsSameFileName(openData.fileName, data.fileName)) return;
-  openData = data;
-}
-
 void MainFrame::OnWorkStart() {
   if (gauge || !MainConfig::Get().showStatusbar || !IsStatusBarShown()) return;
   gauge = new wxGauge(GetStatusBar(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
@@ -261,7 +212,7 @@ void MainFrame::SetProgress(int percent) {
 }
 
 ListSummary::Counts MainFrame::CountSummary() {
-  return summary.Count(entries, MainConfig::Get().hashType);
+  return session.CountSummary(MainConfig::Get().hashType);
 }
 
 void MainFrame::ShowSummary(const wxString& text) {
@@ -314,7 +265,7 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   const bool unverified = event.GetId() == ThreadBase::kComputedId && counts.unreadLines > 0;
   // Names that could not be taken come in one message at the end of the
   // chain, which says the same.
-  if ((result.errors > 0 || unverified) && problems.IsEmpty())
+  if ((result.errors > 0 || unverified) && session.GetProblems().IsEmpty())
     wxMessageBox(_("There was a file with the problem"), wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
   PostNames(this);
 }
@@ -415,7 +366,7 @@ void MainFrame::ApplyWorkerRequests() {
     requests = WorkerRequests();
   }
   if (taken.workStart) OnWorkStart();
-  problems.Add(taken.problems);
+  session.GetProblems().Add(taken.problems);
   if (taken.hasRowCount) {
     listView->Freeze();
     listView->UpdateRowCount();
