@@ -6,7 +6,6 @@
 //
 //   xvfb-run -a bench/vellumix-gui-bench --benchmark_filter=Window
 #include <benchmark/benchmark.h>
-
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -71,7 +71,8 @@ class Prober {
       if (!waiting.exchange(true)) {
         const Clock::time_point posted = Clock::now();
         window->CallAfter([this, posted] {
-          const long long us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - posted).count();
+          const long long us =
+              std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - posted).count();
           if (us > longestUs.load()) longestUs = us;
           waiting = false;
         });
@@ -102,8 +103,9 @@ void BM_WindowAddAndCompute(benchmark::State& state) {
   MainConfig::Get().SetDefaults();
   qoAuiConfig::Get().Init(true);
   for (auto _ : state) {
-    EntryList entries;
-    auto* frame = new MainFrame(wxDefaultPosition, entries);
+    std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+    EntryList& entries = *entryList;
+    auto* frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     PumpUntil([&] { return frame->IsShownOnScreen(); });
     double addSeconds = 0, computeSeconds = 0, addWait = 0, computeWait = 0;
@@ -137,7 +139,11 @@ void BM_WindowAddAndCompute(benchmark::State& state) {
     PumpUntil([] { return !wxTheApp->HasPendingEvents(); });
   }
 }
-BENCHMARK(BM_WindowAddAndCompute)->Name("Window/AddAndComputeAll/100k")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WindowAddAndCompute)
+    ->Name("Window/AddAndComputeAll/100k")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // Runs a shell line over the tree as a peer of the window.
 void RunPeer(benchmark::State& state, const std::string& line) {
@@ -151,10 +157,18 @@ void RunPeer(benchmark::State& state, const std::string& line) {
 void BM_WindowTreeFind(benchmark::State& state) {
   RunPeer(state, "find '" + Files().dir + "' -type f -printf '%s %T@\\n' > /dev/null");
 }
-BENCHMARK(BM_WindowTreeFind)->Name("Window/AddAndComputeAll/100k/find")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WindowTreeFind)
+    ->Name("Window/AddAndComputeAll/100k/find")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_WindowTreeMd5sum(benchmark::State& state) {
   RunPeer(state, "find '" + Files().dir + "' -type f -print0 | xargs -0 md5sum > /dev/null");
 }
-BENCHMARK(BM_WindowTreeMd5sum)->Name("Window/AddAndComputeAll/100k/md5sum")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WindowTreeMd5sum)
+    ->Name("Window/AddAndComputeAll/100k/md5sum")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 }  // namespace
