@@ -2,6 +2,7 @@
 // a FIFO nobody writes (a checksum file names it): it asks the worker to
 // stop, gives it up when it doesn't end, saves the settings and ends
 // within seconds, where waiting for the worker would never end.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@
 #include "support/GuiWait.h"
 #include "support/TestFiles.h"
 #include "support/TestPaths.h"
+// Last: its macros (None, Bool, Status) would spoil the headers above.
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -33,18 +35,51 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
-std::string FirstLine(const std::string& text) {
-  std::istringstream in(text);
-  std::string line;
-  std::getline(in, line);
-  return line;
+// The program's main window: the one shown with the toolkit's type of a
+// normal window (the toolkit shows windows of its own besides); empty when
+// none shows yet.
+std::string MainWindow(pid_t pid) {
+  std::istringstream ids(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " ''"));
+  for (std::string id; std::getline(ids, id);) {
+    if (!id.empty() && Shell("xprop -id " + id + " _NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL") !=
+                           std::string::npos)
+      return id;
+  }
+  return std::string();
+}
+
+// Sends the window the window manager's request to close it, as its close
+// button does (the virtual display has no window manager to do it). The
+// X library is the toolkit's own, taken at run time.
+bool AskToClose(unsigned long window) {
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+  if (x11 == nullptr) return false;
+  const auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+  const auto atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(x11, "XInternAtom"));
+  const auto send =
+      reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(dlsym(x11, "XSendEvent"));
+  const auto flush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
+  const auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
+  Display* display = open && atom && send && flush && close ? open(nullptr) : nullptr;
+  if (display == nullptr) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = atom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(atom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = send(display, window, False, NoEventMask, &event) != 0;
+  flush(display);
+  close(display);
+  return sent;
 }
 
 class BlockedWorkerExitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (testsupport::RunCommand("command -v xdotool >/dev/null", nullptr) != 0) {
-      GTEST_SKIP() << "xdotool drives the program from outside";
+    if (testsupport::RunCommand("command -v xdotool xprop >/dev/null", nullptr) != 0) {
+      GTEST_SKIP() << "xdotool and xprop find the program's window";
     }
     dir = testsupport::MakeTempDir("blocked-exit");
   }
@@ -84,7 +119,7 @@ TEST_F(BlockedWorkerExitTest, ClosingEndsTheProgramWithTheSettingsSaved) {
   std::string window;
   ASSERT_TRUE(WaitFor(
       [&] {
-        window = FirstLine(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " ''"));
+        window = MainWindow(pid);
         return !window.empty() || Ended();
       },
       kStartTimeoutMs));
@@ -96,17 +131,8 @@ TEST_F(BlockedWorkerExitTest, ClosingEndsTheProgramWithTheSettingsSaved) {
   // Opened for writing and closed at once would let the reader go: the
   // writer stays open, without writing, until the program has ended.
 
-  // Exit, the last item of the File menu, from the keyboard (F10 opens the
-  // menu bar's first menu, a window of its own).
-  Shell("xdotool windowfocus --sync " + window + " key F10");
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        const std::string shown = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " ''");
-        return std::count(shown.begin(), shown.end(), '\n') >= 2;
-      },
-      kStartTimeoutMs))
-      << "the menu did not open";
-  Shell("xdotool key Up Return");
+  // The window's close button (Exit is disabled while the window is busy).
+  ASSERT_TRUE(AskToClose(std::stoul(window)));
   const bool endedInTime = WaitFor([&] { return Ended(); }, 5000);
   close(writer);
   ASSERT_TRUE(endedInTime) << "the program waited for its blocked worker";
