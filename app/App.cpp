@@ -11,8 +11,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/MainFrame.h"
+#include "filelist/WorkerRegistry.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "qol/qolFileNameConv.h"
@@ -156,7 +158,7 @@ bool App::OnInit() {
   // error) leaves the defaults in force; it is the user's, so it is not
   // saved over at exit.
   settingsFileRefused = settings.IsFileRefused();
-  entries.Lock().Reserve(1024);
+  entries->Lock().Reserve(1024);
 
   // A second instance opens at the toolkit's default position.
   instanceChecker =
@@ -191,6 +193,11 @@ bool App::SaveSettings(const wxString& settingsFile, wxWindow* parent) {
   return false;
 }
 
+int App::OnRun() {
+  exitCode = wxApp::OnRun();
+  return exitCode;
+}
+
 int App::OnExit() {
   if (!settingsFileRefused) SaveSettings(settingsFileName, nullptr);
   // Text the program put on the clipboard stays after it ends.
@@ -200,5 +207,12 @@ int App::OnExit() {
   }
   instanceChecker.reset();
   delete wxConfigBase::Set(nullptr);
+  if (WorkerRegistry::GetAbandonedCount() > 0) {
+    // A worker blocked in the system (a FIFO nobody writes, a stalled
+    // mount) would hold the toolkit's end of its threads for as long as
+    // it stays blocked. Everything of the user's is saved by now.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+  }
   return wxApp::OnExit();
 }

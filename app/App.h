@@ -27,6 +27,11 @@ class App : public wxApp {
   ~App() override;
 
   bool OnInit() override;
+  int OnRun() override;
+  /** Saves the settings and flushes the clipboard; then, when a worker the
+   *  window gave up on still runs (blocked in the system), ends the
+   *  process at once with the main loop's exit code: the toolkit's
+   *  clean-up would wait for that thread. */
   int OnExit() override;
   void OnInitCmdLine(wxCmdLineParser& parser) override;
   bool OnCmdLineParsed(wxCmdLineParser& parser) override;
@@ -43,8 +48,9 @@ class App : public wxApp {
   /** The language code of the locale ("ja" for "ja_JP"), or empty. */
   wxString GetLanguageCode() const;
 
-  /** The entries of the list, under the application lock. */
-  EntryList& GetEntries() { return entries; }
+  /** The entries of the list, under the application lock. The window and
+   *  its workers share them. */
+  EntryList& GetEntries() { return *entries; }
 
   /** Writes the global settings and toolbar settings to the store of
    *  `settingsFile` (the file named with "-i", or empty), at exit and when
@@ -80,13 +86,14 @@ class App : public wxApp {
 
  private:
   wxLocale locale;
-  EntryList entries;
+  const std::shared_ptr<EntryList> entries = std::make_shared<EntryList>();
   std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
   wxString settingsFileName;
   /** The settings file could not be read at start-up: it is not saved
    *  over at exit. */
   bool settingsFileRefused = false;
   wxArrayString names;
+  int exitCode = 0;
 };
 
 wxDECLARE_APP(App);

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <wx/aui/framemanager.h>
+// After the manager: it needs the manager's pane type.
 #include <wx/aui/dockart.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -8,6 +9,8 @@
 #include <wx/statusbr.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
+
+#include <utility>
 
 #include "app/App.h"
 #include "app/DropFile.h"
@@ -43,7 +46,8 @@ wxPoint FittedPosition(const wxPoint& position) {
 // for.
 wxIconBundle MakeIcons(bool busy) {
   wxIconBundle icons;
-  const wxBitmapBundle image = qoAuiToolImages::Get(busy ? "vellumix_busy.png" : "vellumix.png", wxSize(32, 32));
+  const wxBitmapBundle image =
+      qoAuiToolImages::Get(busy ? "vellumix_busy.png" : "vellumix.png", wxSize(32, 32));
   if (!image.IsOk()) return icons;
   for (int side : {16, 24, 32, 48, 64, 128}) {
     wxIcon icon;
@@ -54,18 +58,21 @@ wxIconBundle MakeIcons(bool busy) {
 }
 }  // namespace
 
-MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
+MainFrame::MainFrame(const wxPoint& position, std::shared_ptr<EntryList> list)
     : wxFrame(nullptr, kWindowId, "vellumix", FittedPosition(position), InitialSize()),
       normalIcon(MakeIcons(false)),
       busyIcon(MakeIcons(true)),
-      entries(entries),
-      session(entries) {
+      entryList(std::move(list)),
+      entries(*entryList),
+      session(entries),
+      port(std::make_shared<WorkerPort>(*this)) {
   SetIcons(normalIcon);
   if (MainConfig::Get().frameMaximize) Maximize();
 
-  manager = std::make_unique<qoAuiManager>(
-      this, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE,
-      8);
+  manager = std::make_unique<qoAuiManager>(this,
+                                           wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT |
+                                               wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE,
+                                           8);
   manager->GetArtProvider()->SetMetric(wxAUI_DOCKART_SASH_SIZE, 0);
   manager->GetArtProvider()->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
 
@@ -91,14 +98,17 @@ MainFrame::MainFrame(const wxPoint& position, EntryList& entries)
   BindDialogCommands();
   BindTextCommands();
   BindPrefCommands();
+  BindStopCommands();
   constructed = true;
 }
 
 MainFrame::~MainFrame() {
   listView->SaveColumnWidths();
   MainConfig::Get().frameMaximize = IsMaximized();
-  // No worker may outlive the window it reports to: what they still asked
-  // for is dropped with the window's queued events.
+  // Nothing a worker still reports reaches the window from now on; what
+  // they asked for before is dropped with the window's queued events.
+  stopTimer.Stop();
+  port->Detach();
   workers.StopAllThreads();
   if (busy) wxEndBusyCursor();
   manager->UnInit();

@@ -3,8 +3,10 @@
 #include <wx/arrstr.h>
 #include <wx/frame.h>
 #include <wx/iconbndl.h>
+#include <wx/timer.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,7 @@
 #include "checksum/ListSession.h"
 #include "filelist/ListSummary.h"
 #include "filelist/OpenData.h"
+#include "filelist/WorkerPort.h"
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
 #include "qol/qolHelpBook.h"
@@ -55,6 +58,13 @@ class wxListEvent;
  * file adding worker; when nothing is left the pending entries are
  * computed ("AutoStartCompute"). One worker runs at a time; the window is
  * busy meanwhile and drops names that arrive.
+ *
+ * The window never waits for a worker (MainStopCommands.cpp): Stop asks the
+ * worker and the window stays busy until its finish comes; a worker that
+ * hasn't finished within kStopWaitMilliseconds (blocked in the system) is
+ * given up, and the window says which file still blocks it. Closing the
+ * window asks the workers the same way and closes when they have finished
+ * or the time is up.
  */
 class MainFrame : public wxFrame, public WorkerWindow {
  public:
@@ -62,10 +72,14 @@ class MainFrame : public wxFrame, public WorkerWindow {
 
   static constexpr int kListId = 1061;
 
+  /** How long Stop and closing the window wait for a worker's finish. */
+  static constexpr int kStopWaitMilliseconds = 1000;
+
   /** The window at the position with the stored size (750 x 500 when none
    *  is stored); maximised when "FrameMaximize" is on. The list view shows
-   *  `entries`, which the application owns. */
-  MainFrame(const wxPoint& position, EntryList& entries);
+   *  `entries`, which the window shares with the application and with its
+   *  workers. */
+  MainFrame(const wxPoint& position, std::shared_ptr<EntryList> entries);
   ~MainFrame() override;
 
   /** Hands `names` (files and folders) to the queue of `window` with event
@@ -198,6 +212,20 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void OnAddDirectory(wxCommandEvent& event);
   void OnCompute(wxCommandEvent& event);
   void OnStop(wxCommandEvent& event);
+
+  // Stopping and closing without waiting for a worker (MainStopCommands.cpp).
+  void BindStopCommands();
+  /** Asks the last worker to stop and gives it kStopWaitMilliseconds to
+   *  finish; with no worker, leaves the busy state. */
+  void AskToStop();
+  void OnStopTimer(wxTimerEvent& event);
+  /** Gives up every worker still running: its reports and finish are
+   *  dropped from now on. The first one's current name, or empty. */
+  wxString AbandonWorkers();
+  void OnCloseWindow(wxCloseEvent& event);
+  /** Whether the finish event is to be handled: false for the finish of a
+   *  worker given up on, and while the window closes (it closes now). */
+  bool TakeFinish(const wxCommandEvent& event);
   /** Applies what the workers asked for since the last time. */
   void ApplyWorkerRequests();
   /** Queues ApplyWorkerRequests unless one is queued; under requestsMutex. */
@@ -260,6 +288,7 @@ class MainFrame : public wxFrame, public WorkerWindow {
   std::unique_ptr<qoAuiManager> manager;
   qoAuiToolBar* toolBar = nullptr;
   HashTypeChoice* hashChoice = nullptr;
+  const std::shared_ptr<EntryList> entryList;
   EntryList& entries;
   HashListCtrl* listView = nullptr;
   // The queue of incoming names, the list's checksum file record, the
@@ -277,6 +306,14 @@ class MainFrame : public wxFrame, public WorkerWindow {
   wxGauge* gauge = nullptr;
   bool gaugeMoved = false;
   WorkerRegistry workers;
+  // The workers' link to the window, shared with them; replaced when the
+  // workers are given up. Its number tags the finish events it carries.
+  std::shared_ptr<WorkerPort> port;
+  std::atomic<long> portNumber{1};
+  wxTimer stopTimer;
+  // Closing waits for the workers' finish (closing), or is due now.
+  bool closing = false;
+  bool closeNow = false;
 
   // What the workers asked for and the GUI thread has not applied yet: the
   // newest status and percentage, the row count, the rows to redraw.

@@ -174,14 +174,14 @@ bool MainFrame::StartComputeThread(int mode) {
   const std::vector<long> selected =
       mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
   if (mode == ComputeThread::SelectedRows && selected.empty()) return false;
-  return StartWorker(new ComputeThread(*this, workers, entries, static_cast<ComputeThread::Mode>(mode),
+  return StartWorker(new ComputeThread(port, workers, entryList, static_cast<ComputeThread::Mode>(mode),
                                        selected, MainConfig::Get().GetComputeSettings()));
 }
 
 bool MainFrame::StartFileThread(const std::vector<wxString>& names) {
   if (IsBusy() || names.empty()) return false;
   SetListBase(names);
-  return StartWorker(new FileThread(*this, workers, entries, names, MainConfig::Get().GetCollectSettings()));
+  return StartWorker(new FileThread(port, workers, entryList, names, MainConfig::Get().GetCollectSettings()));
 }
 
 void MainFrame::OnWorkStart() {
@@ -235,6 +235,7 @@ void MainFrame::UpdateSummary() {
 }
 
 void MainFrame::OnFinish(wxCommandEvent& event) {
+  if (!TakeFinish(event)) return;
   // Whatever the worker asked for before its finish comes first.
   ApplyWorkerRequests();
   if (gauge) {
@@ -295,9 +296,7 @@ void MainFrame::OnCompute(wxCommandEvent& event) {
 }
 
 void MainFrame::OnStop(wxCommandEvent&) {
-  // The worker hands in its finish before it leaves; the finish ends the
-  // busy state. With no worker there is nothing to wait for.
-  if (!workers.StopLastThread()) SetBusy(false);
+  AskToStop();
 }
 
 void MainFrame::WakeForRequests() {
@@ -355,6 +354,7 @@ void MainFrame::PostFinish(int id, const wxString& result) {
   // Queued after every request of the worker, so it is handled after them.
   wxCommandEvent finish(wxEVT_MENU, id);
   finish.SetString(result);
+  finish.SetExtraLong(portNumber.load());
   wxQueueEvent(this, finish.Clone());
 }
 

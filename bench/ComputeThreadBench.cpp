@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "TimingWindow.h"
 #include "filelist/ComputeThread.h"
 #include "filelist/EntryHasher.h"
 #include "filelist/EntryList.h"
@@ -24,7 +25,6 @@
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
 #include "hash/HashMgr.h"
-#include "TimingWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -58,15 +58,17 @@ const LargeFile& File() {
 void BM_LargeFileComputeThread(benchmark::State& state) {
   const LargeFile& file = File();
   for (auto _ : state) {
-    EntryList list;
+    auto sharedList = std::make_shared<EntryList>();
+    EntryList& list = *sharedList;
     list.Lock().Add(FileEntry(wxString::FromUTF8(file.path), wxString()));
     bench::TimingWindow window;
     WorkerRegistry registry;
     ComputeThread::Settings settings;
     settings.hashType = static_cast<int>(state.range(0));
     const auto start = std::chrono::steady_clock::now();
-    if (!bench::RunToEnd(new ComputeThread(window, registry, list, ComputeThread::AllRows, {}, settings), registry,
-                         window)) {
+    if (!bench::RunToEnd(new ComputeThread(std::make_shared<WorkerPort>(window), registry, sharedList,
+                                           ComputeThread::AllRows, {}, settings),
+                         registry, window)) {
       state.SkipWithError("no thread");
       break;
     }
@@ -93,7 +95,8 @@ void BM_LargeFileEntryHasher(benchmark::State& state) {
 void BM_LargeFileCliHash(benchmark::State& state) {
   const LargeFile& file = File();
   const std::string line = std::string(VELLUMIX_CLI_PATH) + " hash -t '" +
-                           HashMgr::Get().GetName(static_cast<int>(state.range(0))) + "' '" + file.path + "' > /dev/null";
+                           HashMgr::Get().GetName(static_cast<int>(state.range(0))) + "' '" + file.path +
+                           "' > /dev/null";
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (std::system(line.c_str()) != 0) {
@@ -105,7 +108,28 @@ void BM_LargeFileCliHash(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size));
 }
 
-BENCHMARK(BM_LargeFileEntryHasher)->Name("LargeFile/EntryHasher")->ArgName("type")->Arg(24)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LargeFileComputeThread)->Name("LargeFile/ComputeThread")->ArgName("type")->Arg(24)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LargeFileCliHash)->Name("LargeFile/vellumix-cli hash")->ArgName("type")->Arg(24)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LargeFileEntryHasher)
+    ->Name("LargeFile/EntryHasher")
+    ->ArgName("type")
+    ->Arg(24)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_LargeFileComputeThread)
+    ->Name("LargeFile/ComputeThread")
+    ->ArgName("type")
+    ->Arg(24)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_LargeFileCliHash)
+    ->Name("LargeFile/vellumix-cli hash")
+    ->ArgName("type")
+    ->Arg(24)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 }  // namespace

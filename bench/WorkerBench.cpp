@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "TimingWindow.h"
 #include "filelist/ComputeThread.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileThread.h"
 #include "filelist/WorkerRegistry.h"
 #include "filelist/WorkerWindow.h"
 #include "hash/HashMgr.h"
-#include "TimingWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -84,12 +84,14 @@ bool RunCommand(benchmark::State& state, const std::string& line) {
 void BM_AddTree(benchmark::State& state) {
   const Tree& tree = Files();
   for (auto _ : state) {
-    EntryList list;
+    auto sharedList = std::make_shared<EntryList>();
+    EntryList& list = *sharedList;
     TimingWindow window;
     WorkerRegistry registry;
     FileCollector::Settings settings;
     const auto start = std::chrono::steady_clock::now();
-    if (!RunToEnd(new FileThread(window, registry, list, {wxString::FromUTF8(tree.dir + "/tree")}, settings),
+    if (!RunToEnd(new FileThread(std::make_shared<WorkerPort>(window), registry, sharedList,
+                                 {wxString::FromUTF8(tree.dir + "/tree")}, settings),
                   registry, window)) {
       state.SkipWithError("no thread");
       break;
@@ -109,11 +111,14 @@ void BM_ComputeAll(benchmark::State& state) {
   const Tree& tree = Files();
   std::vector<wxString> folders;
   for (int d = 0; d < kComputedFolders; ++d) folders.push_back(wxString::FromUTF8(tree.Folder(d)));
-  EntryList list;
+  auto sharedList = std::make_shared<EntryList>();
+  EntryList& list = *sharedList;
   {
     TimingWindow window;
     WorkerRegistry registry;
-    RunToEnd(new FileThread(window, registry, list, folders, FileCollector::Settings()), registry, window);
+    RunToEnd(new FileThread(std::make_shared<WorkerPort>(window), registry, sharedList, folders,
+                            FileCollector::Settings()),
+             registry, window);
   }
   for (auto _ : state) {
     TimingWindow window;
@@ -122,7 +127,9 @@ void BM_ComputeAll(benchmark::State& state) {
     settings.hashType = kMd5;
     settings.jobs = static_cast<int>(state.range(0));
     const auto start = std::chrono::steady_clock::now();
-    if (!RunToEnd(new ComputeThread(window, registry, list, ComputeThread::AllRows, {}, settings), registry, window)) {
+    if (!RunToEnd(new ComputeThread(std::make_shared<WorkerPort>(window), registry, sharedList,
+                                    ComputeThread::AllRows, {}, settings),
+                  registry, window)) {
       state.SkipWithError("no thread");
       break;
     }
@@ -156,8 +163,31 @@ void BM_ComputeAllCliCheck(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_AddTree)->Name("Workers/AddTree/100k/FileThread")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AddTreeFind)->Name("Workers/AddTree/100k/find")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ComputeAll)->Name("Workers/ComputeAll/20k/ComputeThread")->ArgName("jobs")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ComputeAllMd5sum)->Name("Workers/ComputeAll/20k/md5sum")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ComputeAllCliCheck)->Name("Workers/ComputeAll/20k/vellumix-cli check")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AddTree)
+    ->Name("Workers/AddTree/100k/FileThread")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_AddTreeFind)
+    ->Name("Workers/AddTree/100k/find")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_ComputeAll)
+    ->Name("Workers/ComputeAll/20k/ComputeThread")
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_ComputeAllMd5sum)
+    ->Name("Workers/ComputeAll/20k/md5sum")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_ComputeAllCliCheck)
+    ->Name("Workers/ComputeAll/20k/vellumix-cli check")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <thread>
+#include <utility>
 
 #include "filelist/EntryComputation.h"
 #include "filelist/EntryList.h"
@@ -59,6 +60,7 @@ class ComputeThread::Monitor {
                                  remainder);
     if (thread.totalBlocks > 0) thread.window.PostProgress(static_cast<int>(done * 100 / thread.totalBlocks));
     RefreshUpTo(progress.doneUpTo.load());
+    thread.SetCurrentName(run.GetCurrentName());
   }
 
   /** At the end: the rows not redrawn yet, up to the last one begun (after
@@ -86,10 +88,11 @@ class ComputeThread::Monitor {
   wxString remainder;
 };
 
-ComputeThread::ComputeThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries, Mode mode,
-                             const std::vector<long>& selected, const Settings& settings)
-    : ThreadBase(window, registry),
-      entries(entries),
+ComputeThread::ComputeThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry,
+                             std::shared_ptr<EntryList> entries, Mode mode, const std::vector<long>& selected,
+                             const Settings& settings)
+    : ThreadBase(std::move(port), registry),
+      entries(std::move(entries)),
       settings(settings),
       startMilliseconds(NowMilliseconds()) {
   const std::unique_ptr<HashBase> engine = HashMgr::CreateHash(settings.hashType, settings.format);
@@ -102,7 +105,7 @@ ComputeThread::ComputeThread(WorkerWindow& window, WorkerRegistry& registry, Ent
       std::sort(chosen.begin(), chosen.end());
       chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     }
-    EntryList::Locked locked = entries.Lock();
+    EntryList::Locked locked = this->entries->Lock();
     const long count = static_cast<long>(locked.GetCount());
     if (mode != SelectedRows) {
       chosen.resize(static_cast<size_t>(count));
@@ -137,17 +140,24 @@ void ComputeThread::RequestStop() {
   wake.notify_all();
 }
 
+void ComputeThread::Abandon() {
+  ThreadBase::Abandon();
+  std::lock_guard<std::mutex> lock(stopMutex);
+  if (computation != nullptr) computation->Discard();
+}
+
 wxThread::ExitCode ComputeThread::Entry() {
   const unsigned jobs =
       settings.jobs > 0 ? static_cast<unsigned>(settings.jobs) : EntryComputation::DefaultJobs();
-  EntryComputation run(entries, settings.hashType, jobs);
+  EntryComputation run(*entries, settings.hashType, jobs);
   run.SetAlwaysBinary(settings.alwaysBinary);
   run.SetFormat(settings.format);
   {
     std::lock_guard<std::mutex> lock(stopMutex);
     computation = &run;
-    // Asked to stop before the work began.
+    // Asked to stop, or given up, before the work began.
     if (cancelled.load()) run.Cancel();
+    if (IsAbandoned()) run.Discard();
   }
 
   // The files are hashed on a thread of their own (and its pool), so that

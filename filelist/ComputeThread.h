@@ -1,11 +1,12 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
-
-#include <wx/string.h>
 
 #include "filelist/ThreadBase.h"
 #include "hash/HashFormat.h"
@@ -21,7 +22,9 @@ class FileEntry;
  * the rows and keeps status field 1 and the gauge informed at most every
  * progress interval: the file number, the errors, and after 5 seconds the
  * estimated time left. Ends with the finish event 3855 (also when stopped;
- * the file it stopped in keeps its previous value).
+ * the file it stopped in keeps its previous value). The current name
+ * (GetCurrentName) is the file the run is inside, the first one still
+ * open when several are.
  */
 class ComputeThread : public ThreadBase {
  public:
@@ -45,11 +48,15 @@ class ComputeThread : public ThreadBase {
    * the pending marks of the rows taken are cleared), then shows the status
    * text and has the window start its gauge.
    */
-  ComputeThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries, Mode mode,
-                const std::vector<long>& selected, const Settings& settings);
+  ComputeThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry,
+                std::shared_ptr<EntryList> entries, Mode mode, const std::vector<long>& selected,
+                const Settings& settings);
   ~ComputeThread() override;
 
   void RequestStop() override;
+  /** Also drops every value the run would still write back: the window
+   *  may change the list meanwhile. */
+  void Abandon() override;
 
   /** The rows the run takes, in list order. */
   const std::vector<long>& GetRows() const { return rows; }
@@ -65,7 +72,8 @@ class ComputeThread : public ThreadBase {
  private:
   class Monitor;
 
-  EntryList& entries;
+  /** Shared, so that an abandoned run never writes into a freed list. */
+  const std::shared_ptr<EntryList> entries;
   const Settings settings;
   std::vector<long> rows;
   std::vector<FileEntry*> taken;

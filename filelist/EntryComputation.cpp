@@ -13,10 +13,11 @@
 #include "qol/qolThreadStarter.h"
 
 namespace {
-// Puts a computed copy into its entry when the entry is still listed.
-// Assigned, not moved: the listed entry's strings keep their room.
-void WriteBack(const EntryList::Locked& locked, FileEntry* listed, const FileEntry& copy) {
-  if (locked.Contains(listed)) *listed = copy;
+// Puts a computed copy into its entry when the entry is still listed and
+// the run's values are still wanted. Assigned, not moved: the listed
+// entry's strings keep their room.
+void WriteBack(const EntryList::Locked& locked, bool discarded, FileEntry* listed, const FileEntry& copy) {
+  if (!discarded && locked.Contains(listed)) *listed = copy;
 }
 }  // namespace
 
@@ -50,11 +51,11 @@ class EntryComputation::Batch {
       }
       return;
     }
-    if (holds) WriteBack(locked, entries[index], *copy);
+    if (holds) WriteBack(locked, run.discarded, entries[index], *copy);
     size_t w = index + 1;
     for (; w < entries.size() && finished[w]; ++w) {
       if (!copies[w]) continue;
-      WriteBack(locked, entries[w], *copies[w]);
+      WriteBack(locked, run.discarded, entries[w], *copies[w]);
       spare.push_back(std::move(copies[w]));
     }
     written = w;
@@ -65,7 +66,7 @@ class EntryComputation::Batch {
    *  the entries that finished beyond one left unfinished go back too. */
   void WriteBackRest(const EntryList::Locked& locked) {
     for (size_t w = written; w < entries.size(); ++w) {
-      if (copies[w]) WriteBack(locked, entries[w], *copies[w]);
+      if (copies[w]) WriteBack(locked, run.discarded, entries[w], *copies[w]);
     }
   }
 
@@ -175,7 +176,13 @@ unsigned EntryComputation::DefaultJobs() {
 
 wxString EntryComputation::GetCurrentName() const {
   EntryList::Locked locked = list.Lock();
-  return currentName;
+  return inside.empty() ? currentName : inside.begin()->second;
+}
+
+void EntryComputation::Discard() {
+  EntryList::Locked locked = list.Lock();
+  discarded = true;
+  cancelled.store(true);
 }
 
 void EntryComputation::Run(const std::vector<FileEntry*>& entries, const HandBack& handBack) {
@@ -188,6 +195,7 @@ void EntryComputation::Run(const std::vector<FileEntry*>& entries, const HandBac
   {
     EntryList::Locked locked = list.Lock();
     currentName.clear();
+    inside.clear();
   }
   const size_t count = entries.size();
   Batch batch(*this, entries, handBack);
@@ -255,7 +263,10 @@ void EntryComputation::Work(Batch& batch, EntryHasher& hasher, bool onCaller) {
       // One hold of the lock per file: the last file goes back, the next
       // one is copied.
       EntryList::Locked locked = list.Lock();
-      if (done != npos) batch.Finish(locked, done, copy, holds);
+      if (done != npos) {
+        inside.erase(done);
+        batch.Finish(locked, done, copy, holds);
+      }
       if (!IsCancelled() && batch.next < count) {
         i = batch.next++;
         present = locked.Contains(batch.entries[i]);
@@ -264,6 +275,7 @@ void EntryComputation::Work(Batch& batch, EntryHasher& hasher, bool onCaller) {
           *copy = *batch.entries[i];
           progress.current = i;
           currentName = copy->GetFullName();
+          inside[i] = currentName;
         }
       }
     }
@@ -276,7 +288,11 @@ void EntryComputation::Work(Batch& batch, EntryHasher& hasher, bool onCaller) {
     if (present) {
       const EntryHasher::Result result = hasher.Compute(*copy, &reader);
       // Stopped inside the file: the entry keeps all it had.
-      if (result == EntryHasher::Result::Stopped) return;
+      if (result == EntryHasher::Result::Stopped) {
+        EntryList::Locked locked = list.Lock();
+        inside.erase(i);
+        return;
+      }
       if (result == EntryHasher::Result::Computed) ++progress.computed;
       if (!copy->IsOk(hashType)) ++progress.errors;
     }

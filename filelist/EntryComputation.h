@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -85,10 +86,16 @@ class EntryComputation {
 
   /** Asks the run to stop at its next check. Any thread; stays set. */
   void Cancel() { cancelled.store(true); }
+  /** Cancels the run and drops every value it has not written back yet:
+   *  once this returns, the run writes nothing more into the list. Any
+   *  thread that does not hold the list's lock. */
+  void Discard();
   bool IsCancelled() const { return cancelled.load(std::memory_order_relaxed); }
 
   const Progress& GetProgress() const { return progress; }
-  /** The full name of the entry begun last; empty before the first. */
+  /** The full name of the first entry of the set that a thread is inside
+   *  now (the one that holds the run up when a read blocks); when none, of
+   *  the entry begun last; empty before the first. */
   wxString GetCurrentName() const;
 
   /** The number of files at a time that suits this machine for many small
@@ -111,6 +118,9 @@ class EntryComputation {
   HashFormat format;
   std::atomic<bool> cancelled{false};
   Progress progress;
-  /** Guarded by the list's lock. */
+  // Guarded by the list's lock.
   wxString currentName;
+  /** The names of the entries the threads are inside, by their index. */
+  std::map<size_t, wxString> inside;
+  bool discarded = false;
 };

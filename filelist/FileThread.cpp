@@ -28,9 +28,15 @@ class FileThread::Reporter : public FileCollector::Listener {
   FileThread& thread;
 };
 
-FileThread::FileThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries,
-                       std::vector<wxString> names, const FileCollector::Settings& settings)
-    : ThreadBase(window, registry), entries(entries), names(std::move(names)), settings(settings) {}
+FileThread::FileThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry,
+                       std::shared_ptr<EntryList> entries, std::vector<wxString> names,
+                       const FileCollector::Settings& settings)
+    : ThreadBase(std::move(port), registry),
+      entries(std::move(entries)),
+      names(std::move(names)),
+      settings(settings) {
+  if (!this->names.empty()) SetCurrentName(this->names.front());
+}
 
 void FileThread::RequestStop() {
   ThreadBase::RequestStop();
@@ -49,7 +55,7 @@ wxThread::ExitCode FileThread::Entry() {
     if (cancelled.load()) run.Cancel();
   }
 
-  bool done = run.Collect(names) && run.RemoveListed(entries);
+  bool done = run.Collect(names) && run.RemoveListed(*entries);
   if (done) {
     run.SortNewNames();
     done = run.BuildEntries();
@@ -62,7 +68,7 @@ wxThread::ExitCode FileThread::Entry() {
   size_t shownCount = 0;
   int64_t lastShown = NowMilliseconds();
   if (done) {
-    done = run.AddEntries(entries, [&](FileEntry*) {
+    done = run.AddEntries(*entries, [&](FileEntry*) {
       if (added++ == 0) firstRow = static_cast<size_t>(run.GetFirstRow());
       const int64_t now = NowMilliseconds();
       if (now - lastShown >= settings.progressInterval) {
@@ -79,8 +85,9 @@ wxThread::ExitCode FileThread::Entry() {
     collector = nullptr;
   }
   const bool stopped = !done;
-  // No automatic computation follows a stopped add.
-  if (stopped && settings.autoStartCompute) entries.Lock().ClearPendingFlags();
+  // No automatic computation follows a stopped add. An add the window gave
+  // up on leaves the list alone: the marks may be of entries added since.
+  if (stopped && settings.autoStartCompute && !IsAbandoned()) entries->Lock().ClearPendingFlags();
 
   // The errors of the entries that made it into the list.
   uint32_t errors = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <wx/string.h>
+
+#include <memory>
 #include <mutex>
 #include <vector>
-
-#include <wx/string.h>
 
 #include "filelist/FileCollector.h"
 #include "filelist/ThreadBase.h"
@@ -17,12 +18,13 @@ class EntryList;
  * entry list in the order of their names; the window shows the new rows in
  * batches. Ends with the finish event 3853, or 3854 when stopped (the
  * entries added until then stay; with "AutoStartCompute" on their pending
- * marks are cleared, so no computation follows).
+ * marks are cleared, so no computation follows). Its current name
+ * (GetCurrentName) is the first of the names it was given.
  */
 class FileThread : public ThreadBase {
  public:
-  FileThread(WorkerWindow& window, WorkerRegistry& registry, EntryList& entries, std::vector<wxString> names,
-             const FileCollector::Settings& settings);
+  FileThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry, std::shared_ptr<EntryList> entries,
+             std::vector<wxString> names, const FileCollector::Settings& settings);
 
   void RequestStop() override;
 
@@ -32,7 +34,8 @@ class FileThread : public ThreadBase {
  private:
   class Reporter;
 
-  EntryList& entries;
+  /** Shared, so that an abandoned add never touches a freed list. */
+  const std::shared_ptr<EntryList> entries;
   const std::vector<wxString> names;
   const FileCollector::Settings settings;
   std::mutex stopMutex;

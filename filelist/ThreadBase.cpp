@@ -1,11 +1,10 @@
 #include "filelist/ThreadBase.h"
 
 #include <chrono>
+#include <utility>
 
 #include "filelist/FormatHelpers.h"
 #include "filelist/ResultData.h"
-#include "filelist/WorkerRegistry.h"
-#include "filelist/WorkerWindow.h"
 
 namespace {
 int64_t NowSeconds() {
@@ -14,10 +13,16 @@ int64_t NowSeconds() {
 }
 }  // namespace
 
-ThreadBase::ThreadBase(WorkerWindow& window, WorkerRegistry& registry)
-    : wxThread(wxTHREAD_JOINABLE), window(window), registry(registry), startTime(NowSeconds()) {}
+ThreadBase::ThreadBase(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry)
+    : wxThread(wxTHREAD_JOINABLE),
+      port(std::move(port)),
+      window(*this->port),
+      startTime(NowSeconds()),
+      registry(registry.core) {}
 
-void ThreadBase::RequestStop() { cancelled.store(true); }
+void ThreadBase::RequestStop() {
+  cancelled.store(true);
+}
 
 bool ThreadBase::TestDestroy() {
   if (cancelled.load()) return true;
@@ -32,7 +37,24 @@ bool ThreadBase::TestDestroy() {
 void ThreadBase::OnExit() {
   // The last thing the worker does: once it has left the registry, whoever
   // waits for it may go on, and the registry joins the thread.
-  registry.RemoveThread(this);
+  WorkerRegistry::Leave(*registry, this);
+}
+
+void ThreadBase::Abandon() {
+  abandoned.store(true);
+  RequestStop();
+  port->Detach();
+}
+
+wxString ThreadBase::GetCurrentName() const {
+  std::lock_guard<std::mutex> lock(nameMutex);
+  // A deep copy: the string is handed to another thread.
+  return wxString(currentName.wc_str());
+}
+
+void ThreadBase::SetCurrentName(const wxString& name) {
+  std::lock_guard<std::mutex> lock(nameMutex);
+  currentName = wxString(name.wc_str());
 }
 
 void ThreadBase::PostFinish(int id, int32_t result, uint32_t count, uint32_t errors) {

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -111,8 +112,9 @@ void BM_WindowAddAndCompute(benchmark::State& state) {
   MainConfig::Get().SetDefaults();
   qoAuiConfig::Get().Init(true);
   for (auto _ : state) {
-    EntryList entries;
-    auto* frame = new MainFrame(wxDefaultPosition, entries);
+    std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+    EntryList& entries = *entryList;
+    auto* frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     PumpUntil([&] { return frame->IsShownOnScreen(); });
     double addSeconds = 0, computeSeconds = 0, addWait = 0, computeWait = 0;
@@ -163,7 +165,7 @@ void UseMd5Lists() {
   qoAuiConfig::Get().Init(true);
 }
 
-MainFrame* ShowWindow(EntryList& entries) {
+MainFrame* ShowWindow(const std::shared_ptr<EntryList>& entries) {
   auto* frame = new MainFrame(wxDefaultPosition, entries);
   frame->Show();
   PumpUntil([&] { return frame->IsShownOnScreen(); });
@@ -185,8 +187,9 @@ void BM_WindowReadList(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    EntryList entries;
-    MainFrame* frame = ShowWindow(entries);
+    const auto list = std::make_shared<EntryList>();
+    EntryList& entries = *list;
+    MainFrame* frame = ShowWindow(list);
     double seconds = 0, wait = 0;
     {
       Prober prober(frame);
@@ -225,8 +228,9 @@ void BM_WindowBlockedWorker(benchmark::State& state) {
   const std::string fifo = dir + "/blocked.bin";
   mkfifo(fifo.c_str(), 0600);
   for (auto _ : state) {
-    EntryList entries;
-    MainFrame* frame = ShowWindow(entries);
+    const auto list = std::make_shared<EntryList>();
+    EntryList& entries = *list;
+    MainFrame* frame = ShowWindow(list);
     {
       FileEntry entry(wxString::FromUTF8(fifo), wxString());
       entries.Lock().Add(entry);

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,7 +61,7 @@ class ComputeThreadTest : public ::testing::Test {
 
   /** Creates, registers and starts a worker. */
   ComputeThread* Start(ComputeThread::Mode mode, const std::vector<long>& selected = {}) {
-    auto* worker = new ComputeThread(window, registry, list, mode, selected, settings);
+    auto* worker = new ComputeThread(port, registry, sharedList, mode, selected, settings);
     rows = worker->GetRows();
     EXPECT_EQ(worker->Create(), wxTHREAD_NO_ERROR);
     registry.AddThread(worker);
@@ -90,8 +92,10 @@ class ComputeThreadTest : public ::testing::Test {
   std::string dir;
   ComputeThread::Settings settings;
   FakeWorkerWindow window;
+  std::shared_ptr<WorkerPort> port = std::make_shared<WorkerPort>(window);
   WorkerRegistry registry;
-  EntryList list;
+  std::shared_ptr<EntryList> sharedList = std::make_shared<EntryList>();
+  EntryList& list = *sharedList;
   std::vector<long> rows;
 };
 }  // namespace
@@ -358,4 +362,100 @@ TEST_F(ComputeThreadTest, RefusedThreadsLeaveTheWorkToTheWorker) {
   EXPECT_TRUE(AllRowsRefreshed());
   EntryList::Locked locked = list.Lock();
   for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i]->GetNewHash(kMd5), Md5(contents[i])) << i;
+}
+
+namespace {
+/** Waits until `test` holds; false after 30 seconds. */
+template <typename Test>
+bool WaitUntil(Test test) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!test()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+}  // namespace
+
+// A worker blocked in the open of a FIFO nobody writes never reaches its
+// next check: the stop request returns at once, with the worker still
+// there, and the window gives it up. When the FIFO lets it go, later,
+// nothing it does reaches the window, and nothing is written into the
+// list: not the file computed beside it (its value waited for the FIFO's
+// to be written in order), not entries the list holds since it was
+// emptied; a list the test no longer holds lives on with the worker.
+TEST_F(ComputeThreadTest, AnAbandonedWorkerBlockedInAFifoLeavesNoTrace) {
+  enum class Meanwhile { Nothing, ListEmptied, ListDropped };
+  settings.jobs = 2;
+  settings.progressInterval = 1;
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string small = "small";
+  ASSERT_TRUE(testsupport::WriteFile(dir + "/small.txt", small));
+  for (Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::ListEmptied, Meanwhile::ListDropped}) {
+    SCOPED_TRACE(static_cast<int>(meanwhile));
+    auto own = std::make_shared<EntryList>();
+    FileEntry* blocked = nullptr;
+    FileEntry* beside = nullptr;
+    {
+      EntryList::Locked locked = own->Lock();
+      FileEntry entry(wxString::FromUTF8(fifo), wxString());
+      entry.StoreNewHash(kMd5, "old");
+      blocked = locked.Add(entry);
+      FileEntry second(wxString::FromUTF8(dir + "/small.txt"), wxString());
+      second.RefreshFileStatus();
+      second.StoreNewHash(kMd5, "old");
+      beside = locked.Add(second);
+    }
+    FakeWorkerWindow silent;
+    auto* worker = new ComputeThread(std::make_shared<WorkerPort>(silent), registry, own,
+                                     ComputeThread::AllRows, {}, settings);
+    ASSERT_EQ(worker->Create(), wxTHREAD_NO_ERROR);
+    registry.AddThread(worker);
+    ASSERT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
+    // The file beside it is done; the FIFO holds the run up.
+    ASSERT_TRUE(silent.WaitFor([](const FakeWorkerWindow::Request& r) {
+      return r.kind == Kind::Status && r.text.Contains("File: 2/2");
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return worker->GetCurrentName() == wxString::FromUTF8(fifo); }));
+
+    EXPECT_EQ(registry.RequestStop(), worker);
+    EXPECT_EQ(registry.GetCount(), 1u);
+    EXPECT_TRUE(silent.Of(Kind::Finish).empty());
+    EXPECT_TRUE(registry.Abandon(worker));
+    EXPECT_FALSE(registry.Abandon(worker));
+    EXPECT_EQ(registry.GetCount(), 0u);
+    EXPECT_EQ(registry.GetLastThread(), nullptr);
+    EXPECT_EQ(WorkerRegistry::GetAbandonedCount(), 1u);
+    silent.Clear();
+
+    std::vector<FileEntry*> fresh;
+    if (meanwhile == Meanwhile::ListEmptied) {
+      EntryList::Locked locked = own->Lock();
+      locked.Clear();
+      for (int i = 0; i < 4; ++i) {
+        FileEntry entry(wxString::FromUTF8(dir + "/small.txt"), wxString());
+        entry.StoreNewHash(kMd5, "fresh");
+        fresh.push_back(locked.Add(entry));
+      }
+    } else if (meanwhile == Meanwhile::ListDropped) {
+      own.reset();
+    }
+
+    // The FIFO lets the worker go: its open returns, and it ends.
+    int writer = -1;
+    ASSERT_TRUE(WaitUntil([&] { return (writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }));
+    close(writer);
+    ASSERT_TRUE(WaitUntil([] { return WorkerRegistry::GetAbandonedCount() == 0; }));
+
+    EXPECT_TRUE(silent.Requests().empty());
+    if (own) {
+      EntryList::Locked locked = own->Lock();
+      if (meanwhile == Meanwhile::Nothing) {
+        EXPECT_EQ(blocked->GetNewHash(kMd5), "old");
+        EXPECT_EQ(beside->GetNewHash(kMd5), "old");
+      }
+      for (FileEntry* entry : fresh) EXPECT_EQ(entry->GetNewHash(kMd5), "fresh");
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class FileThreadTest : public ::testing::Test {
 
   /** Runs a worker over `names` to its end; the finish's result. */
   ResultData Add(const std::vector<wxString>& names, bool stopFirst = false) {
-    auto* worker = new FileThread(window, registry, list, names, settings);
+    auto* worker = new FileThread(port, registry, sharedList, names, settings);
     EXPECT_EQ(worker->Create(), wxTHREAD_NO_ERROR);
     registry.AddThread(worker);
     if (stopFirst) worker->RequestStop();
@@ -61,8 +62,10 @@ class FileThreadTest : public ::testing::Test {
   std::string dir;
   FileCollector::Settings settings;
   FakeWorkerWindow window;
+  std::shared_ptr<WorkerPort> port = std::make_shared<WorkerPort>(window);
   WorkerRegistry registry;
-  EntryList list;
+  std::shared_ptr<EntryList> sharedList = std::make_shared<EntryList>();
+  EntryList& list = *sharedList;
   long finishId = 0;
 };
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "filelist/ResultData.h"
@@ -20,7 +21,7 @@ using Kind = FakeWorkerWindow::Kind;
 class Idler : public ThreadBase {
  public:
   Idler(WorkerWindow& window, WorkerRegistry& registry, std::atomic<int>* deleted = nullptr)
-      : ThreadBase(window, registry), deleted(deleted) {}
+      : ThreadBase(std::make_shared<WorkerPort>(window), registry), deleted(deleted) {}
   ~Idler() override {
     if (deleted) ++*deleted;
   }

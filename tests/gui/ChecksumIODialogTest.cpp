@@ -385,7 +385,7 @@ class MainChecksumCommandsTest : public ChecksumIODialogTest {
   void SetUp() override {
     ChecksumIODialogTest::SetUp();
     qoAuiConfig::Get().Init(true);
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
   }
@@ -410,7 +410,9 @@ class MainChecksumCommandsTest : public ChecksumIODialogTest {
     return FileEntry();
   }
 
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+
+  EntryList& entries = *entryList;
   MainFrame* frame = nullptr;
 };
 }  // namespace

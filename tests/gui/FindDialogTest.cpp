@@ -1,13 +1,13 @@
 // The find dialog: its history and options, the commands it posts to its
 // parent, and the main window's Find command searching through it.
 #include <gtest/gtest.h>
-
-#include <vector>
-
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
+
+#include <memory>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
@@ -31,8 +31,9 @@ class FindDialogTest : public ::testing::Test {
   void SetUp() override {
     MainConfig::Get().SetDefaults();
     parent = new wxFrame(nullptr, wxID_ANY, "parent");
-    parent->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { posted.push_back(event.GetId()); },
-                 FindDialog::kFindPreviousCommand, FindDialog::kFindNextCommand);
+    parent->Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { posted.push_back(event.GetId()); },
+        FindDialog::kFindPreviousCommand, FindDialog::kFindNextCommand);
     parent->Show();
   }
   void TearDown() override {
@@ -47,7 +48,8 @@ class FindDialogTest : public ::testing::Test {
   }
   std::vector<wxString> ComboItems() const {
     std::vector<wxString> items;
-    for (unsigned i = 0; i < dialog->GetSearchBox()->GetCount(); ++i) items.push_back(dialog->GetSearchBox()->GetString(i));
+    for (unsigned i = 0; i < dialog->GetSearchBox()->GetCount(); ++i)
+      items.push_back(dialog->GetSearchBox()->GetString(i));
     return items;
   }
 
@@ -131,8 +133,9 @@ TEST(MainWindowFind, TheDialogSearchesTheList) {
   MainConfig::Get().SetDefaults();
   qoAuiConfig::Get().Init(true);
   MainConfig::Get().findStrings = {"previous"};
-  EntryList entries;
-  auto* frame = new MainFrame(wxDefaultPosition, entries);
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+  EntryList& entries = *entryList;
+  auto* frame = new MainFrame(wxDefaultPosition, entryList);
   frame->Show();
   WaitFor([&] { return frame->IsShownOnScreen(); });
   for (int i = 0; i < 4; ++i) {

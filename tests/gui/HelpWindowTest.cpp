@@ -2,19 +2,19 @@
 // book in the viewer, whose title names the book; without a book the error
 // dialog names every place looked at.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
+#include <wx/modalhook.h>
 #include <wx/translation.h>
 #include <wx/treectrl.h>
-#include <wx/modalhook.h>
-#include <wx/utils.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
@@ -61,7 +61,8 @@ void CollectTopics(wxTreeCtrl* tree, const wxTreeItemId& item, wxArrayString& to
   if (!item.IsOk()) return;
   topics.Add(tree->GetItemText(item));
   wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie)) {
+  for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+       child = tree->GetNextChild(item, cookie)) {
     CollectTopics(tree, child, topics);
   }
 }
@@ -101,8 +102,8 @@ void SaveScreenshot(wxWindow* window, const wxString& name) {
   // Only for the picture: time for the viewer to lay out and paint.
   WaitFor([] { return false; }, 1000);
   const wxRect rect = window->GetScreenRect();
-  const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s", rect.width, rect.height,
-                                            rect.x, rect.y, folder, name);
+  const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s", rect.width,
+                                            rect.height, rect.x, rect.y, folder, name);
   wxArrayString output;
   wxExecute(command, output, wxEXEC_SYNC | wxEXEC_NODISABLE);
 }
@@ -113,7 +114,7 @@ class HelpWindowTest : public ::testing::Test {
     HashMgr::Get().Build();
     MainConfig::Get().SetDefaults();
     qoAuiConfig::Get().Init(true);
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
   }
@@ -131,7 +132,9 @@ class HelpWindowTest : public ::testing::Test {
     input.Char(WXK_F1);
   }
 
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+
+  EntryList& entries = *entryList;
   MainFrame* frame = nullptr;
 };
 }  // namespace

@@ -2,13 +2,13 @@
 // edits and their commit with its questions, the colours, the size kept in
 // "InfoSize", and the main window's ways of opening it.
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <vector>
-
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
@@ -29,7 +29,9 @@ using testsupport::WaitFor;
 constexpr int kMd5 = 24;
 const char kValue[] = "900150983cd24fb0d6963f7d28e17f72";
 
-wxColour ToColour(const qolColour& c) { return wxColour(c.red, c.green, c.blue); }
+wxColour ToColour(const qolColour& c) {
+  return wxColour(c.red, c.green, c.blue);
+}
 
 class InfoDialogTest : public ::testing::Test {
  protected:
@@ -38,7 +40,7 @@ class InfoDialogTest : public ::testing::Test {
     MainConfig::Get().SetDefaults();
     MainConfig::Get().hashType = kMd5;
     qoAuiConfig::Get().Init(true);
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
     for (int i = 0; i < 5; ++i) {
@@ -67,7 +69,9 @@ class InfoDialogTest : public ::testing::Test {
   }
   bool Enabled(int id) const { return dialog->FindWindow(id)->IsEnabled(); }
 
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+
+  EntryList& entries = *entryList;
   MainFrame* frame = nullptr;
   InfoDialog* dialog = nullptr;
 };

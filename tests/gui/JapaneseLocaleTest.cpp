@@ -4,9 +4,6 @@
 // catalogue the standard buttons, and the character-code service learns
 // that the language is Japanese.
 #include <gtest/gtest.h>
-
-#include <vector>
-
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -15,6 +12,9 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stockitem.h>
+
+#include <memory>
+#include <vector>
 
 #include "app/App.h"
 #include "app/MainFrame.h"
@@ -68,7 +68,7 @@ class JapaneseLocaleTest : public ::testing::Test {
     MainConfig::Get().SetDefaults();
     MainConfig::Get().items = {ColumnFileName, ColumnStatus};
     qoAuiConfig::Get().Init(true);
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
   }
@@ -83,7 +83,8 @@ class JapaneseLocaleTest : public ::testing::Test {
 
   static wxLocale* locale;
   MainFrame* frame = nullptr;
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+  EntryList& entries = *entryList;
 };
 
 wxLocale* JapaneseLocaleTest::locale = nullptr;
@@ -100,7 +101,7 @@ TEST_F(JapaneseLocaleTest, LocaleAndCharacterCodesAreJapanese) {
 
 TEST_F(JapaneseLocaleTest, MenusAndColumnsAreJapanese) {
   wxMenuBar* bar = frame->GetMenuBar();
-  const std::vector<const char*> menus = {"ファイル(&F)", "編集(&E)", "表示(&V)",
+  const std::vector<const char*> menus = {"ファイル(&F)", "編集(&E)",   "表示(&V)",
                                           "ハッシュ(&A)", "ツール(&T)", "ヘルプ(&H)"};
   ASSERT_EQ(bar->GetMenuCount(), menus.size());
   for (size_t i = 0; i < menus.size(); ++i) EXPECT_EQ(bar->GetMenuLabel(i), wxString::FromUTF8(menus[i]));
@@ -140,15 +141,18 @@ TEST_F(JapaneseLocaleTest, MessageBoxIsJapanese) {
   // Find with nothing to search for refuses with a message box.
   MessageCatcher catcher;
   wxString title;
-  const bool shown = testsupport::DriveModal<FindDialog>([&] { Command(5035); }, [&](FindDialog& dialog) {
-    title = dialog.GetTitle();
-    dialog.GetSearchBox()->SetValue(wxString());
-    testsupport::ClickButton(&dialog, FindDialog::kNextId);
-    dialog.EndModal(wxID_CANCEL);
-  });
+  const bool shown =
+      testsupport::DriveModal<FindDialog>([&] { Command(5035); },
+                                          [&](FindDialog& dialog) {
+                                            title = dialog.GetTitle();
+                                            dialog.GetSearchBox()->SetValue(wxString());
+                                            testsupport::ClickButton(&dialog, FindDialog::kNextId);
+                                            dialog.EndModal(wxID_CANCEL);
+                                          });
   ASSERT_TRUE(shown);
   EXPECT_EQ(title, wxString::FromUTF8("検索"));
-  EXPECT_EQ(catcher.messages, (std::vector<wxString>{wxString::FromUTF8("検索する文字列が入力されていません")}));
+  EXPECT_EQ(catcher.messages,
+            (std::vector<wxString>{wxString::FromUTF8("検索する文字列が入力されていません")}));
 }
 
 TEST_F(JapaneseLocaleTest, StandardButtonsComeFromTheToolkitCatalogue) {
@@ -166,13 +170,14 @@ TEST_F(JapaneseLocaleTest, StandardButtonsComeFromTheToolkitCatalogue) {
 // "locale" folder of the current directory helps.
 TEST(JapaneseCatalogueLookup, BesideTheProgramThenInstalled) {
   const std::string built = VELLUMIX_APP_PATH;
-  const std::string catalogue = wxFileName(built).GetPath().utf8_string() + "/locale/ja/LC_MESSAGES/vellumix.mo";
+  const std::string catalogue =
+      wxFileName(built).GetPath().utf8_string() + "/locale/ja/LC_MESSAGES/vellumix.mo";
   const std::string installed = testsupport::MakeTempDir("installed");
   const std::string bare = testsupport::MakeTempDir("bare");
-  ASSERT_EQ(testsupport::RunCommand("mkdir -p " + installed + "/bin " + installed + "/share/locale/ja/LC_MESSAGES " +
-                                        bare + "/bin && cp " + built + " " + installed + "/bin/ && cp " + built + " " +
-                                        bare + "/bin/ && cp " + catalogue + " " + installed +
-                                        "/share/locale/ja/LC_MESSAGES/",
+  ASSERT_EQ(testsupport::RunCommand("mkdir -p " + installed + "/bin " + installed +
+                                        "/share/locale/ja/LC_MESSAGES " + bare + "/bin && cp " + built + " " +
+                                        installed + "/bin/ && cp " + built + " " + bare + "/bin/ && cp " +
+                                        catalogue + " " + installed + "/share/locale/ja/LC_MESSAGES/",
                                     nullptr),
             0);
   struct Case {

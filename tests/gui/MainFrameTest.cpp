@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <vector>
-
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/dialog.h>
-#include <wx/statbox.h>
 #include <wx/fileconf.h>
+#include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/MainCommandRules.h"
 #include "app/MainFrame.h"
@@ -29,13 +29,13 @@
 #include "hash/HashMgr.h"
 #include "hash/ui/HashTypeChoice.h"
 #include "qoaui/qoAuiConfig.h"
-#include "qol/qolAboutInfo.h"
 #include "qoaui/ui/qoAuiManager.h"
 #include "qoaui/ui/qoAuiToolBar.h"
+#include "qol/qolAboutInfo.h"
 #include "settings/MainConfig.h"
-#include "support/TestPaths.h"
 #include "support/DialogDrive.h"
 #include "support/GuiWait.h"
+#include "support/TestPaths.h"
 
 namespace {
 using testsupport::WaitFor;
@@ -71,7 +71,7 @@ class MainFrameTest : public ::testing::Test {
     MainConfig::Get().SetDefaults();
     qoAuiConfig::Get().Init(true);
     qoAuiConfig::Get().SetTheme(0);
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
   }
@@ -86,7 +86,8 @@ class MainFrameTest : public ::testing::Test {
   wxMenuItem* Item(int id) { return frame->GetMenuBar()->FindItem(id); }
 
   MainFrame* frame = nullptr;
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+  EntryList& entries = *entryList;
 };
 
 struct MenuCase {
@@ -99,7 +100,8 @@ struct MenuCase {
 // The fixed items of the six menus, in order within each menu.
 const std::vector<std::vector<MenuCase>> kMenus = {
     {{1001, "Add &Files...", "Add files to the list", false},
-     {1002, "Add &Directory...", "A directory is specified, and files under that is added to the list", false},
+     {1002, "Add &Directory...", "A directory is specified, and files under that is added to the list",
+      false},
      {5000, "&Open Checksum File...\tCtrl+O", "Open the checksum file", false},
      {5004, "&Save Checksum File As...\tCtrl+S", "Save checksums to the file", false},
      {1012, "File &Information...", "Show the file Information", false},
@@ -178,9 +180,10 @@ TEST_F(MainFrameTest, MenusHoldEveryItemOfTheTable) {
     }
   }
   // The toolbar submenu.
-  const MenuCase toolbarItems[] = {{1008, "&Show Toolbar", "Show the toolbar", true},
-                                   {1009, "Show T&ext", "Show the text string in the toolbar", true},
-                                   {1010, "&Font of Hash Choice...", "Specify the font of the hash choice", false}};
+  const MenuCase toolbarItems[] = {
+      {1008, "&Show Toolbar", "Show the toolbar", true},
+      {1009, "Show T&ext", "Show the text string in the toolbar", true},
+      {1010, "&Font of Hash Choice...", "Specify the font of the hash choice", false}};
   for (const MenuCase& c : toolbarItems) {
     wxMenuItem* item = bar->FindItem(c.id);
     ASSERT_NE(item, nullptr);
@@ -211,10 +214,14 @@ TEST_F(MainFrameTest, HashTypeItemsMapIdsToTypes) {
   ASSERT_TRUE(haval && ripemd);
   for (int t = 0; t < 36; ++t) {
     int id;
-    if (t <= 5) id = 1018 + t;
-    else if (t <= 21) id = 1025 + t - 6;
-    else if (t <= 24) id = 1041 + t - 22;
-    else id = 1045 + t - 25;
+    if (t <= 5)
+      id = 1018 + t;
+    else if (t <= 21)
+      id = 1025 + t - 6;
+    else if (t <= 24)
+      id = 1041 + t - 22;
+    else
+      id = 1045 + t - 25;
     EXPECT_EQ(MainMenuTable::IdOfType(t), id) << t;
     EXPECT_EQ(MainMenuTable::TypeOfId(id), t) << id;
     wxMenuItem* item = bar->FindItem(id);
@@ -250,15 +257,15 @@ TEST(MainCommandRulesTest, EnablingTable) {
     bool enabled;
   };
   const Case cases[] = {
-      {1001, false, 0, 0, 0, true},  {1001, true, 0, 0, 0, false}, {1060, true, 3, 1, 0, false},
-      {5004, false, 0, 0, 0, false}, {5004, false, 1, 0, 0, true}, {5004, true, 3, 0, 0, false},
-      {5034, false, 0, 0, 0, false}, {5037, false, 3, 0, 0, true}, {5032, false, 3, 0, 0, false},
-      {5032, false, 3, 1, 0, true},  {5032, true, 3, 3, 0, false}, {3802, false, 3, 2, 0, true},
-      {3815, false, 3, 0, 0, false}, {5038, false, 1, 1, 0, true}, {1013, false, 3, 3, 0, true},
+      {1001, false, 0, 0, 0, true},  {1001, true, 0, 0, 0, false},  {1060, true, 3, 1, 0, false},
+      {5004, false, 0, 0, 0, false}, {5004, false, 1, 0, 0, true},  {5004, true, 3, 0, 0, false},
+      {5034, false, 0, 0, 0, false}, {5037, false, 3, 0, 0, true},  {5032, false, 3, 0, 0, false},
+      {5032, false, 3, 1, 0, true},  {5032, true, 3, 3, 0, false},  {3802, false, 3, 2, 0, true},
+      {3815, false, 3, 0, 0, false}, {5038, false, 1, 1, 0, true},  {1013, false, 3, 3, 0, true},
       {1004, false, 3, 3, 0, true},  {1004, false, 3, 3, 1, false}, {1005, false, 3, 3, 1, false},
-      {1015, false, 3, 3, 0, false}, {1015, true, 0, 0, 0, true},  {1008, true, 0, 0, 0, true},
-      {5009, true, 0, 0, 0, true},   {5014, true, 0, 0, 0, true},  {1011, true, 0, 0, 0, false},
-      {1020, false, 0, 0, 0, true},  {1020, true, 0, 0, 0, false}, {1006, false, 2, 0, 0, true},
+      {1015, false, 3, 3, 0, false}, {1015, true, 0, 0, 0, true},   {1008, true, 0, 0, 0, true},
+      {5009, true, 0, 0, 0, true},   {5014, true, 0, 0, 0, true},   {1011, true, 0, 0, 0, false},
+      {1020, false, 0, 0, 0, true},  {1020, true, 0, 0, 0, false},  {1006, false, 2, 0, 0, true},
   };
   for (const Case& c : cases) {
     R::State s;
@@ -268,7 +275,8 @@ TEST(MainCommandRulesTest, EnablingTable) {
     s.hashType = c.hashType;
     const R::Result r = R::Evaluate(c.id, s);
     EXPECT_TRUE(r.known) << c.id;
-    EXPECT_EQ(r.enabled, c.enabled) << c.id << " busy " << c.busy << " rows " << c.rows << " sel " << c.selected;
+    EXPECT_EQ(r.enabled, c.enabled) << c.id << " busy " << c.busy << " rows " << c.rows << " sel "
+                                    << c.selected;
   }
   // Find previous/next need rows and a find string.
   R::State s;
@@ -417,7 +425,7 @@ TEST_F(MainFrameTest, GeometrySavedAndRestored) {
   }
   EXPECT_EQ(MainConfig::Get().frameSize, (qolSize{640, 420}));
   EXPECT_EQ(MainConfig::Get().framePosition, position);
-  frame = new MainFrame(wxPoint(position.x, position.y), entries);
+  frame = new MainFrame(wxPoint(position.x, position.y), entryList);
   frame->Show();
   EXPECT_EQ(frame->GetSize(), wxSize(640, 420));
 }
@@ -460,7 +468,8 @@ wxString ClipboardText() {
 class MainFrameListTest : public MainFrameTest {
  protected:
   void Fill(int count) {
-    for (int i = 0; i < count; ++i) frame->GetListView()->AddEntryRow(MakeEntry(wxString::Format("f%d.txt", i), 10 + i));
+    for (int i = 0; i < count; ++i)
+      frame->GetListView()->AddEntryRow(MakeEntry(wxString::Format("f%d.txt", i), 10 + i));
   }
   bool Enabled(int id) {
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -485,7 +494,8 @@ TEST_F(MainFrameListTest, EnablingFollowsRowsAndSelection) {
     Fill(c.rows);
     MainConfig::Get().hashType = c.hashType;
     frame->GetListView()->DeselectAll();
-    for (int r = 0; r < c.selected; ++r) frame->GetListView()->SetItemState(r, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    for (int r = 0; r < c.selected; ++r)
+      frame->GetListView()->SetItemState(r, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     SCOPED_TRACE(testing::Message() << "rows " << c.rows << " selected " << c.selected);
     EXPECT_EQ(Enabled(5004), c.save);
     EXPECT_EQ(Enabled(5034), c.save);
@@ -509,7 +519,9 @@ TEST_F(MainFrameListTest, CopyPutsSelectedRowsWithCrLf) {
   const wxString text = ClipboardText();
   const EntryOptions options = MainConfig::Get().GetEntryOptions();
   wxString expected;
-  for (long r : {0L, 2L, 3L}) expected << list->GetEntry(r)->GetChecksumLine(MainConfig::Get().hashType, true, true, "", options) << "\r\n";
+  for (long r : {0L, 2L, 3L})
+    expected << list->GetEntry(r)->GetChecksumLine(MainConfig::Get().hashType, true, true, "", options)
+             << "\r\n";
   EXPECT_EQ(text, expected);
   EXPECT_NE(text.find("/data/f2.txt"), wxString::npos) << text;
   EXPECT_EQ(text.find("/data/f1.txt"), wxString::npos) << text;
@@ -527,7 +539,8 @@ TEST_F(MainFrameListTest, DeleteResetsTheRecordOnlyWhenTheListEmpties) {
   Command(wxID_DELETE);
   ASSERT_EQ(list->GetItemCount(), 2);
   EXPECT_EQ(entries.Lock().GetCount(), 2u);
-  EXPECT_EQ(list->GetEntry(1)->GetColumnText(ColumnFullFileName, 0, false, true, MainConfig::Get().GetEntryOptions()),
+  EXPECT_EQ(list->GetEntry(1)->GetColumnText(ColumnFullFileName, 0, false, true,
+                                             MainConfig::Get().GetEntryOptions()),
             "/data/f2.txt");
   EXPECT_EQ(frame->GetOpenData().fileName, "/data/sums.md5");
 
@@ -675,10 +688,12 @@ TEST_F(MainFrameListTest, HeaderClicksSortTwiceThenByAnother) {
     const int column = MainConfig::Get().items[position];
     const bool ascending = HashListCtrl::IsSortAscending();
     const bool sameColumn = HashListCtrl::GetSortColumn() == column;
-    if (!testsupport::MovePointerUntil(mouse, header->ClientToScreen(inside), [&] { return seen == inside; })) return false;
+    if (!testsupport::MovePointerUntil(mouse, header->ClientToScreen(inside), [&] { return seen == inside; }))
+      return false;
     mouse.MouseClick();
     return WaitFor([&] {
-      return HashListCtrl::GetSortColumn() == column && (!sameColumn || HashListCtrl::IsSortAscending() != ascending);
+      return HashListCtrl::GetSortColumn() == column &&
+             (!sameColumn || HashListCtrl::IsSortAscending() != ascending);
     });
   };
   auto listed = [&] {
@@ -689,8 +704,7 @@ TEST_F(MainFrameListTest, HeaderClicksSortTwiceThenByAnother) {
   };
   auto shown = [&] {
     std::vector<wxString> names;
-    for (long row = 0; row < list->GetItemCount(); ++row)
-      names.push_back(list->GetEntry(row)->GetFullName());
+    for (long row = 0; row < list->GetItemCount(); ++row) names.push_back(list->GetEntry(row)->GetFullName());
     return names;
   };
   // The direction left by earlier sorts is kept by a new column.

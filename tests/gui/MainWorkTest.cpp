@@ -1,6 +1,7 @@
 // The main window's queue, workers and finish, driven through the real
 // window: names posted as the command line and a drop post them, the
 // compute and stop commands, closing the window during a run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,7 +79,7 @@ class MainWorkTest : public ::testing::Test {
     MainConfig::Get().progressInterval = 20;
     qoAuiConfig::Get().Init(true);
     dir = testsupport::MakeTempDir("work");
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
   }
@@ -119,7 +121,8 @@ class MainWorkTest : public ::testing::Test {
   }
 
   std::string dir;
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+  EntryList& entries = *entryList;
   MainFrame* frame = nullptr;
 };
 }  // namespace
@@ -552,4 +555,42 @@ TEST_F(MainWorkLargeTest, ClosingTheWindowDuringARunStopsTheWorker) {
   // with the window.
   WaitFor([] { return false; }, 200);
   EXPECT_EQ(EntryCopy(0).GetNewHash(kSha256), "earlier");
+}
+
+// A computation blocked in the open of a FIFO nobody writes: Stop returns
+// at once and the window, busy meanwhile, keeps handling its events; when
+// the worker hasn't finished within the wait, the window gives it up,
+// leaves the busy state and names the file that still blocks it. Let go
+// later, the worker's finish doesn't reach the window.
+TEST_F(MainWorkTest, StopWithAWorkerBlockedInAFifoGivesItUp) {
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  entries.Lock().Add(FileEntry(Path("fifo"), wxString()));
+  frame->GetListView()->UpdateRowCount();
+  MessageCatcher catcher;
+  Command(1014);
+  ASSERT_TRUE(frame->IsBusy());
+  ASSERT_TRUE(WaitFor([&] { return Status(1).Contains("Computing"); }));
+  Command(1015);
+  bool handled = false;
+  bool busyWhenHandled = false;
+  frame->CallAfter([&] {
+    handled = true;
+    busyWhenHandled = frame->IsBusy();
+  });
+  ASSERT_TRUE(WaitFor([&] { return handled; }));
+  EXPECT_TRUE(busyWhenHandled);
+  ASSERT_TRUE(WaitFor([&] { return !frame->IsBusy(); }, 3000));
+  EXPECT_EQ(Status(1), "Stopped; still blocked: " + Path("fifo"));
+  EXPECT_EQ(frame->GetWorkers().GetCount(), 0u);
+  EXPECT_EQ(frame->GetGauge(), nullptr);
+
+  // The FIFO lets the worker go; what it still reports is dropped.
+  int writer = -1;
+  ASSERT_TRUE(WaitFor([&] { return (writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }));
+  close(writer);
+  ASSERT_TRUE(WaitFor([] { return WorkerRegistry::GetAbandonedCount() == 0; }));
+  WaitFor([] { return false; }, 200);
+  EXPECT_EQ(Status(1), "Stopped; still blocked: " + Path("fifo"));
+  EXPECT_TRUE(catcher.messages.empty());
 }

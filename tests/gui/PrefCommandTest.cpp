@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/App.h"
@@ -61,7 +62,7 @@ class PrefCommandTest : public ::testing::Test {
     qoAuiConfig::Get().Init(true);
     qoAuiConfig::Get().SetTheme(0);
     settingsFile = wxString::FromUTF8(testsupport::MakeTempDir("prefcommand") + "/settings.ini");
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->SetSettingsFile(settingsFile);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
@@ -101,7 +102,9 @@ class PrefCommandTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) frame->GetListView()->AddEntryRow(MakeEntry(i));
   }
 
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+
+  EntryList& entries = *entryList;
   MainFrame* frame = nullptr;
   wxString settingsFile;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -10,8 +9,8 @@
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "settings/MainConfig.h"
-#include "support/TestPaths.h"
 #include "support/GuiWait.h"
+#include "support/TestPaths.h"
 
 namespace {
 using testsupport::WaitFor;
@@ -37,7 +36,8 @@ TEST(Startup, UnknownOptionEndsStartUp) {
 
 TEST(Startup, WithoutDisplayPointsAtTheCommandLine) {
   std::string out, err;
-  const int rc = testsupport::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VELLUMIX_APP_PATH) + " a.txt", &out, &err);
+  const int rc = testsupport::RunCommand(
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VELLUMIX_APP_PATH) + " a.txt", &out, &err);
   EXPECT_EQ(rc, 1);
   EXPECT_NE(err.find("vellumix-cli"), std::string::npos) << err;
   EXPECT_EQ(err.find("Gtk"), std::string::npos) << err;
@@ -62,8 +62,9 @@ TEST(Startup, MainWindowAddsTheQueuedNames) {
   const std::string dir = testsupport::MakeTempDir("startup");
   ASSERT_TRUE(testsupport::WriteFile(dir + "/a.txt", "a"));
   ASSERT_TRUE(testsupport::WriteFile(dir + "/b.txt", "b"));
-  static EntryList entries;
-  auto* frame = new MainFrame(wxDefaultPosition, entries);
+  static auto entryList = std::make_shared<EntryList>();
+  EntryList& entries = *entryList;
+  auto* frame = new MainFrame(wxDefaultPosition, entryList);
   frame->Show();
   EXPECT_EQ(frame->GetTitle(), "vellumix");
   wxCommandEvent event(wxEVT_MENU, ID_PROCESS_QUEUE);

@@ -3,14 +3,9 @@
 // the old file), wrapping, find next and previous, and the external command
 // started on a private temporary file.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <sys/stat.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -20,11 +15,15 @@
 #include <wx/stc/stc.h>
 #include <wx/textdlg.h>
 
-#include <wx/combobox.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
+#include "filelist/ui/FindDialog.h"
 #include "hash/HashMgr.h"
 #include "qoaui/qoAuiConfig.h"
 #include "qol/qolCharCode.h"
@@ -34,7 +33,6 @@
 #include "support/GuiWait.h"
 #include "support/TestFiles.h"
 #include "support/TestPaths.h"
-#include "filelist/ui/FindDialog.h"
 #include "textout/ui/TextFrame.h"
 
 namespace {
@@ -97,7 +95,7 @@ class TextFrameTest : public ::testing::Test {
     MainConfig::Get().hashType = kMd5;
     qoAuiConfig::Get().Init(true);
     dir = testsupport::MakeTempDir("text");
-    frame = new MainFrame(wxDefaultPosition, entries);
+    frame = new MainFrame(wxDefaultPosition, entryList);
     frame->Show();
     WaitFor([&] { return frame->IsShownOnScreen(); });
   }
@@ -128,7 +126,9 @@ class TextFrameTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return dir + "/" + name; }
 
-  EntryList entries;
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+
+  EntryList& entries = *entryList;
   MainFrame* frame = nullptr;
   std::string dir;
 };
@@ -199,7 +199,9 @@ TEST_F(TextFrameTest, SavingInTheCodeWithLineFeedsAndMarkOrWarning) {
   TextFrame* text = TextFrame::Open(frame, "a\nb");
   DialogHook hook;
   EXPECT_TRUE(text->SaveTo(wxString::FromUTF8(Path("u16.txt"))));
-  EXPECT_EQ(testsupport::ReadFile(Path("u16.txt")), std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10));
+  EXPECT_EQ(testsupport::ReadFile(Path("u16.txt")), std::string("\xFF\xFE"
+                                                                "a\0\r\0\n\0b\0",
+                                                                10));
   // Characters ASCII can't hold: the file is written and the warning shown.
   MainConfig::Get().textCharCode = "ASCII";
   text->SetGivenText(wxString::FromUTF8("\xE6\x97\xA5"));
@@ -380,7 +382,7 @@ TEST_F(ExternalCommandTest, TheCommandGetsAPrivateFileInTheChosenCode) {
   const std::vector<std::string> made = testsupport::FilesIn(tempDir);
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].substr(0, 2), "qo");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat((tempDir + "/" + made[0]).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   const std::string expected = std::string(kValue) + " */data/\x93\xFA.txt\n";
@@ -406,6 +408,7 @@ TEST_F(ExternalCommandTest, ACommandThatCantStartIsReportedWithItsLine) {
   ShowText();
   ASSERT_EQ(hook.errors.size(), 1u);
   EXPECT_TRUE(hook.errors[0].Contains("The command execute error"));
-  EXPECT_TRUE(hook.errors[0].Contains("vellumix-missing-viewer --open '" + wxString::FromUTF8(tempDir) + "/qo"));
+  EXPECT_TRUE(
+      hook.errors[0].Contains("vellumix-missing-viewer --open '" + wxString::FromUTF8(tempDir) + "/qo"));
 }
 }  // namespace

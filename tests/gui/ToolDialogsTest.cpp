@@ -1,13 +1,13 @@
 // Compute From Text String against the command line's `string`, and the
 // self test dialog, alone and opened by the main window.
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include <wx/app.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "filelist/EntryList.h"
@@ -77,7 +77,8 @@ TEST_F(ToolDialogsTest, ComputeStringMatchesTheCommandLine) {
   const Case cases[] = {
       {"UTF-8", "MD5", "h\xC3\xA9llo w\xC3\xB6rld", true},
       {"UTF-16", "SHA-1", "abc\xE2\x82\xAC", true},
-      {"Shift_JIS", "CRC32", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88", true},
+      {"Shift_JIS", "CRC32",
+       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88", true},
       // A character Shift_JIS lacks: the warning, then the delivered bytes.
       {"Shift_JIS", "MD5", "a\xC4\x81z", false},
       {"ASCII", "MD5", "abc", true},
@@ -190,8 +191,9 @@ TEST(MainWindowTools, TheCommandsOpenTheDialogs) {
   HashMgr::Get().Build();
   MainConfig::Get().SetDefaults();
   qoAuiConfig::Get().Init(true);
-  EntryList entries;
-  auto* frame = new MainFrame(wxDefaultPosition, entries);
+  std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
+  EntryList& entries = *entryList;
+  auto* frame = new MainFrame(wxDefaultPosition, entryList);
   frame->Show();
   WaitFor([&] { return frame->IsShownOnScreen(); });
   auto command = [&](int id) {

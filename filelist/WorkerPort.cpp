@@ -1,0 +1,49 @@
+#include "filelist/WorkerPort.h"
+
+// Every request is handed on under the lock: the window's side of a request
+// only queues it, never waits for the GUI thread, so the lock is short.
+
+void WorkerPort::Detach() {
+  std::lock_guard<std::mutex> lock(mutex);
+  window = nullptr;
+}
+
+bool WorkerPort::IsAttached() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  return window != nullptr;
+}
+
+void WorkerPort::PostWorkStart() {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (window != nullptr) window->PostWorkStart();
+}
+
+void WorkerPort::PostStatusText(const wxString& text) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (window != nullptr) window->PostStatusText(text);
+}
+
+void WorkerPort::PostProgress(int percent) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (window != nullptr) window->PostProgress(percent);
+}
+
+void WorkerPort::PostRowCount(size_t count) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (window != nullptr) window->PostRowCount(count);
+}
+
+void WorkerPort::PostRefreshRows(long first, long last) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (window != nullptr) window->PostRefreshRows(first, last);
+}
+
+void WorkerPort::PostProblems(const std::vector<NameProblem>& problems) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (window != nullptr) window->PostProblems(problems);
+}
+
+void WorkerPort::PostFinish(int id, const wxString& result) {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (window != nullptr) window->PostFinish(id, result);
+}
