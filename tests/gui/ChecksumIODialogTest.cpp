@@ -483,16 +483,18 @@ TEST_F(MainChecksumCommandsTest, UnreadableFileShowsTheReadError) {
 TEST_F(MainChecksumCommandsTest, ListThatIsAFifoWaitsOnAWorkerUntilStopped) {
   const std::string fifo = dir + "/fifo.md5";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // Should the window wait for a writer after all, a writer that comes and
-  // goes ends the wait, so that the test fails instead of hanging.
+  // Should the window wait for a writer after all, writers that come and
+  // go end every wait, so that the test fails instead of hanging.
   std::mutex rescueMutex;
   std::condition_variable rescueWake;
   bool over = false;
   std::thread rescue([&] {
     std::unique_lock<std::mutex> lock(rescueMutex);
     if (rescueWake.wait_for(lock, std::chrono::seconds(20), [&] { return over; })) return;
-    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) close(fd);
+    do {
+      const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    } while (!rescueWake.wait_for(lock, std::chrono::milliseconds(100), [&] { return over; }));
   });
   DialogHook hook;
   hook.drive = [&](ChecksumIODialog& dialog) -> int {
