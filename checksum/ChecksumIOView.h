@@ -8,9 +8,9 @@ class FileEntry;
 
 /**
  * What a checksum file read shows while it works: progress texts and the
- * rows of the entries it adds or updates. The main window implements it
- * with its status bar and file list view; every operation does nothing by
- * default, so the command line passes this base class as it is.
+ * rows of the entries it adds or updates. The reading worker (ReadThread)
+ * implements it with requests to its window; every operation does nothing
+ * by default, so the command line passes this base class as it is.
  *
  * A view can stop the read (TestCancel): it is asked between runs of lines,
  * and every few tenths of a second while the bytes come in or helper
