@@ -20,15 +20,7 @@ void MainFrame::OnOpenChecksumFile(wxCommandEvent&) {
     ChecksumIODialog dialog(this, MainConfig::Get().hashType, record, true, GetOpenData(), GetListBaseDir());
     if (dialog.ShowModal() != wxID_OK) return;
   }
-  wxBusyCursor wait;
-  wxString error;
-  if (!ReadChecksumFile(record, &error)) {
-    SetStatusText(wxEmptyString, 1);
-    // The detail names the file and, when known, the system's reason.
-    qolLogDialog::Show(
-        this, _("File read error"),
-        error.empty() ? record.fileName : wxString::Format(_("%s: %s"), record.fileName, error));
-  }
+  StartChecksumRead(record, true);
 }
 
 void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {

@@ -14,6 +14,7 @@
 
 #include "app/MainCommandRules.h"
 #include "checksum/ListSession.h"
+#include "checksum/ReadThread.h"
 #include "filelist/ListSummary.h"
 #include "filelist/OpenData.h"
 #include "filelist/WorkerPort.h"
@@ -46,8 +47,9 @@ class wxListEvent;
  * The commands that change the view, the hash type, and show the about box
  * and the help are in MainFrameCommands.cpp; the commands on the list rows
  * in MainListCommands.cpp; the queue of incoming names, the workers and
- * their finish in MainWorkCommands.cpp; opening and saving checksum files
- * in MainChecksumCommands.cpp; the dialogs (find, file information,
+ * their finish in MainWorkCommands.cpp; the reads of checksum files on a
+ * worker in MainReadCommands.cpp; opening and saving checksum files in
+ * MainChecksumCommands.cpp; the dialogs (find, file information,
  * compute from text string, self test) in MainDialogCommands.cpp; Show
  * Text in MainTextCommands.cpp; directory conversion in
  * MainConvertCommands.cpp; Preferences in MainPrefCommands.cpp.
@@ -194,16 +196,11 @@ class MainFrame : public wxFrame, public WorkerWindow {
   // The queue, the workers and their finish (MainWorkCommands.cpp).
   void BindWorkCommands();
   void OnProcessQueue(wxCommandEvent& event);
-  /** Reads a queued checksum file of type `t`; its finish (3856) or, on a
-   *  failure, the next queue step is posted. */
+  /** Starts the read of a queued checksum file of type `t`. */
   void OpenQueued(int t, const wxString& name);
   /** Registers and runs a created worker; false (with the message) when it
    *  can't run. */
   bool StartWorker(ThreadBase* worker);
-  /** Reads the checksum file of `record` into the list as its type (made
-   *  current), remembers it and puts it first in the history; the finish
-   *  (3856) is posted when the read succeeds. */
-  bool ReadChecksumFile(OpenData& record, wxString* error = nullptr);
   /** The end of a chain of work: the names it could not take, in one
    *  message. */
   void ReportProblems();
@@ -231,6 +228,18 @@ class MainFrame : public wxFrame, public WorkerWindow {
   /** Queues ApplyWorkerRequests unless one is queued; under requestsMutex. */
   void WakeForRequests();
   void PlaceGauge();
+
+  // Reads of checksum files (MainReadCommands.cpp).
+  /** Makes the type of `record` current and starts a worker that reads its
+   *  file into the list; false, with the message, when it can't start. A
+   *  failure of the read is shown at once when `fromDialog`, else reported
+   *  with the problems of the queue. */
+  bool StartChecksumRead(const OpenData& record, bool fromDialog);
+  /** At the read's finish (3856): the unread lines for the summary, the
+   *  record as read remembered and put first in the history, a failure
+   *  reported. False when the read failed: the finish has nothing more to
+   *  show then. */
+  bool FinishChecksumRead();
 
   // Open and Save Checksum File (MainChecksumCommands.cpp).
   void BindChecksumCommands();
@@ -314,6 +323,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
   // Closing waits for the workers' finish (closing), or is due now.
   bool closing = false;
   bool closeNow = false;
+  // The read that runs now: what its finish will carry, and whether the
+  // Open dialog started it.
+  std::shared_ptr<const ReadThread::Outcome> readOutcome;
+  bool readFromDialog = false;
 
   // What the workers asked for and the GUI thread has not applied yet: the
   // newest status and percentage, the row count, the rows to redraw.

@@ -12,8 +12,6 @@
 
 #include "app/App.h"
 #include "app/MainFrame.h"
-#include "checksum/ChecksumIO.h"
-#include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumRecognizer.h"
 #include "checksum/ui/ChecksumConfirmDialog.h"
 #include "filelist/ComputeThread.h"
@@ -40,24 +38,6 @@ class WindowChecksumConfirm : public ChecksumConfirm {
 
  private:
   MainFrame& frame;
-};
-
-// A checksum file read on the GUI thread shows its progress and its rows
-// in the window.
-class WindowReadView : public ChecksumIOView {
- public:
-  WindowReadView(MainFrame& frame, HashListCtrl& list) : frame(frame), list(list) {}
-  void ShowStatus(const wxString& text) override { frame.SetStatusText(text, 1); }
-  void BeginUpdate() override { list.Freeze(); }
-  void EntryUpdated(FileEntry* entry) override { list.RefreshEntry(entry); }
-  void EndUpdate() override {
-    list.UpdateRowCount();
-    list.Thaw();
-  }
-
- private:
-  MainFrame& frame;
-  HashListCtrl& list;
 };
 
 }  // namespace
@@ -121,35 +101,8 @@ bool MainFrame::QueueChecksumFile(const wxString& name) {
 }
 
 void MainFrame::OpenQueued(int t, const wxString& name) {
-  wxBusyCursor wait;
-  OpenData record = ChecksumRecognizer::MakeDropOpenData(name, t, MainConfig::Get().GetRecognitionRules());
-  // A file that can't be read is reported when the queue is done; the
-  // queue goes on.
-  wxString error;
-  if (!ReadChecksumFile(record, &error)) {
-    SetStatusText(wxEmptyString, 1);
-    session.GetProblems().Add(name, error.empty() ? wxString(_("File read error")) : error);
-    PostNames(this);
-  }
-}
-
-bool MainFrame::ReadChecksumFile(OpenData& record, wxString* error) {
-  MainConfig& config = MainConfig::Get();
-  SetHashType(record.hashType);
-  ChecksumIO reader(config.GetEntryOptions());
-  WindowReadView view(*this, *listView);
-  ResultData result;
-  const bool read = reader.Read(view, entries, record, result);
-  if (read) session.GetSummary().SetUnreadLines(record.fileName, reader.GetUnreadCount());
-  if (!read && error != nullptr) *error = reader.GetReadErrorText();
-  RememberOpenData(record, false);
-  config.AddOpenData(record);
-  if (read) {
-    wxCommandEvent finish(wxEVT_MENU, ThreadBase::kChecksumReadId);
-    finish.SetString(result.ToText());
-    wxQueueEvent(this, finish.Clone());
-  }
-  return read;
+  StartChecksumRead(ChecksumRecognizer::MakeDropOpenData(name, t, MainConfig::Get().GetRecognitionRules()),
+                    false);
 }
 
 bool MainFrame::StartWorker(ThreadBase* worker) {
@@ -245,6 +198,7 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   SetBusy(false);
   listView->UpdateRowCount();
   listView->Refresh();
+  if (event.GetId() == ThreadBase::kChecksumReadId && !FinishChecksumRead()) return;
   const ResultData result = ResultData::FromText(event.GetString());
   const ListSummary::Counts counts = CountSummary();
   ShowSummary(ListSummary::Format(counts));

@@ -6,10 +6,14 @@
 #include <wx/thread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -39,6 +43,9 @@ const size_t kBytesPerThread = 256 * 1024;
 // Bytes decoded to detect the line feed: the detection looks at the first
 // 32768 characters.
 const size_t kLineFeedHead = 256 * 1024;
+// How long the wait for the helper threads lasts before the view is asked
+// again.
+const std::chrono::milliseconds kWaitSlice(100);
 
 bool IsSfvFile(const wxString& fileName) {
   return qolFileName(fileName).GetExt().IsSameAs(wxT("sfv"), false);
@@ -104,7 +111,10 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   lineEntries.clear();
   view.ShowStatus(_("Reading checksum file"));
 
+  cancelled = false;
+
   ChecksumFileBytes file;
+  file.SetCancelTest([&view] { return view.TestCancel(); });
   bool ok =
       readStandardInput ? file.ReadStandardInput(maxFileBytes) : file.ReadFile(data.fileName, maxFileBytes);
   readError = file.GetError();
@@ -115,11 +125,16 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
     } catch (const std::bad_alloc&) {
       ok = false;
     }
-    // What fails once the bytes are in is memory.
-    if (!ok) readError = ENOMEM;
+    // What fails once the bytes are in is memory, or a stop.
+    if (!ok) readError = cancelled ? ECANCELED : ENOMEM;
     if (!ok) {
+      // A read that failed read nothing: the merge is its last step, and
+      // neither a stop nor a lack of memory comes after it.
       data = before;
       missingCount = 0;
+      parsedCount = 0;
+      unreadCount = 0;
+      std::vector<size_t>().swap(unreadNumbers);
       std::vector<Line>().swap(lines);
       std::vector<size_t>().swap(lineEntries);
     }
@@ -141,8 +156,13 @@ bool ChecksumIO::ReadBytes(ChecksumFileBytes& file, ChecksumIOView& view, EntryL
     if (type >= 0) data.hashType = type;
   }
   ChecksumMerge merge(data.hashType);
-  if (!Parse(text, GetBaseDirectory(data.fileName), data, merge)) return false;
+  if (!Parse(text, GetBaseDirectory(data.fileName), view, data, merge)) return false;
   file.Clear();
+  // The last moment a stop leaves the list as it was.
+  if (view.TestCancel()) {
+    cancelled = true;
+    return false;
+  }
 
   view.ShowStatus(wxString::Format(_("Found %d files"), static_cast<int>(parsedCount)));
   view.ShowStatus(_("Now adding. Please wait..."));
@@ -237,8 +257,8 @@ struct ChecksumIO::Piece {
   }
 };
 
-bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, OpenData& data,
-                       ChecksumMerge& merge) {
+bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, ChecksumIOView& view,
+                       OpenData& data, ChecksumMerge& merge) {
   const Parsing parsing{
       ChecksumLineParser(data.hashType, options.cksumConformPosix, IsSfvFile(data.fileName)),
       options,
@@ -254,6 +274,18 @@ bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, O
   const size_t wanted = std::min<size_t>({hardware, 8, text.GetLength() / kBytesPerThread + 1});
   const std::vector<size_t> ends = text.Split(wanted);
   std::vector<Piece> pieces(ends.size());
+  // Lines walked by all pieces, and the stop every piece looks at after
+  // each run of lines.
+  std::atomic<size_t> linesWalked{0};
+  std::atomic<bool> stop{false};
+  const std::thread::id caller = std::this_thread::get_id();
+  // The view hears of the lines and is asked for a stop on this thread
+  // only: after each run this thread parses, and while it waits for the
+  // helpers.
+  auto askView = [&] {
+    view.ShowLineCount(linesWalked.load());
+    if (view.TestCancel()) stop.store(true);
+  };
   auto parsePiece = [&](size_t k) {
     // A name the directory can't resolve is logged by the name resolution;
     // here it is just a line that names no file.
@@ -264,11 +296,15 @@ bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, O
           k == 0 ? 0 : ends[k - 1], ends[k],
           [&](const wxString& run, size_t numberBase) {
             const wxChar* begin = run.wx_str();
+            size_t walked = 0;
             ChecksumLineParser::ForEachLine(begin, begin + run.length(),
                                             [&](const wxChar* b, const wxChar* e, size_t number) {
                                               TakeLine(parsing, piece, b, e, number + numberBase);
+                                              ++walked;
                                             });
-            return true;
+            linesWalked.fetch_add(walked);
+            if (std::this_thread::get_id() == caller) askView();
+            return !stop.load();
           },
           [&piece](size_t number) { piece.NoteUnread(number); }, piece.conversionError);
     } catch (const std::bad_alloc&) {
@@ -283,16 +319,37 @@ bool ChecksumIO::Parse(const ChecksumByteLines& text, const wxString& baseDir, O
     helpers.reserve(pieces.size());
     std::vector<size_t> own{0};
     own.reserve(pieces.size());
+    std::mutex doneMutex;
+    std::condition_variable doneChanged;
+    size_t helpersDone = 0;
     for (size_t k = 1; k < pieces.size(); ++k) {
-      std::thread helper = qolThreadStarter::Start([&parsePiece, k] { parsePiece(k); });
+      std::thread helper = qolThreadStarter::Start([&, k] {
+        parsePiece(k);
+        std::lock_guard<std::mutex> lock(doneMutex);
+        ++helpersDone;
+        doneChanged.notify_all();
+      });
       if (helper.joinable()) {
         helpers.push_back(std::move(helper));
       } else {
         own.push_back(k);
       }
     }
-    for (size_t k : own) parsePiece(k);
+    for (size_t k : own) {
+      if (!stop.load()) parsePiece(k);
+    }
+    // The helpers are waited for in slices, so that the view keeps hearing
+    // of the lines and may stop them all.
+    for (;;) {
+      askView();
+      std::unique_lock<std::mutex> lock(doneMutex);
+      if (doneChanged.wait_for(lock, kWaitSlice, [&] { return helpersDone == helpers.size(); })) break;
+    }
     for (std::thread& helper : helpers) helper.join();
+    if (stop.load()) {
+      cancelled = true;
+      return false;
+    }
     // A thread that was made may still find no memory where this one does
     // (under an address-space limit the system can give it no heap of its
     // own): what it could not parse is parsed again here.

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -111,8 +112,10 @@ class ChecksumIO {
    * Reads the file `data.fileName` for `data.hashType` into `entries`,
    * showing progress in `view`. False only when the file could not be
    * opened or read completely, holds more than the most bytes a read takes,
-   * or memory ran out; then `data` is unchanged and so is the list, unless
-   * memory ran out while it was merged into.
+   * memory ran out, or the view stopped the read (IsCancelled); then `data`
+   * is unchanged and so is the list, unless memory ran out while it was
+   * merged into. The merge into the list is the read's last step and is
+   * never stopped: a stopped read merges nothing.
    * Otherwise `data` may take the detected character code, byte order mark
    * flag, line feed and path style. `result` gets the number of entries
    * added, the index of the first added one (only when there is one), the
@@ -151,6 +154,9 @@ class ChecksumIO {
    *  "larger than 1,073,741,824 bytes" for a file over the most a read
    *  takes; empty when the read did not fail. */
   wxString GetReadErrorText() const;
+  /** Whether the last Read was stopped by its view (GetReadError() is
+   *  ECANCELED then). */
+  bool IsCancelled() const { return readError == ECANCELED; }
   /** Named files of the last read whose status could not be read, or
    *  whose name is ambiguous (FileEntry::SetAmbiguousName). */
   int GetMissingCount() const { return missingCount; }
@@ -197,8 +203,10 @@ class ChecksumIO {
   static int FindFirstTagType(const ChecksumByteLines& text);
   /** Parses the text into `merge`'s new entries; updates the path style of
    *  `data` unless it was written by this program. False when memory ran
-   *  out on a helper thread. */
-  bool Parse(const ChecksumByteLines& text, const wxString& baseDir, OpenData& data, ChecksumMerge& merge);
+   *  out on a helper thread, or when the view stopped the read (then
+   *  `cancelled` is set). */
+  bool Parse(const ChecksumByteLines& text, const wxString& baseDir, ChecksumIOView& view, OpenData& data,
+             ChecksumMerge& merge);
   /** Turns one non-empty line into a new entry of `piece` when it parses,
    *  or counts it as not read; runs on several threads at once, one piece
    *  each. */
@@ -211,6 +219,7 @@ class ChecksumIO {
   size_t unreadCount = 0;
   std::vector<size_t> unreadNumbers;
   bool conversionError = false;
+  bool cancelled = false;
   bool keepLines = false;
   bool readFileStatus = true;
   bool plainOrder = false;

@@ -2,13 +2,21 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+
 class FileEntry;
 
 /**
  * What a checksum file read shows while it works: progress texts and the
- * rows of the entries it adds or updates. The main window implements it
- * with its status bar and file list view; every operation does nothing by
- * default, so the command line passes this base class as it is.
+ * rows of the entries it adds or updates. The reading worker (ReadThread)
+ * implements it with requests to its window; every operation does nothing
+ * by default, so the command line passes this base class as it is.
+ *
+ * A view can stop the read (TestCancel): it is asked between runs of lines,
+ * and every few tenths of a second while the bytes come in or helper
+ * threads parse; a stopped read merges nothing. ShowLineCount comes at the
+ * same times, so as often as a view may want to show it or more: the view
+ * decides how often it shows it.
  *
  * All calls come on the thread that called ChecksumIO::Read. BeginUpdate and
  * EndUpdate bracket the merge and are called without the entry list's lock;
@@ -23,6 +31,11 @@ class ChecksumIOView {
   /** A progress text of the read ("Reading checksum file", "Found %d
    *  files", "Now adding. Please wait..."), for the status bar. */
   virtual void ShowStatus(const wxString& text) { (void)text; }
+  /** The lines read so far (checksum lines and others alike). */
+  virtual void ShowLineCount(size_t lines) { (void)lines; }
+  /** True when the read is to stop; once the merge has begun it is no
+   *  longer asked. */
+  virtual bool TestCancel() { return false; }
   /** Entries are about to be merged into the list: freeze the view. */
   virtual void BeginUpdate() {}
   /** A new entry was appended to the list: show it as a new row. */

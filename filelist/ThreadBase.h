@@ -30,7 +30,7 @@
 class ThreadBase : public wxThread {
  public:
   /** The finish events: the file adding worker's (finished, cancelled),
-   *  the computation's, and a checksum file read on the GUI thread. */
+   *  the computation's, and the checksum file read's (ReadThread). */
   static constexpr int kFilesAddedId = 3853;
   static constexpr int kFilesCancelledId = 3854;
   static constexpr int kComputedId = 3855;

@@ -1,14 +1,14 @@
 #include "checksum/ui/ChecksumIODialog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/datetime.h>
 #include <wx/dnd.h>
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -39,12 +39,17 @@ class DialogDropTarget : public wxFileDropTarget {
 };
 
 // Whether a file can be opened for reading (a directory can't be read as
-// one, though the system opens it).
+// one, though the system opens it). Without waiting: the open of a FIFO
+// would wait for a writer, on the window's thread; the read, on a worker,
+// waits for it as long as the user lets it.
 bool CanRead(const wxString& name) {
   if (wxFileName::DirExists(name)) return false;
-  wxLogNull quiet;
-  wxFile file;
-  return file.Open(name, wxFile::read);
+  const wxCharBuffer path = name.fn_str();
+  if (path.data() == nullptr) return false;
+  const int fd = open(path.data(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 }  // namespace
 

@@ -2,7 +2,10 @@
 // menu, the code controls, the checks of OK and the values it takes; the
 // registration question; and the window's Open and Save commands through
 // the dialog, a Shift_JIS list with Windows separators and a failed save.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/datetime.h>
@@ -14,9 +17,13 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/MainFrame.h"
@@ -464,10 +471,62 @@ TEST_F(MainChecksumCommandsTest, UnreadableFileShowsTheReadError) {
     return code;
   };
   Command(5000);
+  // The read runs on a worker: its failure shows once the worker has ended.
+  ASSERT_TRUE(WaitFor([&] { return !hook.errors.empty() && !frame->IsBusy(); }, 20000));
   ASSERT_EQ(hook.errors.size(), 1u);
   EXPECT_TRUE(hook.errors[0].Contains("File read error"));
   EXPECT_TRUE(hook.errors[0].Contains(Path("sums.md5") + ": No such file or directory")) << hook.errors[0];
   EXPECT_FALSE(Status(1).StartsWith("Reading checksum file"));
+}
+
+// A list that is a FIFO nobody writes to: neither the dialog nor the read
+// waits for a writer on the window's thread, the window goes on handling
+// its events while the read waits, and Stop ends the read.
+TEST_F(MainChecksumCommandsTest, ListThatIsAFifoWaitsOnAWorkerUntilStopped) {
+  const std::string fifo = dir + "/fifo.md5";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Should the window wait for a writer after all, writers that come and
+  // go end every wait, so that the test fails instead of hanging.
+  std::mutex rescueMutex;
+  std::condition_variable rescueWake;
+  bool over = false;
+  std::thread rescue([&] {
+    std::unique_lock<std::mutex> lock(rescueMutex);
+    if (rescueWake.wait_for(lock, std::chrono::seconds(20), [&] { return over; })) return;
+    do {
+      const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    } while (!rescueWake.wait_for(lock, std::chrono::milliseconds(100), [&] { return over; }));
+  });
+  DialogHook hook;
+  hook.drive = [&](ChecksumIODialog& dialog) -> int {
+    dialog.GetFileNameBox()->SetValue(Path("fifo.md5"));
+    dialog.GetHashChoice()->SelectHashType(kMd5);
+    return PressOK(dialog);
+  };
+  Command(5000);
+  const bool waiting = WaitFor([&] { return frame->IsBusy() && Status(1) == "Reading checksum file"; });
+  bool handled = false;
+  frame->CallAfter([&] { handled = true; });
+  const bool responsive = WaitFor([&] { return handled; });
+  const bool stillReading = frame->IsBusy();
+  Command(1015);
+  const bool stopped = WaitIdleWith("Added: 0  Error: 0");
+  {
+    std::lock_guard<std::mutex> lock(rescueMutex);
+    over = true;
+  }
+  rescueWake.notify_all();
+  rescue.join();
+  EXPECT_TRUE(waiting) << Status(1);
+  EXPECT_TRUE(responsive);
+  EXPECT_TRUE(stillReading);
+  EXPECT_TRUE(stopped) << Status(1);
+  EXPECT_EQ(frame->GetWorkers().GetCount(), 0u);
+  EXPECT_EQ(MainConfig::Get().hashType, kMd5);
+  EXPECT_EQ(entries.Lock().GetCount(), 0u);
+  // A stop is no failure.
+  EXPECT_TRUE(hook.errors.empty());
 }
 
 TEST_F(MainChecksumCommandsTest, FailedSaveKeepsTheOldFileAndAsksAgain) {

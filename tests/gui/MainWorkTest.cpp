@@ -13,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -252,6 +253,34 @@ TEST_F(MainWorkTest, ChecksumReadTellsTheLinesNotRead) {
   Post({Path("clean.md5")});
   ASSERT_TRUE(WaitIdleWith("Added: 0  Error: 0"));
   EXPECT_FALSE(Status(1).Contains("Not read")) << Status(1);
+}
+
+// A large queued list is read on a worker: the window shows the lines read
+// so far and handles its events meanwhile, and Stop ends the read with the
+// list as it was.
+TEST_F(MainWorkTest, QueuedLargeListIsReadOnAWorkerAndStops) {
+  MainConfig::Get().showChecksumConfirmDialog = false;
+  MainConfig::Get().checksumInfos.emplace(MainConfig::Get().checksumInfos.begin(), HashTypeMd5, "*.md5",
+                                          HashTypeMd5);
+  std::string bytes;
+  char line[64];
+  for (int i = 0; i < 200000; ++i) {
+    std::snprintf(line, sizeof line, "b8a9f715dbb64fd5c56e7783c6820a61 *f%07d.txt\n", i);
+    bytes += line;
+  }
+  Write("large.md5", bytes);
+  MessageCatcher catcher;
+  Post({Path("large.md5")});
+  ASSERT_TRUE(WaitFor([&] { return Status(1).StartsWith("Reading: "); }, 20000)) << Status(1);
+  EXPECT_TRUE(frame->IsBusy());
+  bool handled = false;
+  frame->CallAfter([&] { handled = true; });
+  ASSERT_TRUE(WaitFor([&] { return handled; }));
+  Command(1015);
+  ASSERT_TRUE(WaitIdleWith("Added: 0  Error: 0")) << Status(1);
+  EXPECT_EQ(entries.Lock().GetCount(), 0u);
+  EXPECT_EQ(frame->GetWorkers().GetCount(), 0u);
+  EXPECT_TRUE(catcher.messages.empty());
 }
 
 // What the window says after a chain of work: the summary tells rows not
