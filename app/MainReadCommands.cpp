@@ -30,7 +30,8 @@ bool MainFrame::FinishChecksumRead() {
   if (!outcome) return true;
   using State = ReadThread::Outcome::State;
   const OpenData& record = outcome->record;
-  if (outcome->state == State::Read) session.GetSummary().SetUnreadLines(record.fileName, outcome->unreadLines);
+  if (outcome->state == State::Read)
+    session.GetSummary().SetUnreadLines(record.fileName, outcome->unreadLines);
   // Whatever the end, the record is offered as the list's checksum file and
   // put first in the history.
   RememberOpenData(record, false);
@@ -46,7 +47,8 @@ bool MainFrame::FinishChecksumRead() {
   } else {
     // A queued file that can't be read is reported when the queue is done;
     // the queue goes on.
-    session.GetProblems().Add(record.fileName, outcome->reason.empty() ? wxString(_("File read error")) : outcome->reason);
+    session.GetProblems().Add(record.fileName,
+                              outcome->reason.empty() ? wxString(_("File read error")) : outcome->reason);
     PostNames(this);
   }
   return false;

@@ -41,8 +41,8 @@ class ReadThread::Reporter : public ChecksumIOView {
   size_t shownLines = 0;
 };
 
-ReadThread::ReadThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry, std::shared_ptr<EntryList> entries,
-                       const OpenData& record, const Settings& settings)
+ReadThread::ReadThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry,
+                       std::shared_ptr<EntryList> entries, const OpenData& record, const Settings& settings)
     : ThreadBase(std::move(port), registry),
       entryList(std::move(entries)),
       entries(*entryList),

@@ -51,8 +51,8 @@ class ReadThread : public ThreadBase {
   };
 
   /** Reads the file of `record` for its hash type into `entries`. */
-  ReadThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry, std::shared_ptr<EntryList> entries, const OpenData& record,
-             const Settings& settings);
+  ReadThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry, std::shared_ptr<EntryList> entries,
+             const OpenData& record, const Settings& settings);
 
   /** Filled by the worker before it posts its finish; read it only after
    *  the finish has come. */
