@@ -205,6 +205,9 @@ class MainFrame : public wxFrame, public WorkerWindow {
    *  message. */
   void ReportProblems();
   void OnFinish(wxCommandEvent& event);
+  /** The end of a worker's run, by its finish or given up: the gauge goes,
+   *  the window is idle again and the list shows every row. */
+  void EndWork();
   void OnAddFiles(wxCommandEvent& event);
   void OnAddDirectory(wxCommandEvent& event);
   void OnCompute(wxCommandEvent& event);

@@ -55,13 +55,7 @@ void MainFrame::OnStopTimer(wxTimerEvent&) {
   // A worker that has left has handed in its finish, which comes next.
   if (!IsBusy() || workers.GetCount() == 0) return;
   const wxString blocked = AbandonWorkers();
-  if (gauge) {
-    gauge->Destroy();
-    gauge = nullptr;
-  }
-  SetBusy(false);
-  listView->UpdateRowCount();
-  listView->Refresh();
+  EndWork();
   UpdateSummary();
   SetStatusText(wxString::Format(_("Stopped; still blocked: %s"), blocked), 1);
   // As after any stop, the queue goes on.

@@ -182,6 +182,16 @@ void MainFrame::ShowSummary(const wxString& text) {
   SetStatusText(text, 2);
 }
 
+void MainFrame::EndWork() {
+  if (gauge) {
+    gauge->Destroy();
+    gauge = nullptr;
+  }
+  SetBusy(false);
+  listView->UpdateRowCount();
+  listView->Refresh();
+}
+
 void MainFrame::UpdateSummary() {
   wxBusyCursor wait;
   ShowSummary(ListSummary::Format(CountSummary()));
@@ -191,13 +201,7 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   if (!TakeFinish(event)) return;
   // Whatever the worker asked for before its finish comes first.
   ApplyWorkerRequests();
-  if (gauge) {
-    gauge->Destroy();
-    gauge = nullptr;
-  }
-  SetBusy(false);
-  listView->UpdateRowCount();
-  listView->Refresh();
+  EndWork();
   if (event.GetId() == ThreadBase::kChecksumReadId && !FinishChecksumRead()) return;
   const ResultData result = ResultData::FromText(event.GetString());
   const ListSummary::Counts counts = CountSummary();
