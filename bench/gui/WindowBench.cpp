@@ -187,9 +187,9 @@ void BM_WindowReadList(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    const auto list = std::make_shared<EntryList>();
-    EntryList& entries = *list;
-    MainFrame* frame = ShowWindow(list);
+    const auto shared = std::make_shared<EntryList>();
+    EntryList& entries = *shared;
+    MainFrame* frame = ShowWindow(shared);
     double seconds = 0, wait = 0;
     {
       Prober prober(frame);
@@ -244,7 +244,7 @@ void BM_WindowBlockedWorker(benchmark::State& state) {
     std::thread unblock([&] {
       for (int i = 0; i < 1000 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd >= 0) close(fd);
+      if (fd >= 0) ::close(fd);
     });
     double seconds = 0, wait = 0;
     {

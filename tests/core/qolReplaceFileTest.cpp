@@ -208,7 +208,9 @@ TEST_F(qolReplaceFileTest, HardLinkedFileWithALongNameGetsAShortCopyName) {
 // error, a save killed there leaves the copy with the whole old content,
 // and a save that goes through leaves no copy of its own.
 TEST_F(qolReplaceFileTest, ACommandLineSaveStoppedAtTheInPlaceWriteLeavesTheCopy) {
-  if (testsupport::RunCommand("strace -o /dev/null true 2>/dev/null", nullptr) != 0) {
+  // The tracer's own log goes to a folder of its own, beside the one listed.
+  const std::string trace = testsupport::MakeTempDir("trace") + "/strace.log";
+  if (testsupport::RunCommand("strace -o '" + trace + "' true 2>/dev/null", nullptr) != 0) {
     GTEST_SKIP() << "no system call tracer may run here";
   }
   // Shorter than the new list: room claimed for it must not show.
@@ -217,8 +219,9 @@ TEST_F(qolReplaceFileTest, ACommandLineSaveStoppedAtTheInPlaceWriteLeavesTheCopy
   ASSERT_TRUE(testsupport::WriteFile(dir + "/list.md5", old));
   ASSERT_EQ(link((dir + "/list.md5").c_str(), (dir + "/other.md5").c_str()), 0);
   const std::string save = std::string("'") + VELLUMIX_CLI_PATH + "' hash -o list.md5 f.txt";
-  const std::string stopped =
-      "cd '" + dir + "' && strace -f -o /dev/null -P '" + dir + "/list.md5' -e trace=write -e inject=write:";
+  // The leak checker of a sanitizer build can't work under a tracer.
+  const std::string stopped = "cd '" + dir + "' && ASAN_OPTIONS=detect_leaks=0 strace -f -o '" + trace +
+                              "' -P '" + dir + "/list.md5' -e trace=write -e inject=write:";
   const struct {
     const char* name;
     std::string injection;
