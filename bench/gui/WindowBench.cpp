@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 #include <atomic>
@@ -96,6 +97,18 @@ class Prober {
   std::thread thread;
 };
 
+// Answers every modal dialog at once (the message that reports files with
+// a problem ends a run over files that don't exist).
+class AnswerDialogs : public wxModalDialogHook {
+ public:
+  AnswerDialogs() { Register(); }
+  ~AnswerDialogs() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog*) override { return wxID_OK; }
+  void Exit(wxDialog*) override {}
+};
+
 // Pumps the window's events until `done` holds.
 template <typename Done>
 void PumpUntil(Done done) {
@@ -157,6 +170,7 @@ BENCHMARK(BM_WindowAddAndCompute)
 // Sets up the settings of a run: lists named *.md5 are read as MD5 without
 // a question.
 void UseMd5Lists() {
+  static AnswerDialogs answer;
   HashMgr::Get().Build();
   MainConfig& config = MainConfig::Get();
   config.SetDefaults();
