@@ -49,6 +49,8 @@ ReadThread::ReadThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registr
       settings(settings),
       outcome(std::make_shared<Outcome>()) {
   outcome->record = record;
+  // What a stop that is not answered in time names.
+  SetCurrentName(record.fileName);
 }
 
 wxThread::ExitCode ReadThread::Entry() {

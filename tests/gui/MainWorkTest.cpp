@@ -277,7 +277,13 @@ TEST_F(MainWorkTest, QueuedLargeListIsReadOnAWorkerAndStops) {
   frame->CallAfter([&] { handled = true; });
   ASSERT_TRUE(WaitFor([&] { return handled; }));
   Command(1015);
-  ASSERT_TRUE(WaitIdleWith("Added: 0  Error: 0")) << Status(1);
+  // The read ends at its next check; on a slow machine (a sanitizer build)
+  // that may come after the second the window waits, and the window then
+  // gives the read up, naming the list. Either way nothing is merged.
+  ASSERT_TRUE(WaitFor([&] { return !frame->IsBusy(); }, 20000));
+  EXPECT_TRUE(Status(1).StartsWith("Added: 0  Error: 0") ||
+              Status(1) == "Stopped; still blocked: " + Path("large.md5"))
+      << Status(1);
   EXPECT_EQ(entries.Lock().GetCount(), 0u);
   EXPECT_EQ(frame->GetWorkers().GetCount(), 0u);
   EXPECT_TRUE(catcher.messages.empty());
