@@ -17,7 +17,9 @@ struct Indexed {
   FileEntry* entry;
   size_t index;
   std::string_view Name() const { return entry->GetStoredFullName(); }
-  bool operator<(const Indexed& other) const { return FileNameOrder::ComparePlainStored(Name(), other.Name()) < 0; }
+  bool operator<(const Indexed& other) const {
+    return FileNameOrder::ComparePlainStored(Name(), other.Name()) < 0;
+  }
 };
 
 // The first entry of every file, sorted by name; the others are freed and
@@ -61,8 +63,20 @@ void ChecksumMerge::Update(FileEntry& listed, const FileEntry& read) const {
 
 size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& firstIndex, bool natural) {
   const std::vector<Indexed> unique = SortUnique(fresh, kept);
+  // The order the new entries are appended in, fixed before the list is
+  // locked: the window waits for the lock to draw a row, and sorting a
+  // million names by the natural order takes most of a second. The entries
+  // already listed are then left out of it in one pass.
+  std::vector<size_t> order;
+  order.reserve(unique.size());
+  for (const Indexed& k : unique) order.push_back(k.index);
+  if (natural) {
+    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+      return FileNameOrder::CompareStored(fresh[a]->GetStoredFullName(), fresh[b]->GetStoredFullName(),
+                                          true) < 0;
+    });
+  }
   targets.assign(fresh.size(), nullptr);
-  std::vector<size_t> left;
   EntryList::Locked locked = list.Lock();
 
   firstIndex = locked.GetCount();
@@ -83,23 +97,20 @@ size_t ChecksumMerge::MergeInto(EntryList& list, ChecksumIOView& view, size_t& f
       view.EntryUpdated(listed[j].entry);
       if (targets[i] == nullptr) targets[i] = listed[j].entry;
     }
-    if (targets[i] != nullptr) {
-      fresh[i].reset();
-    } else {
-      left.push_back(i);
-    }
   }
 
-  if (natural) {
-    std::stable_sort(left.begin(), left.end(), [this](size_t a, size_t b) {
-      return FileNameOrder::CompareStored(fresh[a]->GetStoredFullName(), fresh[b]->GetStoredFullName(), true) < 0;
-    });
-  }
   std::vector<std::unique_ptr<FileEntry>> added;
-  added.reserve(left.size());
-  for (size_t i : left) {
+  added.reserve(order.size());
+  std::vector<size_t> left;
+  left.reserve(order.size());
+  for (size_t i : order) {
+    if (targets[i] != nullptr) {
+      fresh[i].reset();
+      continue;
+    }
     targets[i] = fresh[i].get();
     added.push_back(std::move(fresh[i]));
+    left.push_back(i);
   }
   locked.Adopt(std::move(added));
   for (size_t i : left) view.EntryAdded(targets[i]);

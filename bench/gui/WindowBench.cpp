@@ -187,9 +187,12 @@ MainFrame* ShowWindow(const std::shared_ptr<EntryList>& entries) {
 }
 
 // A checksum file of 1,000,000 lines of 60-character names (the files need
-// not exist: reading the list is what is measured).
+// not exist: reading the list is what is measured), read into an empty
+// list (again:0) and then once more over the list it made (again:1), where
+// every line updates a listed file.
 void BM_WindowReadList(benchmark::State& state) {
   UseMd5Lists();
+  const bool again = state.range(0) == 1;
   const std::string list = (fs::temp_directory_path() / "vellumix-bench-1m.md5").string();
   {
     std::ofstream out(list, std::ios::binary);
@@ -200,18 +203,25 @@ void BM_WindowReadList(benchmark::State& state) {
       out << value << " *" << name << "\n";
     }
   }
+  wxArrayString names;
+  names.Add(wxString::FromUTF8(list));
   for (auto _ : state) {
     const auto shared = std::make_shared<EntryList>();
-    EntryList& entries = *shared;
     MainFrame* frame = ShowWindow(shared);
+    // The window's own row count: the list's lock is the window's to wait
+    // for, not the benchmark's.
+    const auto readDone = [&] { return !frame->IsBusy() && frame->GetListView()->GetItemCount() == 1000000; };
+    if (again) {
+      MainFrame::PostNames(frame, names);
+      PumpUntil(readDone);
+    }
     double seconds = 0, wait = 0;
     {
       Prober prober(frame);
       const Clock::time_point start = Clock::now();
-      wxArrayString names;
-      names.Add(wxString::FromUTF8(list));
       MainFrame::PostNames(frame, names);
-      PumpUntil([&] { return entries.Lock().GetCount() == 1000000 && !frame->IsBusy(); });
+      PumpUntil([&] { return frame->IsBusy(); });
+      PumpUntil(readDone);
       seconds = std::chrono::duration<double>(Clock::now() - start).count();
       wait = prober.LongestMs();
     }
@@ -225,6 +235,9 @@ void BM_WindowReadList(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowReadList)
     ->Name("Window/ReadList/1M")
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"again"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
