@@ -64,8 +64,7 @@ MainFrame::MainFrame(const wxPoint& position, std::shared_ptr<EntryList> list)
       busyIcon(MakeIcons(true)),
       entryList(std::move(list)),
       entries(*entryList),
-      session(entries),
-      port(std::make_shared<WorkerPort>(*this)) {
+      session(entryList, *this) {
   SetIcons(normalIcon);
   if (MainConfig::Get().frameMaximize) Maximize();
 
@@ -108,8 +107,7 @@ MainFrame::~MainFrame() {
   // Nothing a worker still reports reaches the window from now on; what
   // they asked for before is dropped with the window's queued events.
   stopTimer.Stop();
-  port->Detach();
-  workers.StopAllThreads();
+  session.Close();
   if (busy) wxEndBusyCursor();
   manager->UnInit();
 }

@@ -94,7 +94,7 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void SetBusy(bool on);
 
   /** The running workers; the window stops them all when it is destroyed. */
-  WorkerRegistry& GetWorkers() { return workers; }
+  WorkerRegistry& GetWorkers() { return session.GetWorkers(); }
   /** Creates, registers and starts a computation of the mode's rows (0 all,
    *  1 selected, 2 pending) or an add of the names, and turns busy; false,
    *  with a message, when the worker can't be created or started. */
@@ -198,9 +198,9 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void OnProcessQueue(wxCommandEvent& event);
   /** Starts the read of a queued checksum file of type `t`. */
   void OpenQueued(int t, const wxString& name);
-  /** Registers and runs a created worker; false (with the message) when it
-   *  can't run. */
-  bool StartWorker(ThreadBase* worker);
+  /** After a start of the session: busy when the worker runs, else the
+   *  message why it can't; true when it runs. */
+  bool Started(ListSession::Start start);
   /** The end of a chain of work: the names it could not take, in one
    *  message. */
   void ReportProblems();
@@ -317,19 +317,13 @@ class MainFrame : public wxFrame, public WorkerWindow {
   mutable wxCriticalSection windowLock;
   wxGauge* gauge = nullptr;
   bool gaugeMoved = false;
-  WorkerRegistry workers;
-  // The workers' link to the window, shared with them; replaced when the
-  // workers are given up. Its number tags the finish events it carries.
-  std::shared_ptr<WorkerPort> port;
+  // Tags the finish events; counts up when the workers are given up, so
+  // that a finish already queued by one of them is dropped.
   std::atomic<long> portNumber{1};
   wxTimer stopTimer;
   // Closing waits for the workers' finish (closing), or is due now.
   bool closing = false;
   bool closeNow = false;
-  // The read that runs now: what its finish will carry, and whether the
-  // Open dialog started it.
-  std::shared_ptr<const ReadThread::Outcome> readOutcome;
-  bool readFromDialog = false;
 
   // What the workers asked for and the GUI thread has not applied yet: the
   // newest status and percentage, the row count, the rows to redraw.

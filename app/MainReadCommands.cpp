@@ -16,39 +16,27 @@ bool MainFrame::StartChecksumRead(const OpenData& record, bool fromDialog) {
   ReadThread::Settings settings;
   settings.options = config.GetEntryOptions();
   settings.progressInterval = config.progressInterval;
-  auto* worker = new ReadThread(port, workers, entryList, record, settings);
-  readOutcome = worker->GetOutcome();
-  readFromDialog = fromDialog;
-  if (StartWorker(worker)) return true;
-  readOutcome.reset();
-  return false;
+  return Started(session.StartRead(record, settings, fromDialog));
 }
 
 bool MainFrame::FinishChecksumRead() {
-  const std::shared_ptr<const ReadThread::Outcome> outcome = std::move(readOutcome);
-  readOutcome.reset();
+  const ListSession::ReadEnd end = session.FinishRead();
+  const std::shared_ptr<const ReadThread::Outcome>& outcome = end.outcome;
   if (!outcome) return true;
-  using State = ReadThread::Outcome::State;
   const OpenData& record = outcome->record;
-  if (outcome->state == State::Read)
-    session.GetSummary().SetUnreadLines(record.fileName, outcome->unreadLines);
-  // Whatever the end, the record is offered as the list's checksum file and
-  // put first in the history.
-  RememberOpenData(record, false);
+  // Whatever the end, the record is put first in the history.
   MainConfig::Get().AddOpenData(record);
-  if (outcome->state != State::Failed) return true;
+  if (outcome->state != ReadThread::Outcome::State::Failed) return true;
   SetStatusText(wxEmptyString, 1);
-  if (readFromDialog) {
+  if (end.fromDialog) {
     // The detail names the file and, when known, the system's reason.
     qolLogDialog::Show(this, _("File read error"),
                        outcome->reason.empty()
                            ? record.fileName
                            : wxString::Format(_("%s: %s"), record.fileName, outcome->reason));
   } else {
-    // A queued file that can't be read is reported when the queue is done;
-    // the queue goes on.
-    session.GetProblems().Add(record.fileName,
-                              outcome->reason.empty() ? wxString(_("File read error")) : outcome->reason);
+    // The session keeps it for the report at the end of the queue, which
+    // goes on.
     PostNames(this);
   }
   return false;

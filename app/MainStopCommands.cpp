@@ -19,7 +19,7 @@ void MainFrame::BindStopCommands() {
 void MainFrame::AskToStop() {
   // The worker hands in its finish before it leaves; the finish ends the
   // busy state. With no worker there is nothing to wait for.
-  if (workers.RequestStop() == nullptr) {
+  if (!session.RequestStop()) {
     SetBusy(false);
     return;
   }
@@ -27,13 +27,9 @@ void MainFrame::AskToStop() {
 }
 
 wxString MainFrame::AbandonWorkers() {
-  wxString blocked;
-  if (ThreadBase* last = workers.GetLastThread()) blocked = last->GetCurrentName();
-  // Once the port is detached no request of the workers comes through;
-  // one already queued carries the old port's number and is dropped.
-  workers.AbandonAll();
-  port->Detach();
-  port = std::make_shared<WorkerPort>(*this);
+  // No request of the workers comes through from now on; a finish already
+  // queued carries the old number and is dropped.
+  const wxString blocked = session.AbandonWorkers();
   ++portNumber;
   std::lock_guard<std::mutex> lock(requestsMutex);
   // A wake-up already queued finds nothing to apply.
@@ -53,7 +49,7 @@ void MainFrame::OnStopTimer(wxTimerEvent&) {
     return;
   }
   // A worker that has left has handed in its finish, which comes next.
-  if (!IsBusy() || workers.GetCount() == 0) return;
+  if (!IsBusy() || !session.IsWorking()) return;
   const wxString blocked = AbandonWorkers();
   EndWork();
   UpdateSummary();
@@ -63,11 +59,11 @@ void MainFrame::OnStopTimer(wxTimerEvent&) {
 }
 
 void MainFrame::OnCloseWindow(wxCloseEvent& event) {
-  if (workers.GetCount() > 0 && event.CanVeto() && !closeNow) {
+  if (session.IsWorking() && event.CanVeto() && !closeNow) {
     // Asked once; the finish or the timer closes the window again.
     if (!closing) {
       closing = true;
-      workers.RequestStopAll();
+      session.RequestStopAll();
       stopTimer.StartOnce(kStopWaitMilliseconds);
     }
     event.Veto();

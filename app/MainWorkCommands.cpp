@@ -105,36 +105,34 @@ void MainFrame::OpenQueued(int t, const wxString& name) {
                     false);
 }
 
-bool MainFrame::StartWorker(ThreadBase* worker) {
-  if (worker->Create() != wxTHREAD_NO_ERROR) {
-    delete worker;
-    wxMessageBox(_("Can't create thread"), wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
-    return false;
+bool MainFrame::Started(ListSession::Start start) {
+  switch (start) {
+    case ListSession::Start::Started:
+      SetBusy(true);
+      return true;
+    case ListSession::Start::NotCreated:
+      wxMessageBox(_("Can't create thread"), wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
+      return false;
+    case ListSession::Start::NotRun:
+      wxMessageBox(_("Can't execute thread"), wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
+      return false;
+    case ListSession::Start::Nothing:
+      break;
   }
-  workers.AddThread(worker);
-  if (worker->Run() != wxTHREAD_NO_ERROR) {
-    workers.DiscardThread(worker);
-    delete worker;
-    wxMessageBox(_("Can't execute thread"), wxTheApp->GetAppName(), wxOK | wxICON_ERROR, this);
-    return false;
-  }
-  SetBusy(true);
-  return true;
+  return false;
 }
 
 bool MainFrame::StartComputeThread(int mode) {
   if (IsBusy()) return false;
   const std::vector<long> selected =
       mode == ComputeThread::SelectedRows ? listView->GetSelectedRows() : std::vector<long>();
-  if (mode == ComputeThread::SelectedRows && selected.empty()) return false;
-  return StartWorker(new ComputeThread(port, workers, entryList, static_cast<ComputeThread::Mode>(mode),
-                                       selected, MainConfig::Get().GetComputeSettings()));
+  return Started(session.StartCompute(static_cast<ComputeThread::Mode>(mode), selected,
+                                      MainConfig::Get().GetComputeSettings()));
 }
 
 bool MainFrame::StartFileThread(const std::vector<wxString>& names) {
-  if (IsBusy() || names.empty()) return false;
-  SetListBase(names);
-  return StartWorker(new FileThread(port, workers, entryList, names, MainConfig::Get().GetCollectSettings()));
+  if (IsBusy()) return false;
+  return Started(session.StartAdd(names, MainConfig::Get().GetCollectSettings()));
 }
 
 void MainFrame::OnWorkStart() {

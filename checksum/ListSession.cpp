@@ -2,8 +2,13 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <utility>
 
 #include "filelist/EntryList.h"
+#include "filelist/FileThread.h"
+#include "filelist/WorkerPort.h"
 #include "hash/HashMgr.h"
 #include "qol/qolSameFileName.h"
 
@@ -12,6 +17,87 @@ bool IsFile(const wxString& name) {
   return wxFileName::FileExists(name);
 }
 }  // namespace
+
+ListSession::ListSession(std::shared_ptr<EntryList> entries, WorkerWindow& window)
+    : entries(std::move(entries)), window(window), port(std::make_shared<WorkerPort>(window)) {}
+
+ListSession::~ListSession() {
+  Close();
+}
+
+ListSession::Start ListSession::Run(ThreadBase* worker) {
+  if (worker->Create() != wxTHREAD_NO_ERROR) {
+    delete worker;
+    return Start::NotCreated;
+  }
+  workers.AddThread(worker);
+  if (worker->Run() != wxTHREAD_NO_ERROR) {
+    workers.DiscardThread(worker);
+    delete worker;
+    return Start::NotRun;
+  }
+  return Start::Started;
+}
+
+ListSession::Start ListSession::StartAdd(const std::vector<wxString>& names,
+                                         const FileCollector::Settings& settings) {
+  if (names.empty()) return Start::Nothing;
+  SetListBase(names);
+  return Run(new FileThread(port, workers, entries, names, settings));
+}
+
+ListSession::Start ListSession::StartRead(const OpenData& record, const ReadThread::Settings& settings,
+                                          bool fromDialog) {
+  auto* worker = new ReadThread(port, workers, entries, record, settings);
+  std::shared_ptr<const ReadThread::Outcome> outcome = worker->GetOutcome();
+  const Start started = Run(worker);
+  if (started == Start::Started) {
+    readOutcome = std::move(outcome);
+    readFromDialog = fromDialog;
+  }
+  return started;
+}
+
+ListSession::Start ListSession::StartCompute(ComputeThread::Mode mode, const std::vector<long>& selected,
+                                             const ComputeThread::Settings& settings) {
+  if (mode == ComputeThread::SelectedRows && selected.empty()) return Start::Nothing;
+  return Run(new ComputeThread(port, workers, entries, mode, selected, settings));
+}
+
+ListSession::ReadEnd ListSession::FinishRead() {
+  ReadEnd end;
+  end.outcome = std::move(readOutcome);
+  end.fromDialog = readFromDialog;
+  readOutcome.reset();
+  if (!end.outcome) return end;
+  using State = ReadThread::Outcome::State;
+  const OpenData& record = end.outcome->record;
+  if (end.outcome->state == State::Read) summary.SetUnreadLines(record.fileName, end.outcome->unreadLines);
+  // Whatever the end, the record is offered as the list's checksum file.
+  RememberOpenData(record, false);
+  // A queued file that can't be read is reported when the queue is done.
+  if (end.outcome->state == State::Failed && !end.fromDialog) {
+    problems.Add(record.fileName,
+                 end.outcome->reason.empty() ? wxString(_("File read error")) : end.outcome->reason);
+  }
+  return end;
+}
+
+wxString ListSession::AbandonWorkers() {
+  wxString blocked;
+  if (ThreadBase* last = workers.GetLastThread()) blocked = last->GetCurrentName();
+  // Once the port is detached no request of the workers comes through.
+  workers.AbandonAll();
+  port->Detach();
+  port = std::make_shared<WorkerPort>(window);
+  readOutcome.reset();
+  return blocked;
+}
+
+void ListSession::Close() {
+  port->Detach();
+  workers.StopAllThreads();
+}
 
 void ListSession::Accept(const std::vector<wxString>& names, ChecksumConfirm* confirm,
                          const ChecksumRecognizer::Rules& rules) {
@@ -47,7 +133,7 @@ ListSession::Step ListSession::Next(bool autoStartCompute) {
     queue.erase(queue.begin());
     return step;
   }
-  if (autoStartCompute && entries.Lock().HasPending()) step.kind = Step::Compute;
+  if (autoStartCompute && entries->Lock().HasPending()) step.kind = Step::Compute;
   return step;
 }
 

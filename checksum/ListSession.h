@@ -3,15 +3,22 @@
 #include <wx/string.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "checksum/ChecksumRecognizer.h"
+#include "checksum/ReadThread.h"
+#include "filelist/ComputeThread.h"
+#include "filelist/FileCollector.h"
 #include "filelist/ListSummary.h"
 #include "filelist/OpenData.h"
 #include "filelist/ProblemReport.h"
+#include "filelist/WorkerRegistry.h"
 #include "hash/HashTypes.h"
 
 class EntryList;
+class WorkerPort;
+class WorkerWindow;
 
 /**
  * The list a window shows and what the window asks of it, without the
@@ -28,8 +35,16 @@ class EntryList;
  * the computation of the pending entries when that is asked for; Idle
  * ends the chain, and the window reports the problems collected on the way.
  *
- * A session is used on one thread (the window's); the workers it sets
- * going report to the window, which hands their results back here.
+ * The session sets the workers going, one at a time: the add of names
+ * (FileThread), the read of a checksum file (ReadThread), the computation
+ * (ComputeThread). They share the entry list and report to the window
+ * through the session's port; the window hands their finish back here
+ * (FinishRead). Stop only asks; a worker that doesn't end in time (blocked
+ * in the system) is given up (AbandonWorkers): the port is detached, so
+ * nothing it still reports reaches the window, and it keeps what it
+ * shares alive until it ends on its own.
+ *
+ * A session is used on one thread (the window's).
  */
 class ListSession {
  public:
@@ -44,9 +59,51 @@ class ListSession {
     int hashType = HashTypeNone;
   };
 
-  explicit ListSession(EntryList& entries) : entries(entries) {}
+  /** How starting a worker went. */
+  enum class Start { Started, Nothing, NotCreated, NotRun };
 
-  EntryList& GetEntries() { return entries; }
+  /** What a read's finish leaves the window. */
+  struct ReadEnd {
+    /** Null when no read was running. */
+    std::shared_ptr<const ReadThread::Outcome> outcome;
+    /** The Open dialog started it: a failure is shown at once. */
+    bool fromDialog = false;
+  };
+
+  /** The session of `entries`, whose workers report to `window`. */
+  ListSession(std::shared_ptr<EntryList> entries, WorkerWindow& window);
+  ~ListSession();
+
+  EntryList& GetEntries() { return *entries; }
+
+  /** Adds `names` (files and folders) on a worker; sets the list's base
+   *  first (SetListBase). Nothing without names. */
+  Start StartAdd(const std::vector<wxString>& names, const FileCollector::Settings& settings);
+  /** Reads the checksum file of `record` on a worker. */
+  Start StartRead(const OpenData& record, const ReadThread::Settings& settings, bool fromDialog);
+  /** Computes the rows of `mode` on a worker; nothing when `selected` is
+   *  empty in SelectedRows mode. */
+  Start StartCompute(ComputeThread::Mode mode, const std::vector<long>& selected,
+                     const ComputeThread::Settings& settings);
+  /** At a read's finish: the record as read is remembered
+   *  (RememberOpenData), its lines not read are counted in the summary, and
+   *  a queued read that failed is added to the problems. */
+  ReadEnd FinishRead();
+
+  /** Whether a worker runs (given up ones aside). */
+  bool IsWorking() const { return workers.GetCount() > 0; }
+  /** Asks the last worker to stop; false when none runs. Never waits. */
+  bool RequestStop() { return workers.RequestStop() != nullptr; }
+  /** Asks every worker to stop. Never waits. */
+  void RequestStopAll() { workers.RequestStopAll(); }
+  /** Gives up every worker still running: from now on nothing they report
+   *  reaches the window, and a read given up is forgotten. The name the
+   *  last one is in (the file that blocks it), or empty. */
+  wxString AbandonWorkers();
+  /** The window goes: nothing reaches it any more; workers still running
+   *  are stopped (those given up end on their own). */
+  void Close();
+  WorkerRegistry& GetWorkers() { return workers; }
 
   /** Sorts `names` into the queues. `confirm` answers for "(Confirm)"
    *  names (it may ask the user); `rules` are the recognition settings. */
@@ -86,12 +143,21 @@ class ListSession {
   /** The lines not read per checksum file, for the summary. */
   ListSummary& GetSummary() { return summary; }
   /** The summary's counts for hash type `t`. */
-  ListSummary::Counts CountSummary(int t) const { return summary.Count(entries, t); }
+  ListSummary::Counts CountSummary(int t) const { return summary.Count(*entries, t); }
   /** The names the current chain of work could not take. */
   ProblemReport& GetProblems() { return problems; }
 
  private:
-  EntryList& entries;
+  Start Run(ThreadBase* worker);
+
+  const std::shared_ptr<EntryList> entries;
+  WorkerWindow& window;
+  WorkerRegistry workers;
+  // The workers' link to the window; replaced when they are given up.
+  std::shared_ptr<WorkerPort> port;
+  // The read that runs now: what its finish will carry.
+  std::shared_ptr<const ReadThread::Outcome> readOutcome;
+  bool readFromDialog = false;
   std::vector<wxString> addQueue;
   std::array<std::vector<wxString>, HashTypeCount> checksumQueues;
   OpenData openData;
