@@ -54,10 +54,12 @@ class wxListEvent;
  * Text in MainTextCommands.cpp; directory conversion in
  * MainConvertCommands.cpp; Preferences in MainPrefCommands.cpp.
  *
- * Names handed to the window (event 3857: the command line, a drop) pass
- * one queue: checksum files by the recognition rules wait in their type's
- * queue and are read one after another, everything else is added by the
- * file adding worker; when nothing is left the pending entries are
+ * The list, its queue and its workers are the list session's
+ * (ListSession); the window is a view and a set of commands over it. Names
+ * handed to the window (event 3857: the command line, a drop) pass the
+ * session's queue: checksum files by the recognition rules wait in their
+ * type's queue and are read one after another, everything else is added
+ * by the file adding worker; when nothing is left the pending entries are
  * computed ("AutoStartCompute"). One worker runs at a time; the window is
  * busy meanwhile and drops names that arrive.
  *

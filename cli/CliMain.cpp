@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "cli/CheckCommand.h"
@@ -200,7 +201,16 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int code = Run(argc, argv);
+  int code = CliCommand::Failed;
+  try {
+    code = Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Memory the system refuses (a tight ulimit) ends the command with a
+    // message and the failure's status, not an abort.
+    std::fflush(stdout);
+    std::fprintf(stderr, "vellumix-cli: out of memory\n");
+    return CliCommand::Failed;
+  }
   // Output that never arrived (a full disk, a closed pipe) is a failure,
   // whatever the command found.
   errno = 0;
