@@ -24,9 +24,9 @@ constexpr int64_t kRemainderAfterMilliseconds = 5000;
 
 /**
  * The reports of one run, made on the worker's thread while the
- * computation runs on its own: every progress interval the status text
- * (file number, errors, time left), the gauge, and the rows written back
- * since the last report.
+ * computation runs on its own: every progress interval the progress
+ * (file number, errors, time left, gauge percentage) and the rows written
+ * back since the last report.
  */
 class ComputeThread::Monitor {
  public:
