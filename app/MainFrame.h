@@ -26,7 +26,7 @@ class ComputeThread;
 class EntryList;
 class FileEntry;
 class FileThread;
-class ResultData;
+struct ResultData;
 class ThreadBase;
 class wxGauge;
 class HashListCtrl;
@@ -128,12 +128,11 @@ class MainFrame : public wxFrame, public WorkerWindow {
 
   // WorkerWindow: requests of the workers, applied on the GUI thread.
   void PostWorkStart() override;
-  void PostStatusText(const wxString& text) override;
-  void PostProgress(int percent) override;
+  void PostProgress(const WorkProgress& progress) override;
   void PostRowCount(size_t count) override;
   void PostRefreshRows(long first, long last) override;
   void PostProblems(const std::vector<NameProblem>& problems) override;
-  void PostFinish(int id, const wxString& result) override;
+  void PostFinish(int id, const ResultData& result) override;
 
   /** The file information dialog for a type and row; nothing while busy. */
   void ShowFileInfo(int type, long row);
@@ -328,12 +327,13 @@ class MainFrame : public wxFrame, public WorkerWindow {
   bool closeNow = false;
 
   // What the workers asked for and the GUI thread has not applied yet: the
-  // newest status and percentage, the row count, the rows to redraw.
+  // newest progress record with a stage and the newest percentage, the row
+  // count, the rows to redraw.
   struct WorkerRequests {
     bool wakeQueued = false;
     bool workStart = false;
     bool hasStatus = false;
-    wxString status;
+    WorkProgress status;
     int progress = -1;
     size_t rowCount = 0;
     bool hasRowCount = false;

@@ -12,13 +12,14 @@
 
 #include "app/App.h"
 #include "app/MainFrame.h"
+#include "app/WorkFinishEvent.h"
 #include "checksum/ChecksumRecognizer.h"
 #include "checksum/ui/ChecksumConfirmDialog.h"
 #include "filelist/ComputeThread.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileThread.h"
-#include "filelist/FormatHelpers.h"
 #include "filelist/ResultData.h"
+#include "filelist/WorkTexts.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "qol/qolSameFileName.h"
@@ -201,22 +202,12 @@ void MainFrame::OnFinish(wxCommandEvent& event) {
   ApplyWorkerRequests();
   EndWork();
   if (event.GetId() == ThreadBase::kChecksumReadId && !FinishChecksumRead()) return;
-  const ResultData result = ResultData::FromText(event.GetString());
+  const auto* finish = dynamic_cast<const WorkFinishEvent*>(&event);
+  const ResultData result = finish != nullptr ? finish->GetResult() : ResultData();
   const ListSummary::Counts counts = CountSummary();
   ShowSummary(ListSummary::Format(counts));
   if (result.result >= 0 && result.result < listView->GetItemCount()) listView->EnsureVisible(result.result);
-  const wxString format =
-      event.GetId() == ThreadBase::kComputedId ? _("Computed: %s  Error: %s") : _("Added: %s  Error: %s");
-  wxString text = wxString::Format(format, FormatHelpers::FormatCount(result.count),
-                                   FormatHelpers::FormatCount(result.errors));
-  if (!result.time.empty()) text << wxString::Format(_("  Time:%s"), result.time);
-  // Lines of a checksum file that were taken for nothing would otherwise
-  // go unnoticed: the list just lacks their files.
-  if (event.GetId() == ThreadBase::kChecksumReadId && result.unread > 0) {
-    text << wxString::Format(wxPLURAL("  Not read: %s line", "  Not read: %s lines", result.unread),
-                             FormatHelpers::FormatCount(result.unread));
-  }
-  SetStatusText(text, 1);
+  SetStatusText(WorkTexts::Finish(event.GetId(), result), 1);
   // Lines of the list's checksum files that were never read are files that
   // were never verified: a run over the list has not checked everything.
   const bool unverified = event.GetId() == ThreadBase::kComputedId && counts.unreadLines > 0;
@@ -267,16 +258,15 @@ void MainFrame::PostWorkStart() {
   WakeForRequests();
 }
 
-void MainFrame::PostStatusText(const wxString& text) {
+void MainFrame::PostProgress(const WorkProgress& progress) {
   std::lock_guard<std::mutex> lock(requestsMutex);
-  requests.status = text;
-  requests.hasStatus = true;
-  WakeForRequests();
-}
-
-void MainFrame::PostProgress(int percent) {
-  std::lock_guard<std::mutex> lock(requestsMutex);
-  requests.progress = percent;
+  // The text and the gauge each keep their newest: a record without a
+  // stage or without a percentage leaves the other's newest in place.
+  if (progress.stage != WorkProgress::Stage::None) {
+    requests.status = progress;
+    requests.hasStatus = true;
+  }
+  if (progress.percent >= 0) requests.progress = progress.percent;
   WakeForRequests();
 }
 
@@ -306,12 +296,9 @@ void MainFrame::PostProblems(const std::vector<NameProblem>& found) {
   WakeForRequests();
 }
 
-void MainFrame::PostFinish(int id, const wxString& result) {
+void MainFrame::PostFinish(int id, const ResultData& result) {
   // Queued after every request of the worker, so it is handled after them.
-  wxCommandEvent finish(wxEVT_MENU, id);
-  finish.SetString(result);
-  finish.SetExtraLong(portNumber.load());
-  wxQueueEvent(this, finish.Clone());
+  wxQueueEvent(this, new WorkFinishEvent(id, result, portNumber.load()));
 }
 
 void MainFrame::ApplyWorkerRequests() {
@@ -332,6 +319,7 @@ void MainFrame::ApplyWorkerRequests() {
     const long last = std::min(taken.refreshLast, static_cast<long>(listView->GetItemCount()) - 1);
     if (taken.refreshFirst <= last) listView->RefreshItems(taken.refreshFirst, last);
   }
-  if (taken.hasStatus) SetStatusText(taken.status, 1);
+  // Worded here, on the GUI thread, in the language the window shows.
+  if (taken.hasStatus) SetStatusText(WorkTexts::Progress(taken.status), 1);
   if (taken.progress >= 0) SetProgress(taken.progress);
 }

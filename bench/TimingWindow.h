@@ -16,12 +16,11 @@ namespace bench {
 class TimingWindow : public WorkerWindow {
  public:
   void PostWorkStart() override { Woken(); }
-  void PostStatusText(const wxString&) override { Woken(); }
-  void PostProgress(int) override { Woken(); }
+  void PostProgress(const WorkProgress&) override { Woken(); }
   void PostRowCount(size_t) override { Woken(); }
   void PostRefreshRows(long, long) override { Woken(); }
   void PostProblems(const std::vector<NameProblem>&) override { Woken(); }
-  void PostFinish(int, const wxString&) override {
+  void PostFinish(int, const ResultData&) override {
     Woken();
     std::lock_guard<std::mutex> lock(mutex);
     finished = true;

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <ctime>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -101,7 +100,7 @@ wxString ChecksumIO::GetBaseDirectory(const wxString& fileName) {
 }
 
 bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, ResultData& result) {
-  const std::time_t start = std::time(nullptr);
+  const auto start = std::chrono::steady_clock::now();
   missingCount = 0;
   parsedCount = 0;
   unreadCount = 0;
@@ -109,7 +108,7 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   conversionError = false;
   lines.clear();
   lineEntries.clear();
-  view.ShowStatus(_("Reading checksum file"));
+  view.ShowProgress(WorkProgress(WorkProgress::Stage::ReadingChecksumFile));
 
   cancelled = false;
 
@@ -141,7 +140,8 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
   }
   result.errors = static_cast<uint32_t>(missingCount);
   result.unread = static_cast<uint32_t>(std::min<size_t>(unreadCount, UINT32_MAX));
-  result.time = FormatHelpers::FormatSeconds(static_cast<int64_t>(std::time(nullptr) - start), false);
+  result.elapsedMilliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   return ok;
 }
 
@@ -164,8 +164,10 @@ bool ChecksumIO::ReadBytes(ChecksumFileBytes& file, ChecksumIOView& view, EntryL
     return false;
   }
 
-  view.ShowStatus(wxString::Format(_("Found %d files"), static_cast<int>(parsedCount)));
-  view.ShowStatus(_("Now adding. Please wait..."));
+  WorkProgress found(WorkProgress::Stage::FilesFound);
+  found.files = parsedCount;
+  view.ShowProgress(found);
+  view.ShowProgress(WorkProgress(WorkProgress::Stage::Adding));
   view.BeginUpdate();
   size_t first = 0;
   const bool natural = !plainOrder && options.sortVague;

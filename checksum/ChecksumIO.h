@@ -19,7 +19,7 @@ class ChecksumMerge;
 class EntryList;
 class FileEntry;
 class OpenData;
-class ResultData;
+struct ResultData;
 
 /**
  * Reads a checksum file into the entry list and writes the list as one.

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 
+#include "filelist/WorkProgress.h"
+
 class FileEntry;
 
 /**
- * What a checksum file read shows while it works: progress texts and the
+ * What a checksum file read shows while it works: its stages and the
  * rows of the entries it adds or updates. The reading worker (ReadThread)
  * implements it with requests to its window; every operation does nothing
  * by default, so the command line passes this base class as it is.
@@ -28,9 +30,9 @@ class ChecksumIOView {
  public:
   virtual ~ChecksumIOView() = default;
 
-  /** A progress text of the read ("Reading checksum file", "Found %d
-   *  files", "Now adding. Please wait..."), for the status bar. */
-  virtual void ShowStatus(const wxString& text) { (void)text; }
+  /** The stage of the read (reading the file, the checksum lines found,
+   *  adding them), for the status bar. */
+  virtual void ShowProgress(const WorkProgress& progress) { (void)progress; }
   /** The lines read so far (checksum lines and others alike). */
   virtual void ShowLineCount(size_t lines) { (void)lines; }
   /** True when the read is to stop; once the merge has begun it is no

@@ -1,13 +1,10 @@
 #include "checksum/ReadThread.h"
 
-#include <wx/intl.h>
-
 #include <chrono>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
 #include "filelist/EntryList.h"
-#include "filelist/FormatHelpers.h"
 #include "filelist/ResultData.h"
 #include "filelist/WorkerWindow.h"
 
@@ -24,14 +21,15 @@ class ReadThread::Reporter : public ChecksumIOView {
  public:
   explicit Reporter(ReadThread& thread) : thread(thread), lastShown(NowMilliseconds()) {}
 
-  void ShowStatus(const wxString& text) override { thread.window.PostStatusText(text); }
+  void ShowProgress(const WorkProgress& progress) override { thread.window.PostProgress(progress); }
   void ShowLineCount(size_t lines) override {
     const int64_t now = NowMilliseconds();
     if (lines == shownLines || now - lastShown < thread.settings.progressInterval) return;
     lastShown = now;
     shownLines = lines;
-    thread.window.PostStatusText(
-        wxString::Format(_("Reading: %s lines"), FormatHelpers::FormatNumber(lines)));
+    WorkProgress progress(WorkProgress::Stage::LinesRead);
+    progress.lines = lines;
+    thread.window.PostProgress(progress);
   }
   bool TestCancel() override { return thread.TestDestroy(); }
 
@@ -70,6 +68,6 @@ wxThread::ExitCode ReadThread::Entry() {
   outcome->unreadLines = reader.GetUnreadCount();
   outcome->conversionError = reader.HadConversionError();
   // The finish is the last request: the outcome is complete before it.
-  window.PostFinish(kChecksumReadId, result.ToText());
+  window.PostFinish(kChecksumReadId, result);
   return nullptr;
 }

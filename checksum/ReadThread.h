@@ -12,8 +12,8 @@ class EntryList;
 
 /**
  * The checksum file reading worker: reads one checksum file (ChecksumIO)
- * into the entry list, keeps status field 1 informed ("Reading: %s lines"
- * at most every progress interval) and stops when asked, also while it
+ * into the entry list, keeps the window's progress informed (the lines
+ * read, at most every progress interval) and stops when asked, also while it
  * waits for a FIFO nobody writes to. A stopped read merges nothing: the
  * list stays as it was, and with "AutoStartCompute" on the pending marks
  * are cleared, so no computation follows (as after a stopped add).

@@ -17,6 +17,7 @@
 #include "filelist/FormatHelpers.h"
 #include "filelist/OpenData.h"
 #include "filelist/ResultData.h"
+#include "filelist/WorkTexts.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
 #include "qol/qolNameEscape.h"
@@ -207,9 +208,8 @@ int CheckCommand::Run(CliArgs& args) {
   }
   if (problems > 0) exitCode = Failed;
 
-  const int64_t seconds = (wxDateTime::UNow() - start).GetSeconds().GetValue();
+  const int64_t milliseconds = (wxDateTime::UNow() - start).GetMilliseconds().GetValue();
   if (!status)
-    Out(Summary(listed, problems, unread, listsNotRead) +
-        "  Time:" + FormatHelpers::FormatSeconds(seconds, false));
+    Out(Summary(listed, problems, unread, listsNotRead) + "  Time:" + WorkTexts::FormatElapsed(milliseconds));
   return badCall ? BadCall : exitCode;
 }

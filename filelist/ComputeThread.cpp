@@ -1,17 +1,13 @@
 #include "filelist/ComputeThread.h"
 
-#include <wx/intl.h>
-
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <thread>
 #include <utility>
 
 #include "filelist/EntryComputation.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
-#include "filelist/FormatHelpers.h"
 #include "filelist/WorkerWindow.h"
 #include "hash/HashMgr.h"
 #include "qol/qolThreadStarter.h"
@@ -28,9 +24,9 @@ constexpr int64_t kRemainderAfterMilliseconds = 5000;
 
 /**
  * The reports of one run, made on the worker's thread while the
- * computation runs on its own: every progress interval the status text
- * (file number, errors, time left), the gauge, and the rows written back
- * since the last report.
+ * computation runs on its own: every progress interval the progress
+ * (file number, errors, time left, gauge percentage) and the rows written
+ * back since the last report.
  */
 class ComputeThread::Monitor {
  public:
@@ -47,18 +43,20 @@ class ComputeThread::Monitor {
                                    progress.bytesDone.load() / thread.blockSize + progress.filesDone.load());
     const int64_t elapsed = NowMilliseconds() - thread.startMilliseconds;
     const int64_t second = elapsed / 1000;
+    // The estimate changes once a second at most, and stays shown between.
     if (second != lastRemainderSecond && elapsed >= kRemainderAfterMilliseconds && done > 0) {
       lastRemainderSecond = second;
       const double perBlock = static_cast<double>(elapsed) / 1000.0 / static_cast<double>(done);
-      const auto remaining = static_cast<int64_t>(static_cast<double>(thread.totalBlocks - done) * perBlock);
-      remainder = wxString::Format(_("  Remainder: %s"), FormatRemaining(remaining));
+      remainingSeconds = static_cast<int64_t>(static_cast<double>(thread.totalBlocks - done) * perBlock);
     }
-    thread.window.PostStatusText(wxString::Format(_("%s: Computing  File: %s/%s  Error: %s"), thread.typeName,
-                                                  FormatHelpers::FormatNumber(fileNumber),
-                                                  FormatHelpers::FormatNumber(count),
-                                                  FormatHelpers::FormatNumber(progress.errors.load())) +
-                                 remainder);
-    if (thread.totalBlocks > 0) thread.window.PostProgress(static_cast<int>(done * 100 / thread.totalBlocks));
+    WorkProgress report(WorkProgress::Stage::Computing,
+                        thread.totalBlocks > 0 ? static_cast<int>(done * 100 / thread.totalBlocks) : -1);
+    report.hashType = thread.settings.hashType;
+    report.fileNumber = fileNumber;
+    report.fileCount = count;
+    report.errors = progress.errors.load();
+    report.remainingSeconds = remainingSeconds;
+    thread.window.PostProgress(report);
     RefreshUpTo(progress.doneUpTo.load());
     thread.SetCurrentName(run.GetCurrentName());
   }
@@ -85,18 +83,14 @@ class ComputeThread::Monitor {
   const EntryComputation& run;
   size_t refreshed = 0;
   int64_t lastRemainderSecond = 0;
-  wxString remainder;
+  int64_t remainingSeconds = -1;
 };
 
 ComputeThread::ComputeThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& registry,
                              std::shared_ptr<EntryList> entries, Mode mode, const std::vector<long>& selected,
                              const Settings& settings)
-    : ThreadBase(std::move(port), registry),
-      entries(std::move(entries)),
-      settings(settings),
-      startMilliseconds(NowMilliseconds()) {
+    : ThreadBase(std::move(port), registry), entries(std::move(entries)), settings(settings) {
   const std::unique_ptr<HashBase> engine = HashMgr::CreateHash(settings.hashType, settings.format);
-  typeName = wxString(HashMgr::Get().GetName(settings.hashType));
   if (engine) {
     blockSize = std::max(1u, engine->GetBlockSize());
     std::vector<long> chosen;
@@ -121,7 +115,9 @@ ComputeThread::ComputeThread(std::shared_ptr<WorkerPort> port, WorkerRegistry& r
       taken.push_back(entry);
     }
   }
-  window.PostStatusText(wxString::Format(_("%s: Computing"), typeName));
+  WorkProgress begun(WorkProgress::Stage::ComputeStarted);
+  begun.hashType = settings.hashType;
+  window.PostProgress(begun);
   window.PostWorkStart();
 }
 
@@ -200,30 +196,4 @@ wxThread::ExitCode ComputeThread::Entry() {
   PostFinish(kComputedId, -1, static_cast<uint32_t>(progress.computed.load()),
              static_cast<uint32_t>(progress.errors.load()));
   return nullptr;
-}
-
-wxString ComputeThread::FormatRemaining(int64_t seconds) {
-  if (seconds < 0) seconds = 0;
-  int64_t hours = seconds / 3600;
-  int64_t minutes = seconds % 3600 / 60;
-  int64_t rest = seconds % 60;
-  if (hours != 0 || minutes != 0) {
-    // Minutes only: up from a quarter of a minute.
-    if (rest >= 15) ++minutes;
-    rest = 0;
-    if (minutes == 60) {
-      minutes = 0;
-      ++hours;
-    }
-  } else if (rest > 50) {
-    minutes = 1;
-    rest = 0;
-  } else {
-    // Up to the next of 5, 10, 20, 30, 40 and 50 seconds.
-    static const int kSteps[] = {5, 10, 20, 30, 40, 50};
-    if (rest > 0)
-      rest = *std::find_if(std::begin(kSteps), std::end(kSteps), [&](int step) { return rest <= step; });
-  }
-  return FormatHelpers::FormatTimeSpan(static_cast<int>(std::min<int64_t>(hours, INT_MAX)),
-                                       static_cast<int>(minutes), static_cast<int>(rest), true);
 }

@@ -19,9 +19,9 @@ class FileEntry;
  * The computation worker: computes the value of one hash type for a set of
  * list rows (EntryComputation, several files at a time), writes values and
  * error texts back into the entries in list order, has the window redraw
- * the rows and keeps status field 1 and the gauge informed at most every
- * progress interval: the file number, the errors, and after 5 seconds the
- * estimated time left. Ends with the finish event 3855 (also when stopped;
+ * the rows and keeps the window's progress informed at most every progress
+ * interval: the file number, the errors, the gauge's percentage, and after
+ * 5 seconds the estimated time left. Ends with the finish event 3855 (also when stopped;
  * the file it stopped in keeps its previous value). The current name
  * (GetCurrentName) is the file the run is inside, the first one still
  * open when several are.
@@ -61,11 +61,6 @@ class ComputeThread : public ThreadBase {
   /** The rows the run takes, in list order. */
   const std::vector<long>& GetRows() const { return rows; }
 
-  /** The time left as shown after "Remainder: ": minutes rounded (up from
-   *  15 seconds) when an hour or a minute is left, else the seconds rounded
-   *  up to 5, 10, 20, 30, 40, 50 or a minute. */
-  static wxString FormatRemaining(int64_t seconds);
-
  protected:
   ExitCode Entry() override;
 
@@ -79,9 +74,6 @@ class ComputeThread : public ThreadBase {
   std::vector<FileEntry*> taken;
   uint64_t totalBlocks = 0;
   unsigned blockSize = 1;
-  wxString typeName;
-  /** Milliseconds of the steady clock at construction. */
-  int64_t startMilliseconds = 0;
 
   std::mutex stopMutex;
   EntryComputation* computation = nullptr;  // while Entry runs; guarded by stopMutex

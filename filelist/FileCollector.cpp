@@ -375,7 +375,9 @@ bool FileCollector::Collect(const std::vector<wxString>& names) {
 bool FileCollector::AddFound(const wxString& fullName, const wxString& name, bool given) {
   if (foundDue) {
     foundDue = false;
-    Show(wxString::Format(_("Found %d files"), static_cast<int>(found.size())));
+    WorkProgress shown(WorkProgress::Stage::FilesFound);
+    shown.files = found.size();
+    Show(shown);
   }
   if ((given && !settings.rulesForGivenNames) || !IsIgnored(name)) {
     found.push_back(fullName);
@@ -437,13 +439,12 @@ bool FileCollector::Merge(std::vector<wxString>& listed) {
   std::sort(listed.begin(), listed.end(), before);
   if (!CheckProgress(true)) return false;
 
-  const wxString text = _("Check file duplication");
   const size_t n = found.size();
   size_t i = 0;
   size_t kept = 0;
   int lastShown = -1;
   for (size_t j = 0; j < n; ++j) {
-    if (!Step(j, n, text, lastShown)) return false;
+    if (!Step(j, n, WorkProgress::Stage::CheckingDuplication, lastShown)) return false;
     int order = 1;
     while (i < listed.size() && (order = FileNameOrder::ComparePlain(listed[i], found[j])) < 0) ++i;
     // The listed name stays current, so that a file named twice and
@@ -467,14 +468,13 @@ void FileCollector::SortNewNames() {
 
 bool FileCollector::BuildEntries() {
   if (cancelled) return false;
-  const wxString text = _("Get file information");
   const size_t n = newNames.size();
   newEntries.clear();
   newEntries.reserve(n);
   errors = 0;
   int lastShown = -1;
   for (size_t i = 0; i < n; ++i) {
-    if (!Step(i, n, text, lastShown)) return false;
+    if (!Step(i, n, WorkProgress::Stage::GettingFileInformation, lastShown)) return false;
     // Built where it stays, without a temporary to copy from.
     newEntries.emplace_back();
     FileEntry& entry = newEntries.back();
@@ -488,7 +488,7 @@ bool FileCollector::BuildEntries() {
 
 bool FileCollector::AddEntries(EntryList& list, const std::function<void(FileEntry*)>& onAdded) {
   if (cancelled) return false;
-  Show(_("Now adding. Please wait..."));
+  Show(WorkProgress(WorkProgress::Stage::Adding));
   firstRow = static_cast<int>(list.Lock().GetCount());
   for (const FileEntry& entry : newEntries) {
     if (!CheckProgress(false)) return false;
@@ -511,15 +511,14 @@ bool FileCollector::CheckProgress(bool force) {
   return !cancelled;
 }
 
-bool FileCollector::Step(size_t i, size_t n, const wxString& text, int& lastShown) {
+bool FileCollector::Step(size_t i, size_t n, WorkProgress::Stage stage, int& lastShown) {
   const int percent = static_cast<int>(static_cast<uint64_t>(i) * 100 / n);
   if (percent == lastShown || percent % 5 != 0) return CheckProgress(false);
   lastShown = percent;
-  Show(text);
-  if (listener != nullptr) listener->ShowProgress(percent);
+  Show(WorkProgress(stage, percent));
   return CheckProgress(true);
 }
 
-void FileCollector::Show(const wxString& text) {
-  if (listener != nullptr) listener->ShowStatus(text);
+void FileCollector::Show(const WorkProgress& shown) {
+  if (listener != nullptr) listener->ShowProgress(shown);
 }

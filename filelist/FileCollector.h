@@ -11,6 +11,7 @@
 
 #include "filelist/FileEntry.h"
 #include "filelist/NameProblem.h"
+#include "filelist/WorkProgress.h"
 #include "qol/qolWildcard.h"
 
 class EntryList;
@@ -24,7 +25,7 @@ class EntryList;
  * AddEntries); the command line uses the first three.
  *
  * Every step checks for progress and cancellation through CheckProgress and
- * reports status texts and percentages to a Listener; a step that returns
+ * reports its stage and percentages to a Listener; a step that returns
  * false was cancelled, and once cancelled every step returns false at once.
  *
  * Files are regular files (symbolic links to them included); other kinds of
@@ -45,10 +46,9 @@ class FileCollector {
      *  interval, and at the forced checks): the worker yields the processor
      *  and answers true when it is asked to stop (its TestDestroy). */
     virtual bool TestCancel() = 0;
-    /** A text for status field 1. */
-    virtual void ShowStatus(const wxString& text) = 0;
-    /** A percentage for the progress gauge. */
-    virtual void ShowProgress(int percent) = 0;
+    /** The stage the collection is at, with the number of files found so
+     *  far or the percentage of a step done. */
+    virtual void ShowProgress(const WorkProgress& progress) = 0;
   };
 
   /** The settings the collection follows. */
@@ -160,10 +160,10 @@ class FileCollector {
   bool AddFound(const wxString& fullName, const wxString& name, bool given = false);
   bool IsIgnored(const wxString& name) const;
   bool Merge(std::vector<wxString>& listed);
-  /** The progress of item i of n: a status text and percentage at every
+  /** The progress of item i of n: the stage and percentage at every
    *  fifth percent (with a forced check), else an ordinary check. */
-  bool Step(size_t i, size_t n, const wxString& text, int& lastShown);
-  void Show(const wxString& text);
+  bool Step(size_t i, size_t n, WorkProgress::Stage stage, int& lastShown);
+  void Show(const WorkProgress& shown);
 
   Settings settings;
   Listener* listener;

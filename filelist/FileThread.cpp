@@ -21,8 +21,7 @@ class FileThread::Reporter : public FileCollector::Listener {
     wxThread::Yield();
     return thread.TestDestroy();
   }
-  void ShowStatus(const wxString& text) override { thread.window.PostStatusText(text); }
-  void ShowProgress(int percent) override { thread.window.PostProgress(percent); }
+  void ShowProgress(const WorkProgress& progress) override { thread.window.PostProgress(progress); }
 
  private:
   FileThread& thread;

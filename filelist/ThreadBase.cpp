@@ -3,13 +3,14 @@
 #include <chrono>
 #include <utility>
 
-#include "filelist/FormatHelpers.h"
 #include "filelist/ResultData.h"
 
 namespace {
-int64_t NowSeconds() {
+// A steady clock: a change of the system's time during a run doesn't
+// change how long the run took.
+int64_t NowMilliseconds() {
   using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
@@ -17,7 +18,7 @@ ThreadBase::ThreadBase(std::shared_ptr<WorkerPort> port, WorkerRegistry& registr
     : wxThread(wxTHREAD_JOINABLE),
       port(std::move(port)),
       window(*this->port),
-      startTime(NowSeconds()),
+      startMilliseconds(NowMilliseconds()),
       registry(registry.core) {}
 
 void ThreadBase::RequestStop() {
@@ -58,6 +59,10 @@ void ThreadBase::SetCurrentName(const wxString& name) {
 }
 
 void ThreadBase::PostFinish(int id, int32_t result, uint32_t count, uint32_t errors) {
-  const ResultData data(result, count, errors, FormatHelpers::FormatSeconds(NowSeconds() - startTime, false));
-  window.PostFinish(id, data.ToText());
+  ResultData data;
+  data.result = result;
+  data.count = count;
+  data.errors = errors;
+  data.elapsedMilliseconds = NowMilliseconds() - startMilliseconds;
+  window.PostFinish(id, data);
 }

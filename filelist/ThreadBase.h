@@ -59,15 +59,15 @@ class ThreadBase : public wxThread {
 
  protected:
   /** Hands the window the finish event with the counts and the time since
-   *  construction as text. */
+   *  construction. */
   void PostFinish(int id, int32_t result, uint32_t count, uint32_t errors);
   void SetCurrentName(const wxString& name);
 
   const std::shared_ptr<WorkerPort> port;
   /** The port, as the subclasses report to it. */
   WorkerWindow& window;
-  /** Seconds since the epoch at construction. */
-  const int64_t startTime;
+  /** Milliseconds of the steady clock at construction. */
+  const int64_t startMilliseconds;
   std::atomic<bool> cancelled{false};
 
  private:

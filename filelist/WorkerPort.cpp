@@ -18,14 +18,9 @@ void WorkerPort::PostWorkStart() {
   if (window != nullptr) window->PostWorkStart();
 }
 
-void WorkerPort::PostStatusText(const wxString& text) {
+void WorkerPort::PostProgress(const WorkProgress& progress) {
   std::lock_guard<std::mutex> lock(mutex);
-  if (window != nullptr) window->PostStatusText(text);
-}
-
-void WorkerPort::PostProgress(int percent) {
-  std::lock_guard<std::mutex> lock(mutex);
-  if (window != nullptr) window->PostProgress(percent);
+  if (window != nullptr) window->PostProgress(progress);
 }
 
 void WorkerPort::PostRowCount(size_t count) {
@@ -43,7 +38,7 @@ void WorkerPort::PostProblems(const std::vector<NameProblem>& problems) {
   if (window != nullptr) window->PostProblems(problems);
 }
 
-void WorkerPort::PostFinish(int id, const wxString& result) {
+void WorkerPort::PostFinish(int id, const ResultData& result) {
   std::lock_guard<std::mutex> lock(mutex);
   if (window != nullptr) window->PostFinish(id, result);
 }

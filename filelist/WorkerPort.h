@@ -21,12 +21,11 @@ class WorkerPort : public WorkerWindow {
   bool IsAttached() const;
 
   void PostWorkStart() override;
-  void PostStatusText(const wxString& text) override;
-  void PostProgress(int percent) override;
+  void PostProgress(const WorkProgress& progress) override;
   void PostRowCount(size_t count) override;
   void PostRefreshRows(long first, long last) override;
   void PostProblems(const std::vector<NameProblem>& problems) override;
-  void PostFinish(int id, const wxString& result) override;
+  void PostFinish(int id, const ResultData& result) override;
 
  private:
   mutable std::mutex mutex;

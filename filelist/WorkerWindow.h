@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "filelist/NameProblem.h"
+#include "filelist/ResultData.h"
+#include "filelist/WorkProgress.h"
 
 /**
  * What a worker asks of the window it works for. Every call comes from the
  * worker's thread and only hands the request over: the window applies it
  * later on its own thread, in the order the calls were made, and the worker
  * never waits for that. A window may merge requests that come faster than
- * it repaints (the newest status text and percentage win, row ranges join),
+ * it repaints (the newest progress text and percentage win, row ranges join),
  * but it applies every request made before a finish before it handles the
  * finish.
  */
@@ -22,10 +24,10 @@ class WorkerWindow {
 
   /** The run has begun: the window shows its progress gauge. */
   virtual void PostWorkStart() = 0;
-  /** A text for status field 1. */
-  virtual void PostStatusText(const wxString& text) = 0;
-  /** The percentage for the progress gauge, 0 to 100. */
-  virtual void PostProgress(int percent) = 0;
+  /** Where the run stands: the text of status field 1 (unless the record
+   *  has no stage) and the percentage for the progress gauge (unless it
+   *  has none). */
+  virtual void PostProgress(const WorkProgress& progress) = 0;
   /** The entry list now holds `count` entries: the view shows a row for
    *  each (rows are only ever appended while a worker runs). */
   virtual void PostRowCount(size_t count) = 0;
@@ -35,6 +37,6 @@ class WorkerWindow {
    *  is done. */
   virtual void PostProblems(const std::vector<NameProblem>& problems) = 0;
   /** The run has ended: the finish event `id` (3853 to 3856) carrying
-   *  `result`, the text form of a ResultData. The worker's last request. */
-  virtual void PostFinish(int id, const wxString& result) = 0;
+   *  `result`. The worker's last request. */
+  virtual void PostFinish(int id, const ResultData& result) = 0;
 };

@@ -41,7 +41,7 @@ const char kMissing[] = "NG: can't get file status";
 
 class RecordingView : public ChecksumIOView {
  public:
-  void ShowStatus(const wxString& text) override { statuses.push_back(text); }
+  void ShowProgress(const WorkProgress& progress) override { stages.push_back(progress); }
   void BeginUpdate() override { ++begins; }
   void EntryAdded(FileEntry* entry) override {
     EXPECT_EQ(begins, ends + 1) << "a row outside the update";
@@ -53,7 +53,7 @@ class RecordingView : public ChecksumIOView {
   }
   void EndUpdate() override { ++ends; }
 
-  std::vector<wxString> statuses;
+  std::vector<WorkProgress> stages;
   std::vector<FileEntry*> added;
   std::vector<FileEntry*> updated;
   int begins = 0;
@@ -351,9 +351,12 @@ TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
   EXPECT_EQ(result.count, 4u);
   EXPECT_EQ(result.result, 0);
   EXPECT_EQ(result.errors, 2u);
-  EXPECT_EQ(result.time, "0 sec");
-  EXPECT_EQ(view.statuses,
-            (std::vector<wxString>{"Reading checksum file", "Found 4 files", "Now adding. Please wait..."}));
+  EXPECT_GE(result.elapsedMilliseconds, 0);
+  ASSERT_EQ(view.stages.size(), 3u);
+  EXPECT_EQ(view.stages[0].stage, WorkProgress::Stage::ReadingChecksumFile);
+  EXPECT_EQ(view.stages[1].stage, WorkProgress::Stage::FilesFound);
+  EXPECT_EQ(view.stages[1].files, 4u);
+  EXPECT_EQ(view.stages[2].stage, WorkProgress::Stage::Adding);
   EXPECT_EQ(view.added.size(), 4u);
   EXPECT_EQ(view.begins, 1);
   EXPECT_EQ(view.ends, 1);
@@ -716,10 +719,12 @@ TEST_F(ChecksumIOTest, EmptyAndUnreadableFiles) {
     const OpenData unread = data;
     result = ResultData();
     result.errors = 9;
+    result.elapsedMilliseconds = -1;
     EXPECT_FALSE(io.Read(view, entries, data, result)) << name;
     EXPECT_EQ(data, unread);
     EXPECT_EQ(result.errors, 0u);
-    EXPECT_EQ(result.time, "0 sec");
+    // The time is filled in, as for a read that succeeds.
+    EXPECT_GE(result.elapsedMilliseconds, 0);
     EXPECT_EQ(entries.Lock().GetCount(), 1u);
   }
 }
@@ -733,7 +738,8 @@ TEST_F(ChecksumIOTest, NoLineParses) {
   EXPECT_EQ(io.GetParsedCount(), 0u);
   EXPECT_EQ(entries.Lock().GetCount(), 0u);
   EXPECT_TRUE(data.writeAbsolutePath);
-  EXPECT_EQ(view.statuses.at(1), "Found 0 files");
+  EXPECT_EQ(view.stages.at(1).stage, WorkProgress::Stage::FilesFound);
+  EXPECT_EQ(view.stages.at(1).files, 0u);
 }
 
 // The path style of the names: absolute when every name is (drive, network,

@@ -1,6 +1,6 @@
 // The computation worker on a real thread: the rows each mode takes, the
 // values and errors it writes back, what it tells its window, a stop inside
-// a file, and the time-left text.
+// a file, and the estimate of the time left.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -75,7 +75,7 @@ class ComputeThreadTest : public ::testing::Test {
     const auto finishes = window.Of(Kind::Finish);
     if (finishes.empty()) return ResultData();
     EXPECT_EQ(finishes.back().first, 3855);
-    return ResultData::FromText(finishes.back().text);
+    return finishes.back().result;
   }
 
   /** Whether the redraw requests cover every row taken. */
@@ -103,8 +103,9 @@ class ComputeThreadTest : public ::testing::Test {
 // Each mode takes its rows in list order (a selection sorted, repeats and
 // rows beyond the list left out; the pending mode only the pending
 // entries) and clears their pending marks; the rows it didn't take keep
-// their value and mark. The window sees the status text and the work start
-// first, every row taken redrawn, and the finish last.
+// their value and mark. The window hears that the computation of the type
+// began and sees the work start first, every row taken redrawn, and the
+// finish last.
 TEST_F(ComputeThreadTest, EachModeComputesItsRows) {
   struct Case {
     const char* what;
@@ -142,8 +143,9 @@ TEST_F(ComputeThreadTest, EachModeComputesItsRows) {
     }
     const auto requests = window.Requests();
     ASSERT_GE(requests.size(), 3u);
-    EXPECT_EQ(requests[0].kind, Kind::Status);
-    EXPECT_EQ(requests[0].text, "MD5: Computing");
+    EXPECT_EQ(requests[0].kind, Kind::Progress);
+    EXPECT_EQ(requests[0].progress.stage, WorkProgress::Stage::ComputeStarted);
+    EXPECT_EQ(requests[0].progress.hashType, kMd5);
     EXPECT_EQ(requests[1].kind, Kind::WorkStart);
     EXPECT_EQ(requests.back().kind, Kind::Finish);
     EXPECT_TRUE(AllRowsRefreshed());
@@ -245,7 +247,9 @@ TEST_F(ComputeThreadTest, AStopInsideAFileKeepsItsPreviousValue) {
   endless.Open();
   ASSERT_TRUE(endless.Write());
   ASSERT_TRUE(window.WaitFor([](const FakeWorkerWindow::Request& r) {
-    return r.kind == Kind::Status && r.text == "MD5: Computing  File: 1/2  Error: 0";
+    return r.kind == Kind::Progress && r.progress.stage == WorkProgress::Stage::Computing &&
+           r.progress.hashType == kMd5 && r.progress.fileNumber == 1 && r.progress.fileCount == 2 &&
+           r.progress.errors == 0;
   }));
   std::thread stopper([&] { EXPECT_TRUE(registry.StopLastThread()); });
   endless.FeedUntilClosed();
@@ -260,11 +264,11 @@ TEST_F(ComputeThreadTest, AStopInsideAFileKeepsItsPreviousValue) {
     EXPECT_EQ(inside->GetNewHash(kMd5), "old");
     EXPECT_EQ(after->GetNewHash(kMd5), "old");
   }
-  for (const auto& status : window.Of(Kind::Status))
-    EXPECT_FALSE(status.text.Contains("Remainder")) << status.text;
-  for (const auto& progress : window.Of(Kind::Progress)) {
-    EXPECT_GE(progress.first, 0);
-    EXPECT_LE(progress.first, 100);
+  for (const auto& request : window.Of(Kind::Progress)) {
+    EXPECT_EQ(request.progress.remainingSeconds, -1);
+    if (request.progress.stage != WorkProgress::Stage::Computing) continue;
+    EXPECT_GE(request.progress.percent, 0);
+    EXPECT_LE(request.progress.percent, 100);
   }
 }
 
@@ -283,7 +287,7 @@ TEST_F(ComputeThreadTest, StopAllThreadsWaitsForARunningWorker) {
   EXPECT_FALSE(registry.StopLastThread());
 }
 
-// After 5 seconds the status line tells the time left, estimated from the
+// After 5 seconds the progress carries the time left, estimated from the
 // blocks done so far: a little of a file that never ends before a large
 // one makes hours.
 TEST_F(ComputeThreadTest, TheTimeLeftAppearsAfterFiveSeconds) {
@@ -303,37 +307,22 @@ TEST_F(ComputeThreadTest, TheTimeLeftAppearsAfterFiveSeconds) {
   endless.Open();
   ASSERT_TRUE(endless.Write());
   const bool shown = window.WaitFor([](const FakeWorkerWindow::Request& r) {
-    return r.kind == Kind::Status && r.text.Contains("Remainder");
+    return r.kind == Kind::Progress && r.progress.remainingSeconds >= 0;
   });
   std::thread stopper([&] { registry.StopLastThread(); });
   endless.FeedUntilClosed();
   stopper.join();
   Finish();
   ASSERT_TRUE(shown);
-  wxString last;
-  for (const auto& status : window.Of(Kind::Status)) {
-    if (status.text.Contains("Remainder")) last = status.text;
+  WorkProgress last;
+  for (const auto& request : window.Of(Kind::Progress)) {
+    if (request.progress.remainingSeconds >= 0) last = request.progress;
   }
-  EXPECT_TRUE(last.Matches("MD5: Computing  File: 1/2  Error: 0  Remainder: * hr*")) << last;
-}
-
-// The time left as shown: whole minutes (up from 15 seconds) once a minute
-// is left, else seconds rounded up to the next step.
-TEST(ComputeThreadRemainingTest, RoundsTheTimeLeft) {
-  const struct {
-    int64_t seconds;
-    const char* text;
-  } cases[] = {
-      {0, "0 sec"},   {1, "5 sec"},         {5, "5 sec"},         {6, "10 sec"},  {7, "10 sec"},
-      {10, "10 sec"}, {11, "20 sec"},       {20, "20 sec"},       {21, "30 sec"}, {31, "40 sec"},
-      {41, "50 sec"}, {50, "50 sec"},       {51, "1 min"},        {59, "1 min"},  {60, "1 min"},
-      {74, "1 min"},  {75, "2 min"},        {95, "2 min"},        {3599, "1 hr"}, {3600, "1 hr"},
-      {3614, "1 hr"}, {3615, "1 hr 1 min"}, {3725, "1 hr 2 min"}, {7199, "2 hr"}, {36000, "10 hr"},
-      {-3, "0 sec"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ComputeThread::FormatRemaining(c.seconds), c.text) << c.seconds;
-  }
+  EXPECT_EQ(last.stage, WorkProgress::Stage::Computing);
+  EXPECT_EQ(last.fileNumber, 1u);
+  EXPECT_EQ(last.fileCount, 2u);
+  EXPECT_EQ(last.errors, 0u);
+  EXPECT_GE(last.remainingSeconds, 3600) << last.remainingSeconds;
 }
 
 // With every thread of its own refused (the one that runs the files and its
@@ -415,7 +404,7 @@ TEST_F(ComputeThreadTest, AnAbandonedWorkerBlockedInAFifoLeavesNoTrace) {
     ASSERT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
     // The file beside it is done; the FIFO holds the run up.
     ASSERT_TRUE(silent.WaitFor([](const FakeWorkerWindow::Request& r) {
-      return r.kind == Kind::Status && r.text.Contains("File: 2/2");
+      return r.kind == Kind::Progress && r.progress.fileNumber == 2 && r.progress.fileCount == 2;
     }));
     ASSERT_TRUE(WaitUntil([&] { return worker->GetCurrentName() == wxString::FromUTF8(fifo); }));
 

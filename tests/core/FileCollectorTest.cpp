@@ -10,9 +10,9 @@
 #include <wx/filefn.h>
 
 #include <algorithm>
-#include <thread>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,13 +29,27 @@ using Names = std::vector<std::string>;
 class Recorder : public FileCollector::Listener {
  public:
   bool TestCancel() override { return ++checks == cancelAt; }
-  void ShowStatus(const wxString& text) override { statuses.push_back(text.ToStdString()); }
-  void ShowProgress(int percent) override { percents.push_back(percent); }
+  void ShowProgress(const WorkProgress& progress) override { shown.push_back(progress); }
+
+  std::vector<WorkProgress::Stage> Stages() const {
+    std::vector<WorkProgress::Stage> stages;
+    for (const WorkProgress& p : shown) stages.push_back(p.stage);
+    return stages;
+  }
+  std::vector<int> Percents() const {
+    std::vector<int> percents;
+    for (const WorkProgress& p : shown) percents.push_back(p.percent);
+    return percents;
+  }
+  std::vector<uint64_t> Found() const {
+    std::vector<uint64_t> found;
+    for (const WorkProgress& p : shown) found.push_back(p.files);
+    return found;
+  }
 
   int checks = 0;
   int cancelAt = -1;
-  Names statuses;
-  std::vector<int> percents;
+  std::vector<WorkProgress> shown;
 };
 
 FileCollector::Settings MakeSettings(bool addSubDir, bool ignoreHiddenFile, bool ignoreHiddenDir,
@@ -329,33 +343,37 @@ TEST_F(FileCollectorTest, EntriesAndAdding) {
   EXPECT_EQ(list.Lock().GetEntry(3)->GetFullName(), wxString::FromUTF8(dir + "/one.bin"));
 }
 
-// Every step reports through the listener and stops at a cancel.
-TEST_F(FileCollectorTest, ProgressTexts) {
+// Every step reports its stage through the listener: the files found so
+// far, and the percentage of the matching and of the status reading at
+// every fifth percent.
+TEST_F(FileCollectorTest, ReportsEachStage) {
+  using Stage = WorkProgress::Stage;
   FileCollector::Settings settings = MakeSettings(true, true, true);
   settings.progressInterval = 0;  // every check is due
   Recorder recorder;
   FileCollector collector(settings, &recorder);
   ASSERT_TRUE(collector.Collect({Abs("other"), Abs("x.tmp"), Abs("a.txt")}));
-  EXPECT_EQ(recorder.statuses, (Names{"Found 0 files", "Found 1 files", "Found 2 files"}));
+  EXPECT_EQ(recorder.Stages(), std::vector<Stage>(3, Stage::FilesFound));
+  EXPECT_EQ(recorder.Found(), (std::vector<uint64_t>{0, 1, 2}));
+  EXPECT_EQ(recorder.Percents(), std::vector<int>(3, -1));
 
   std::vector<wxString> forty;
   for (int i = 0; i < 40; ++i) forty.push_back(wxString::Format("/n/%02d", i));
   std::vector<int> everyFifth;
   for (int p = 0; p < 100; p += 5) everyFifth.push_back(p);
-  recorder.statuses.clear();
+  recorder.shown.clear();
   collector.SetFound(forty);
   ASSERT_TRUE(collector.RemoveListed(std::vector<wxString>{"/n/00"}));
-  EXPECT_EQ(recorder.percents, everyFifth);
-  EXPECT_EQ(recorder.statuses, Names(20, "Check file duplication"));
+  EXPECT_EQ(recorder.Percents(), everyFifth);
+  EXPECT_EQ(recorder.Stages(), std::vector<Stage>(20, Stage::CheckingDuplication));
 
-  recorder.statuses.clear();
-  recorder.percents.clear();
+  recorder.shown.clear();
   collector.SetFound(forty);
   ASSERT_TRUE(collector.RemoveListed(std::vector<wxString>{}));
   ASSERT_TRUE(collector.BuildEntries());
   EXPECT_EQ(collector.GetErrorCount(), 40);
-  EXPECT_EQ(recorder.percents, everyFifth);
-  EXPECT_EQ(recorder.statuses, Names(20, "Get file information"));
+  EXPECT_EQ(recorder.Percents(), everyFifth);
+  EXPECT_EQ(recorder.Stages(), std::vector<Stage>(20, Stage::GettingFileInformation));
 }
 
 TEST_F(FileCollectorTest, Cancel) {
@@ -402,8 +420,7 @@ TEST_F(FileCollectorTest, CountersAndACancelFromAnotherThread) {
       }
       return false;
     }
-    void ShowStatus(const wxString&) override {}
-    void ShowProgress(int) override {}
+    void ShowProgress(const WorkProgress&) override {}
     bool asked = false;
   } canceller;
   FileCollector::Settings settings = MakeSettings(true, true, true);

@@ -13,7 +13,6 @@
 #include "filelist/EntryHasher.h"
 #include "filelist/FileEntry.h"
 #include "filelist/FileNameOrder.h"
-#include "filelist/ResultData.h"
 #include "hash/HashMgr.h"
 #include "settings/MainConfig.h"
 #include "support/TestPaths.h"
@@ -387,27 +386,4 @@ TEST_F(FileEntryTest, ModifiedTimeSortsByValue) {
   std::vector<wxString> names;
   for (const auto& e : entries) names.push_back(e.GetBaseFileName());
   EXPECT_EQ(names, (std::vector<wxString>{"also-old.txt", "old-year.txt", "new-year.txt", "friday.txt"}));
-}
-
-TEST(ResultDataTest, TextForm) {
-  const ResultData data(-1, 12, 3, "1 min 5 sec");
-  EXPECT_EQ(data.ToText(), "-1#12#3#1 min 5 sec");
-  const ResultData back = ResultData::FromText(data.ToText());
-  EXPECT_EQ(back.result, -1);
-  EXPECT_EQ(back.count, 12u);
-  EXPECT_EQ(back.errors, 3u);
-  EXPECT_EQ(back.time, "1 min 5 sec");
-  const ResultData partial = ResultData::FromText("7#2");
-  EXPECT_EQ(partial.result, 7);
-  EXPECT_EQ(partial.count, 2u);
-  EXPECT_EQ(partial.errors, 0u);
-  EXPECT_EQ(partial.time, "");
-  EXPECT_EQ(partial.unread, 0u);
-
-  // Lines a checksum file read left unread follow the time when there are any.
-  ResultData read(0, 5, 0, "0 sec");
-  read.unread = 3;
-  EXPECT_EQ(read.ToText(), "0#5#0#0 sec#3");
-  EXPECT_EQ(ResultData::FromText(read.ToText()).unread, 3u);
-  EXPECT_EQ(ResultData::FromText(read.ToText()).time, "0 sec");
 }

@@ -46,7 +46,7 @@ class FileThreadTest : public ::testing::Test {
     EXPECT_TRUE(window.WaitForFinish());
     const auto finishes = window.Of(Kind::Finish);
     finishId = finishes.empty() ? 0 : finishes.back().first;
-    return finishes.empty() ? ResultData() : ResultData::FromText(finishes.back().text);
+    return finishes.empty() ? ResultData() : finishes.back().result;
   }
 
   /** The full names of the list, relative to the tree. */
@@ -110,7 +110,7 @@ TEST_F(FileThreadTest, AddsWhatTheRulesLetThrough) {
     const bool missing = c.names.front() == "missing.txt";
     EXPECT_EQ(result.errors, missing ? 1u : 0u);
     EXPECT_EQ(window.Of(testsupport::FakeWorkerWindow::Kind::Problem).size(), missing ? 1u : 0u);
-    EXPECT_TRUE(result.time.EndsWith(" sec")) << result.time;
+    EXPECT_GE(result.elapsedMilliseconds, 0);
 
     const auto requests = window.Requests();
     ASSERT_GE(requests.size(), 2u);

@@ -6,13 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filefn.h>
-#include <wx/regex.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
@@ -42,9 +42,9 @@ const size_t kLargeLines = 200000;
 // it is told of the first lines read: the stop lands half-way for sure.
 class StoppingWindow : public FakeWorkerWindow {
  public:
-  void PostStatusText(const wxString& text) override {
-    FakeWorkerWindow::PostStatusText(text);
-    if (worker != nullptr && text.StartsWith("Reading: ")) worker->RequestStop();
+  void PostProgress(const WorkProgress& progress) override {
+    FakeWorkerWindow::PostProgress(progress);
+    if (worker != nullptr && progress.stage == WorkProgress::Stage::LinesRead) worker->RequestStop();
   }
   ThreadBase* worker = nullptr;
 };
@@ -108,7 +108,7 @@ class ReadThreadTest : public ::testing::Test {
     EXPECT_EQ(finishes.size(), 1u);
     if (finishes.empty()) return ResultData();
     EXPECT_EQ(finishes.back().first, ThreadBase::kChecksumReadId);
-    return ResultData::FromText(finishes.back().text);
+    return finishes.back().result;
   }
 
   std::string dir;
@@ -123,8 +123,9 @@ class ReadThreadTest : public ::testing::Test {
 };
 }  // namespace
 
-// A large list is read on the worker: the window hears "Reading: N lines"
-// with growing numbers, then the finish with the entries added, the files
+// A large list is read on the worker: the window hears that the file is
+// read, the lines read so far with growing numbers, the checksum lines
+// found and the adding, then the finish with the entries added, the files
 // missing and the lines not read, and learns the record as read.
 TEST_F(ReadThreadTest, LargeListReportsLinesAndFinishes) {
   WriteLargeList();
@@ -137,25 +138,28 @@ TEST_F(ReadThreadTest, LargeListReportsLinesAndFinishes) {
   EXPECT_EQ(result.result, 0);
   EXPECT_EQ(result.errors, kLargeLines - 3);  // every name but a.txt is missing
   EXPECT_EQ(result.unread, 2u);
-  EXPECT_FALSE(result.time.empty());
+  EXPECT_GE(result.elapsedMilliseconds, 0);
   EXPECT_EQ(entries.Lock().GetCount(), kLargeLines - 2);
 
-  wxRegEx reading("^Reading: ([0-9,]+) lines$");
-  ASSERT_TRUE(reading.IsValid());
-  unsigned long last = 0;
+  using Stage = WorkProgress::Stage;
+  std::vector<Stage> stages;
+  uint64_t last = 0;
   size_t shown = 0;
-  for (const auto& request : window.Of(Kind::Status)) {
-    if (!reading.Matches(request.text)) continue;
-    wxString digits = reading.GetMatch(request.text, 1);
-    digits.Replace(",", "");
-    unsigned long lines = 0;
-    ASSERT_TRUE(digits.ToULong(&lines)) << request.text;
-    EXPECT_GT(lines, last) << request.text;
-    EXPECT_LE(lines, kLargeLines) << request.text;
-    last = lines;
+  for (const auto& request : window.Of(Kind::Progress)) {
+    const WorkProgress& progress = request.progress;
+    if (stages.empty() || stages.back() != progress.stage) stages.push_back(progress.stage);
+    if (progress.stage == Stage::FilesFound) {
+      EXPECT_EQ(progress.files, kLargeLines - 2);
+    }
+    if (progress.stage != Stage::LinesRead) continue;
+    EXPECT_GT(progress.lines, last);
+    EXPECT_LE(progress.lines, kLargeLines);
+    last = progress.lines;
     ++shown;
   }
   EXPECT_GT(shown, 0u);
+  EXPECT_EQ(stages, (std::vector<Stage>{Stage::ReadingChecksumFile, Stage::LinesRead, Stage::FilesFound,
+                                        Stage::Adding}));
   // The finish is the worker's last word.
   EXPECT_EQ(window.Requests().back().kind, Kind::Finish);
 
@@ -215,7 +219,7 @@ TEST_F(ReadThreadTest, StopReachesAReadWaitingOnAFifo) {
   ReadThread* worker = Start(window, Record("fifo.md5"));
   Run(worker);
   // It has begun, and waits.
-  ASSERT_TRUE(window.WaitFor([](const auto& r) { return r.kind == Kind::Status; }));
+  ASSERT_TRUE(window.WaitFor([](const auto& r) { return r.kind == Kind::Progress; }));
   EXPECT_FALSE(window.WaitForFinish(std::chrono::milliseconds(300)));
   worker->RequestStop();
   ASSERT_TRUE(window.WaitForFinish(std::chrono::seconds(10)));

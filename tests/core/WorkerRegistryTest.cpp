@@ -83,11 +83,11 @@ TEST(WorkerRegistryTest, StopsTheLastWorkerThenAllOfThem) {
     const auto finishes = window->Of(Kind::Finish);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0].first, 3855);
-    const ResultData result = ResultData::FromText(finishes[0].text);
+    const ResultData& result = finishes[0].result;
     EXPECT_EQ(result.result, -1);
     EXPECT_EQ(result.count, 2u);
     EXPECT_EQ(result.errors, 1u);
-    EXPECT_FALSE(result.time.empty());
+    EXPECT_GE(result.elapsedMilliseconds, 0);
   }
   EXPECT_FALSE(registry.StopLastThread());
 }

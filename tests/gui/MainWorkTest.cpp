@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/App.h"
@@ -628,4 +629,29 @@ TEST_F(MainWorkTest, StopWithAWorkerBlockedInAFifoGivesItUp) {
   WaitFor([] { return false; }, 200);
   EXPECT_EQ(Status(1), "Stopped; still blocked: " + Path("fifo"));
   EXPECT_TRUE(catcher.messages.empty());
+}
+
+// Progress comes from a worker's thread faster than the window repaints:
+// the window words the newest record with a stage, and moves the gauge to
+// the newest percentage, whichever record brought each.
+TEST_F(MainWorkTest, TheNewestTextAndTheNewestPercentageEachWin) {
+  using Stage = WorkProgress::Stage;
+  WorkProgress computing(Stage::Computing, 40);
+  computing.hashType = HashTypeMd5;
+  computing.fileNumber = 3;
+  computing.fileCount = 9;
+  computing.errors = 1;
+  WorkerWindow& window = *frame;
+  std::thread([&] {
+    window.PostWorkStart();
+    window.PostProgress(WorkProgress(Stage::Adding, 10));
+    window.PostProgress(computing);
+    window.PostProgress(WorkProgress(Stage::None, 60));
+  }).join();
+  ASSERT_TRUE(WaitFor([&] { return frame->GetGauge() != nullptr && frame->GetGauge()->GetValue() == 60; }));
+  EXPECT_EQ(Status(1), "MD5: Computing  File: 3/9  Error: 1");
+
+  std::thread([&] { window.PostProgress(WorkProgress(Stage::CheckingDuplication)); }).join();
+  ASSERT_TRUE(WaitFor([&] { return Status(1) == "Check file duplication"; }));
+  EXPECT_EQ(frame->GetGauge()->GetValue(), 60);
 }

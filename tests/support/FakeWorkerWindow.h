@@ -16,23 +16,32 @@ namespace testsupport {
  *  from any thread, and lets a test wait for what it expects. */
 class FakeWorkerWindow : public WorkerWindow {
  public:
-  enum class Kind { WorkStart, Status, Progress, RowCount, Refresh, Problem, Finish };
+  enum class Kind { WorkStart, Progress, RowCount, Refresh, Problem, Finish };
   struct Request {
     Kind kind;
-    wxString text;   // status text, "NAME: REASON", or the finish's result text
-    long first = 0;  // percent, row count, first row, finish id
-    long last = 0;   // last row
+    wxString text;          // "NAME: REASON"
+    long first = 0;         // row count, first row, finish id
+    long last = 0;          // last row
+    WorkProgress progress;  // the progress record
+    ResultData result;      // the finish's result
   };
 
   void PostWorkStart() override { Record({Kind::WorkStart, wxString()}); }
-  void PostStatusText(const wxString& text) override { Record({Kind::Status, text}); }
-  void PostProgress(int percent) override { Record({Kind::Progress, wxString(), percent}); }
+  void PostProgress(const WorkProgress& progress) override {
+    Request request{Kind::Progress, wxString()};
+    request.progress = progress;
+    Record(request);
+  }
   void PostRowCount(size_t count) override { Record({Kind::RowCount, wxString(), static_cast<long>(count)}); }
   void PostRefreshRows(long first, long last) override { Record({Kind::Refresh, wxString(), first, last}); }
   void PostProblems(const std::vector<NameProblem>& problems) override {
     for (const NameProblem& p : problems) Record({Kind::Problem, p.name + ": " + p.reason});
   }
-  void PostFinish(int id, const wxString& result) override { Record({Kind::Finish, result, id}); }
+  void PostFinish(int id, const ResultData& result) override {
+    Request request{Kind::Finish, wxString(), id};
+    request.result = result;
+    Record(request);
+  }
 
   /** Forgets what was recorded. */
   void Clear() {
