@@ -82,6 +82,7 @@ void App::DescribeCommandLine(wxCmdLineParser& parser) {
   // the parser prints is built from them.
   parser.AddSwitch("h", "help", _("show this help message"), wxCMD_LINE_OPTION_HELP);
   parser.AddOption("i", "initial", _("specify the initial file"), wxCMD_LINE_VAL_STRING);
+  parser.AddSwitch("c", "compute", _("compute the checksums once the files are in the list"));
   parser.AddParam(_("files"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
 }
 
@@ -91,6 +92,7 @@ void App::OnInitCmdLine(wxCmdLineParser& parser) {
 
 bool App::OnCmdLineParsed(wxCmdLineParser& parser) {
   parser.Found("i", &settingsFileName);
+  computeNames = parser.Found("c");
   wxArrayString parameters;
   for (size_t i = 0; i < parser.GetParamCount(); ++i) parameters.Add(parser.GetParam(i));
   names = CollectNames(parameters);
@@ -171,7 +173,12 @@ bool App::OnInit() {
   frame->Show();
   SetTopWindow(frame);
 
-  if (!names.empty()) MainFrame::PostNames(frame, names);
+  if (!names.empty()) {
+    // The file manager's "Compute" and "Verify" actions: the list is
+    // computed once the names are in it (and checksum files read).
+    if (computeNames) frame->ComputeWhenQueueEnds();
+    MainFrame::PostNames(frame, names);
+  }
   // Told once, over the window, when the main loop runs.
   if (settingsFileRefused) {
     const wxString message = SettingsSession::GetReadErrorMessage(settings.GetFileState());
@@ -195,11 +202,25 @@ bool App::SaveSettings(const wxString& settingsFile, wxWindow* parent) {
 
 int App::OnRun() {
   exitCode = wxApp::OnRun();
+  // The settings are saved once the window is gone, here, where a failure
+  // can still make the exit code: a program that lost the user's settings
+  // must not end as if all went well. No window is left to own a message
+  // box, so the failure goes to standard error.
+  if (!settingsFileRefused && !SaveSettingsAtExit() && exitCode == 0) exitCode = 1;
   return exitCode;
 }
 
+bool App::SaveSettingsAtExit() {
+  SettingsSession settings(settingsFileName, false);
+  if (settings.Save()) return true;
+  wxString message = SettingsSession::GetSaveErrorMessage();
+  if (settings.UsesFile()) message << ": " << settings.GetFilePath();
+  if (!settings.GetKeptCopy().empty()) message << " (" << settings.GetKeptCopy() << ")";
+  std::fprintf(stderr, "%s\n", static_cast<const char*>(message.utf8_str()));
+  return false;
+}
+
 int App::OnExit() {
-  if (!settingsFileRefused) SaveSettings(settingsFileName, nullptr);
   // Text the program put on the clipboard stays after it ends.
   if (wxTheClipboard->Open()) {
     wxTheClipboard->Flush();

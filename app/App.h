@@ -27,8 +27,10 @@ class App : public wxApp {
   ~App() override;
 
   bool OnInit() override;
+  /** Runs the main loop, then saves the settings; a failed save makes the
+   *  exit code non-zero. */
   int OnRun() override;
-  /** Saves the settings and flushes the clipboard; then, when a worker the
+  /** Flushes the clipboard; then, when a worker the
    *  window gave up on still runs (blocked in the system), ends the
    *  process at once with the main loop's exit code: the toolkit's
    *  clean-up would wait for that thread. */
@@ -65,7 +67,7 @@ class App : public wxApp {
   /** The non-empty names of the command line, in order. */
   static wxArrayString CollectNames(const wxArrayString& parameters);
   /** Describes the command line to the parser (switch "h", option "i",
-   *  any number of names). */
+   *  switch "c" to compute what the names bring, any number of names). */
   static void DescribeCommandLine(wxCmdLineParser& parser);
 
   /** The folders searched for the translation catalogues, in order: "locale"
@@ -93,6 +95,10 @@ class App : public wxApp {
    *  over at exit. */
   bool settingsFileRefused = false;
   wxArrayString names;
+  /** Saves the settings at exit; a failure goes to standard error. */
+  bool SaveSettingsAtExit();
+  /** "-c": compute the list once the names are in it. */
+  bool computeNames = false;
   int exitCode = 0;
 };
 

@@ -1,10 +1,13 @@
 // The main window's Open Checksum File and Save Checksum File As.
+#include <wx/app.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "app/MainFrame.h"
 #include "checksum/ChecksumIO.h"
 #include "checksum/ui/ChecksumIODialog.h"
 #include "filelist/EntryList.h"
+#include "filelist/FormatHelpers.h"
 #include "qol/ui/qolLogDialog.h"
 #include "settings/MainConfig.h"
 
@@ -37,13 +40,23 @@ void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {
     record.written = true;
     bool saved = false;
     bool unencodable = false;
+    bool nothingToWrite = false;
+    size_t leftOut = 0;
     wxString keptCopy;
     {
       wxBusyCursor wait;
       ChecksumIO writer(MainConfig::Get().GetEntryOptions());
       saved = writer.Write(entries, record);
       unencodable = writer.HadConversionError();
+      nothingToWrite = writer.HadNothingToWrite();
+      leftOut = writer.GetLeftOutCount();
       keptCopy = writer.GetKeptCopy();
+    }
+    if (nothingToWrite) {
+      // Nothing was written: the file that was there stays.
+      wxMessageBox(_("No file of the list has a checksum yet: compute them first"), wxTheApp->GetAppName(),
+                   wxOK | wxICON_WARNING, this);
+      return;
     }
     if (saved) {
       // The list's file and the history learn of the file only once it
@@ -52,6 +65,15 @@ void MainFrame::OnSaveChecksumFile(wxCommandEvent&) {
       RememberOpenData(record, true);
       MainConfig::Get().AddOpenData(record);
       if (unencodable) qolLogDialog::Show(this, ChecksumIO::GetConversionErrorMessage(), record.fileName);
+      // A file left out is not checked by the saved list: the user must
+      // know, and can compute them and save again.
+      if (leftOut > 0) {
+        wxMessageBox(wxString::Format(
+                         wxPLURAL("%s file without a checksum was left out of the checksum file",
+                                  "%s files without a checksum were left out of the checksum file", leftOut),
+                         FormatHelpers::FormatCount(static_cast<uint32_t>(leftOut))),
+                     wxTheApp->GetAppName(), wxOK | wxICON_WARNING, this);
+      }
       return;
     }
     qolLogDialog::ShowWriteError(this, _("File write error"), record.fileName, keptCopy);

@@ -3,7 +3,9 @@
 #include "app/MainMenuTable.h"
 
 namespace {
-MainCommandRules::Check CheckOf(bool on) { return on ? MainCommandRules::Check::On : MainCommandRules::Check::Off; }
+MainCommandRules::Check CheckOf(bool on) {
+  return on ? MainCommandRules::Check::On : MainCommandRules::Check::Off;
+}
 }  // namespace
 
 MainCommandRules::Result MainCommandRules::Evaluate(int id, const State& s) {
@@ -11,20 +13,40 @@ MainCommandRules::Result MainCommandRules::Evaluate(int id, const State& s) {
   r.known = true;
   const bool idle = !s.busy;
   switch (id) {
-    case 1001: case 1002: case 5000: case 5006: case 1007: case 1016: case 1057: case 1059: case 1060:
+    case 1001:
+    case 1002:
+    case 5000:
+    case 1007:
+    case 1016:
+    case 1057:
+    case 1059:
+    case 1060:
       r.enabled = idle;
       return r;
-    case 5004: case 1003: case 5035: case 1006: case 1014: case 1058: case 5034: case 5037:
+    case 5004:
+    case 1003:
+    case 5035:
+    case 1006:
+    case 1014:
+    case 1058:
+    case 5034:
+    case 5037:
       r.enabled = idle && s.rows > 0;
       return r;
-    case 5032: case 3800: case 5038: case 1012: case 1013:
+    case 5032:
+    case 3800:
+    case 5038:
+    case 1012:
+    case 1013:
       r.enabled = idle && s.selected > 0;
       return r;
-    case 1004: case 1005:
+    case 1004:
+    case 1005:
       // cksum (type 1) has no binary or text mode.
       r.enabled = idle && s.selected > 0 && s.hashType != 1;
       return r;
-    case 3851: case 3852:
+    case 3851:
+    case 3852:
       r.enabled = idle && s.rows > 0 && !s.findStringEmpty;
       return r;
     case 1015:
@@ -45,7 +67,11 @@ MainCommandRules::Result MainCommandRules::Evaluate(int id, const State& s) {
       r.enabled = idle;
       r.check = CheckOf(s.statusbarShown);
       return r;
-    case 5009: case 5014:
+    // Exit stops the work and exits: the window closes without waiting for
+    // a worker.
+    case 5006:
+    case 5009:
+    case 5014:
       r.enabled = true;
       return r;
     default:

@@ -168,6 +168,10 @@ class MainFrame : public wxFrame, public WorkerWindow {
    *  "ja" for the locale "ja_JP"; empty without a locale. */
   static wxString GetHelpLanguage();
 
+  /** Computes every row of the list when the queue of names now coming has
+   *  been taken (added, read), once, whatever "AutoStartCompute" says. */
+  void ComputeWhenQueueEnds() { computeWhenQueueEnds = true; }
+
   /** The settings file the program was started with (empty: the
    *  configured or per-user store); the Preferences command writes it. */
   void SetSettingsFile(const wxString& file) { settingsFile = file; }
@@ -324,6 +328,8 @@ class MainFrame : public wxFrame, public WorkerWindow {
   wxTimer stopTimer;
   // Closing waits for the workers' finish (closing), or is due now.
   bool closing = false;
+  // The list is computed when the queue ends (ComputeWhenQueueEnds).
+  bool computeWhenQueueEnds = false;
   bool closeNow = false;
 
   // What the workers asked for and the GUI thread has not applied yet: the

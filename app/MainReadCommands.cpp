@@ -3,7 +3,9 @@
 #include <wx/intl.h>
 
 #include "app/MainFrame.h"
+#include "checksum/ChecksumIO.h"
 #include "filelist/EntryList.h"
+#include "qol/qolCharCode.h"
 #include "qol/ui/qolLogDialog.h"
 #include "settings/MainConfig.h"
 
@@ -26,7 +28,18 @@ bool MainFrame::FinishChecksumRead() {
   const OpenData& record = outcome->record;
   // Whatever the end, the record is put first in the history.
   MainConfig::Get().AddOpenData(record);
-  if (outcome->state != ReadThread::Outcome::State::Failed) return true;
+  if (outcome->state != ReadThread::Outcome::State::Failed) {
+    // Names decoded in a code the file is not in name no file: the user
+    // learns why, with the code, and can open it again in another. A queued
+    // read's is told with the problems of the queue.
+    if (outcome->conversionError && end.fromDialog) {
+      const qolCharCode& codes = qolCharCode::Get();
+      qolLogDialog::Show(this, ChecksumIO::GetConversionErrorMessage(),
+                         wxString::Format(_("%s: %s"), record.fileName,
+                                          codes.GetDisplayName(codes.FindId(record.charCode))));
+    }
+    return true;
+  }
   SetStatusText(wxEmptyString, 1);
   if (end.fromDialog) {
     // The detail names the file and, when known, the system's reason.

@@ -78,9 +78,15 @@ void MainFrame::OnProcessQueue(wxCommandEvent& event) {
       OpenQueued(step.hashType, step.checksumFile);
       return;
     case ListSession::Step::Compute:
+      // The list was new: the pending rows are all of them.
+      computeWhenQueueEnds = false;
       if (StartComputeThread(ComputeThread::PendingRows)) return;
       break;
     case ListSession::Step::Idle:
+      if (computeWhenQueueEnds) {
+        computeWhenQueueEnds = false;
+        if (StartComputeThread(ComputeThread::AllRows)) return;
+      }
       break;
   }
   ReportProblems();

@@ -30,6 +30,7 @@
 #include "filelist/ResultData.h"
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
+#include "qol/qolCodeUtf8.h"
 #include "qol/qolFileName.h"
 #include "qol/qolLineFeed.h"
 #include "qol/qolNameEscape.h"
@@ -83,6 +84,25 @@ Reading ReadingOfLine(const wxString& raw, bool escaped, const wxString& baseDir
     return Reading::Separated;
   }
   return Exists(separated, baseDir) ? Reading::Ambiguous : Reading::AsItStands;
+}
+
+// Whether the bytes are all valid UTF-8. The UTF-8 codec keeps any other
+// byte as a character of its own and calls that no error: right for a list
+// detected as UTF-8 with some names in bytes, but a code the user chose
+// for a list that is not UTF-8 at all gives names of no file.
+bool IsValidUtf8(const char* bytes, size_t length) {
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
+  for (size_t i = 0; i < length;) {
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    uint32_t value = 0;
+    const int n = qolCodeUtf8::ReadSequence(s + i, length - i, &value);
+    if (n == 0) return false;
+    i += static_cast<size_t>(n);
+  }
+  return true;
 }
 }  // namespace
 
@@ -148,7 +168,12 @@ bool ChecksumIO::Read(ChecksumIOView& view, EntryList& entries, OpenData& data, 
 bool ChecksumIO::ReadBytes(ChecksumFileBytes& file, ChecksumIOView& view, EntryList& entries, OpenData& data,
                            ResultData& result) {
   size_t markLength = 0;
+  const bool codeChosen = qolCharCode::Get().FindId(data.charCode) != CharCode::Auto;
   const CharCodeId id = ChooseCode(file.Data(), file.Size(), data, markLength);
+  // Bytes that are not of the code chosen are reported like bytes that
+  // can't be decoded, however the codec carried them.
+  if (codeChosen && markLength == 0 && id == CharCode::Utf8 && !IsValidUtf8(file.Data(), file.Size()))
+    conversionError = true;
   const ChecksumByteLines text(file.Data() + markLength, file.Size() - markLength, id);
   if (data.lfCode == LfCode::Auto) data.lfCode = DetectLineFeed(text.DecodeHead(kLineFeedHead));
   if (typeFromTag && !HashMgr::IsValid(data.hashType, true)) {
@@ -469,6 +494,9 @@ bool ChecksumIO::Write(EntryList& entries, const OpenData& data) {
   conversionError = writer.HadConversionError();
   unencodableName = writer.GetUnencodableName();
   keptCopy.clear();
+  leftOutCount = writer.GetLeftOutCount();
+  nothingToWrite = writer.GetLineCount() == 0 && leftOutCount > 0;
+  if (nothingToWrite) return false;
   if (conversionError && refuseUnencodable) return false;
   const bool written = writer.Commit();
   keptCopy = writer.GetKeptCopy();

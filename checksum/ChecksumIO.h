@@ -132,16 +132,23 @@ class ChecksumIO {
   void SetRefuseUnencodable(bool refuse) { refuseUnencodable = refuse; }
 
   /**
-   * Writes every entry of `entries` as a line for `data.hashType` to the
-   * file `data.fileName`, in the record's character code (with its byte
-   * order mark when asked for and the code has one), line feed and path
-   * style. False when the file could not be written completely; the file
+   * Writes every entry of `entries` that has a value of `data.hashType` as
+   * a line to the file `data.fileName`, in the record's character code
+   * (with its byte order mark when asked for and the code has one), line
+   * feed and path style. Entries without a value are left out and counted
+   * (GetLeftOutCount); when every entry lacks one, nothing is written and
+   * the result is false: such a list would only destroy the file that is
+   * there. False also when the file could not be written completely; the file
    * that was there stays as it was, except a file with several hard links,
    * which is written in place: its old content then stays in the copy
    * GetKeptCopy names. Characters the code can't hold don't fail the write
    * unless refused: see HadConversionError.
    */
   bool Write(EntryList& entries, const OpenData& data);
+  /** Entries the last Write left out for want of a value. */
+  size_t GetLeftOutCount() const { return leftOutCount; }
+  /** Whether the last Write wrote nothing because no entry had a value. */
+  bool HadNothingToWrite() const { return nothingToWrite; }
   /** After a failed Write: the hidden copy of the old content left beside a
    *  file written in place; empty otherwise. */
   const wxString& GetKeptCopy() const { return keptCopy; }
@@ -227,6 +234,8 @@ class ChecksumIO {
   wxString unencodableName;
   int readError = 0;
   wxString keptCopy;
+  size_t leftOutCount = 0;
+  bool nothingToWrite = false;
   bool typeFromTag = false;
   bool readStandardInput = false;
   size_t maxFileBytes = kMaxFileBytes;

@@ -6,16 +6,53 @@
 
 #include <string>
 
+#include "checksum/ChecksumByteLines.h"
 #include "checksum/ChecksumLineParser.h"
 #include "hash/HashBase.h"
 #include "hash/HashMgr.h"
 #include "hash/HashShortNames.h"
+#include "qol/qolCharCode.h"
 #include "qol/qolFileName.h"
 #include "qol/qolWildcard.h"
 
 namespace ChecksumRecognizer {
 
 namespace {
+// The most bytes of a file the look at its head takes.
+constexpr size_t kHeadBytes = 64 * 1024;
+
+// The text of the first lines of the regular file `path` (a FIFO or a
+// device could block or never end). Without a byte order mark each byte is
+// one character: the values, tags and marks the lines are judged by are
+// ASCII, whatever the code of the names. A line cut off at the end of what
+// was read is left out.
+bool ReadHead(const wxString& path, wxString& text) {
+  wxStructStat status;
+  if (wxStat(path, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  wxFile file;
+  if (!file.Open(path)) return false;
+  std::string bytes(kHeadBytes, '\0');
+  const ssize_t got = file.Read(&bytes[0], bytes.size());
+  if (got <= 0) return false;
+  bytes.resize(static_cast<size_t>(got));
+  size_t markLength = 0;
+  const CharCodeId id = qolCharCode::DetectBom(bytes.data(), bytes.size(), &markLength);
+  if (id == CharCode::None) {
+    text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+  } else {
+    text = ChecksumByteLines(bytes.data() + markLength, bytes.size() - markLength, id).DecodeHead(kHeadBytes);
+  }
+  if (bytes.size() == kHeadBytes) {
+    const size_t lastBreak = text.find_last_of(wxT("\r\n"));
+    if (lastBreak != wxString::npos) text.erase(lastBreak + 1);
+  }
+  return true;
+}
+
+bool IsSfvName(const wxString& path) {
+  return qolFileName(path).GetExt().IsSameAs(wxT("sfv"), false);
+}
+
 // Index of the first record matching the file name part of `path`, or -1.
 int FindIndex(const wxString& path, const ChecksumInfoList& infos) {
   const wxString name = qolWildcard::Lower(qolFileName(path).GetFullName());
@@ -70,18 +107,8 @@ int TypeFromName(const wxString& path, const ChecksumInfoList& infos) {
 }
 
 int FindFirstTagType(const wxString& path) {
-  // Only a regular file: a FIFO or a device could block or never end.
-  wxStructStat status;
-  if (wxStat(path, &status) != 0 || !S_ISREG(status.st_mode)) return HashTypeNone;
-  wxFile file;
-  if (!file.Open(path)) return HashTypeNone;
-  std::string bytes(64 * 1024, '\0');
-  const ssize_t got = file.Read(&bytes[0], bytes.size());
-  if (got <= 0) return HashTypeNone;
-  bytes.resize(static_cast<size_t>(got));
-  // A tag and its parenthesis are ASCII: each byte as one character is
-  // enough to find them, whatever the code of the names.
-  const wxString text(bytes.data(), wxConvISO8859_1, bytes.size());
+  wxString text;
+  if (!ReadHead(path, text)) return HashTypeNone;
   int type = HashTypeNone;
   const wxChar* begin = text.wx_str();
   ChecksumLineParser::ForEachLine(begin, begin + text.length(),
@@ -89,6 +116,33 @@ int FindFirstTagType(const wxString& path) {
                                     if (type < 0) type = ChecksumLineParser::FindTagType(b, e);
                                   });
   return type;
+}
+
+LinesFit CheckLinesFit(const wxString& path, int hashType, bool cksumConformPosix) {
+  wxString text;
+  if (!HashMgr::IsValid(hashType, true) || !ReadHead(path, text)) return LinesFit::Unknown;
+  const ChecksumLineParser parser(hashType, cksumConformPosix, IsSfvName(path));
+  LinesFit fit = LinesFit::Unknown;
+  const wxChar* begin = text.wx_str();
+  ChecksumLineParser::ForEachLine(begin, begin + text.length(),
+                                  [&](const wxChar* b, const wxChar* e, size_t) {
+                                    if (fit == LinesFit::Fit) return;
+                                    ChecksumLineParser::Fields fields;
+                                    if (parser.Parse(b, e, fields)) {
+                                      fit = LinesFit::Fit;
+                                    } else if (!parser.IsIgnored(b, e)) {
+                                      fit = LinesFit::Contradict;
+                                    }
+                                  });
+  return fit;
+}
+
+int TypeOfList(const wxString& path, const ChecksumInfoList& infos, bool cksumConformPosix) {
+  const int tagged = FindFirstTagType(path);
+  if (tagged >= 0) return tagged;
+  const int named = TypeFromName(path, infos);
+  if (named < 0 || CheckLinesFit(path, named, cksumConformPosix) == LinesFit::Contradict) return HashTypeNone;
+  return named;
 }
 
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rules& rules) {

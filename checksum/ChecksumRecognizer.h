@@ -72,6 +72,28 @@ int TypeFromName(const wxString& path, const ChecksumInfoList& infos);
  *  can't be read. Reads at most the first 64 KiB. */
 int FindFirstTagType(const wxString& path);
 
+/** How the first lines of a checksum file fit a hash type. */
+enum class LinesFit {
+  /** The file can't be read, or holds no line but blanks and comments. */
+  Unknown,
+  /** A line reads as a checksum line of the type. */
+  Fit,
+  /** Lines are there, and none reads as one of the type (64 hex digits
+   *  are no MD5 value). */
+  Contradict,
+};
+
+/** Whether the lines at the head of the regular file `path` (at most the
+ *  first 64 KiB, decoded by their byte order mark when they have one) read
+ *  as checksum lines of `hashType`; `cksumConformPosix` chooses the form of
+ *  type 1 ("CksumConformPosix"). */
+LinesFit CheckLinesFit(const wxString& path, int hashType, bool cksumConformPosix);
+
+/** The type a checksum file chosen to be read tells: the type of its first
+ *  tag line, else the type its name tells (TypeFromName) unless its lines
+ *  contradict it; -1 when neither tells one. */
+int TypeOfList(const wxString& path, const ChecksumInfoList& infos, bool cksumConformPosix);
+
 /**
  * The real hash type with which `path` is to be read as a checksum file, or
  * -1 when it is to be added as an ordinary file. Off when

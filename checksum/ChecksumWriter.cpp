@@ -43,11 +43,15 @@ bool ChecksumWriter::IsSfvName(const wxString& name) {
 }
 
 bool ChecksumWriter::Add(const FileEntry& entry) {
+  if (!entry.HasNewHash(hashType) && !entry.HasPreHash(hashType)) {
+    ++leftOutCount;
+    return true;
+  }
   if (sfv) {
     const wxString value =
         entry.HasNewHash(hashType) ? entry.GetNewHash(hashType) : entry.GetPreHash(hashType);
     line = entry.GetWrittenName(unixPath, absolute, baseDir);
-    if (value.empty() || !IsSfvName(line)) return false;
+    if (!IsSfvName(line)) return false;
     line << ' ' << value;
   } else {
     line = entry.GetChecksumLine(hashType, unixPath, absolute, baseDir, options);

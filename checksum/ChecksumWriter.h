@@ -43,9 +43,12 @@ class ChecksumWriter {
   static bool IsSfvName(const wxString& name);
 
   /** Adds the line of `entry`. A line the code can't hold is added with
-   *  the replacements of the code (see HadConversionError). False, and
-   *  nothing added, for an SFV line that can't carry the entry's name (see
-   *  IsSfvName) or value. */
+   *  the replacements of the code (see HadConversionError). An entry with
+   *  no value of the type (neither computed nor expected) is left out and
+   *  counted (GetLeftOutCount): a line with a blank value is one checking
+   *  tools skip without a word, so its file would never be checked again.
+   *  False, and nothing added, for an SFV line that can't carry the
+   *  entry's name (see IsSfvName). */
   bool Add(const FileEntry& entry);
   /** Replaces the file with the lines added; false when it could not be
    *  written completely (see GetKeptCopy). */
@@ -57,6 +60,8 @@ class ChecksumWriter {
 
   /** The number of lines added. */
   size_t GetLineCount() const { return lineCount; }
+  /** The number of entries left out for want of a value. */
+  size_t GetLeftOutCount() const { return leftOutCount; }
   /** Whether a line could not be encoded. */
   bool HadConversionError() const { return conversionError; }
   /** The full name of the first entry whose line could not be encoded;
@@ -79,6 +84,7 @@ class ChecksumWriter {
   std::string lineBytes;
   bool sfv = false;
   size_t lineCount = 0;
+  size_t leftOutCount = 0;
   bool conversionError = false;
   wxString unencodableName;
   wxString keptCopy;

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "checksum/ChecksumIO.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileThread.h"
 #include "filelist/WorkerPort.h"
@@ -80,6 +81,9 @@ ListSession::ReadEnd ListSession::FinishRead() {
     problems.Add(record.fileName,
                  end.outcome->reason.empty() ? wxString(_("File read error")) : end.outcome->reason);
   }
+  // So is one whose bytes its code could not decode: its names name no file.
+  if (end.outcome->state == State::Read && end.outcome->conversionError && !end.fromDialog)
+    problems.Add(record.fileName, ChecksumIO::GetConversionErrorMessage());
   return end;
 }
 

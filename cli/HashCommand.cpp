@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumWriter.h"
@@ -200,6 +201,9 @@ int HashCommand::Run(CliArgs& args) {
   // Names are hashed as the system opens them, ".." steps included.
   qolPathResolver resolver;
   wxString unwritableName;
+  // Files named for the list whose line it won't hold: each is told as it
+  // fails, and the list says how many it lacks.
+  size_t leftOut = 0;
   for (const wxString& path : paths) {
     FileEntry entry;
     entry.binaryMode = !text;
@@ -223,6 +227,7 @@ int HashCommand::Run(CliArgs& args) {
             (result == EntryHasher::Result::NotRegular ? problem + " (not a regular file)"
                                                        : WithReason(problem, entry.GetSystemError())));
       exitCode = Failed;
+      ++leftOut;
       continue;
     }
     if (writer) {
@@ -260,6 +265,13 @@ int HashCommand::Run(CliArgs& args) {
     Error(output.file + ": File write error" +
           (kept.empty() ? wxString() : "; its previous content is kept in " + kept));
     return Failed;
+  }
+  // No line without a value is ever written: such a line is skipped by
+  // checking tools without a word.
+  leftOut += writer->GetLeftOutCount();
+  if (leftOut > 0) {
+    Error(output.file + ": " + std::to_string(leftOut) + (leftOut == 1 ? " file" : " files") +
+          " left out of the list");
   }
   return exitCode;
 }

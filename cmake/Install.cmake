@@ -14,6 +14,13 @@ if(VELLUMIX_GUI)
   install(FILES ${desktop}/vellumix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${desktop}/vellumix-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
           RENAME vellumix.xml)
+  # The file managers' actions "Compute checksums with vellumix" and
+  # "Verify with vellumix": service menus of the KDE file manager and
+  # actions of Nemo.
+  install(FILES ${desktop}/vellumix-compute.desktop ${desktop}/vellumix-verify.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
+  install(FILES ${desktop}/vellumix-compute.nemo_action ${desktop}/vellumix-verify.nemo_action
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/nemo/actions)
 
   # The metadata carries the project version and the date of its release:
   # change the date together with the version in the project() call.

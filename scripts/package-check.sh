@@ -20,6 +20,9 @@ cmp resources/desktop/vellumix-mime.xml "$work/mime.xml"
 python3 scripts/gen_tool_images.py "$work/images.cpp"
 cmp qoaui/qoAuiImageData.cpp "$work/images.cpp"
 desktop-file-validate resources/desktop/vellumix.desktop
+# The file managers' actions: their keys, the validator, and the arguments
+# their command lines give the program.
+python3 scripts/check-file-actions.py "$build/vellumix"
 appstreamcli validate --no-net "$build/org.vellumix.vellumix.metainfo.xml"
 xmllint --noout resources/desktop/vellumix-mime.xml
 # The MIME database compiler reports what it can't use on standard error
@@ -49,6 +52,10 @@ for f in /usr/bin/vellumix /usr/bin/vellumix-cli \
          /usr/share/applications/vellumix.desktop \
          /usr/share/metainfo/org.vellumix.vellumix.metainfo.xml \
          /usr/share/mime/packages/vellumix.xml \
+         /usr/share/kio/servicemenus/vellumix-compute.desktop \
+         /usr/share/kio/servicemenus/vellumix-verify.desktop \
+         /usr/share/nemo/actions/vellumix-compute.nemo_action \
+         /usr/share/nemo/actions/vellumix-verify.nemo_action \
          /usr/share/icons/hicolor/48x48/apps/vellumix.png \
          /usr/share/icons/hicolor/scalable/apps/vellumix.svg \
          /usr/share/man/man1/vellumix.1.gz /usr/share/man/man1/vellumix-cli.1.gz; do

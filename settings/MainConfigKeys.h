@@ -13,8 +13,8 @@
 #include "checksum/ChecksumInfo.h"
 #include "hash/HashFormat.h"
 #include "qol/qolCharCode.h"
-#include "settings/MainConfig.h"
 #include "qol/qolTypedSettings.h"
+#include "settings/MainConfig.h"
 
 namespace mainconfigkeys {
 
@@ -33,12 +33,16 @@ struct LongKey {
   int Default() const { return value; }
   bool Accepts(long v) const { return v >= minimum && v <= maximum && !(nonZero && v == 0); }
 };
-inline LongKey AnyButZero(int value) { return LongKey{value, LONG_MIN, LONG_MAX, true}; }
+inline LongKey AnyButZero(int value) {
+  return LongKey{value, LONG_MIN, LONG_MAX, true};
+}
 inline LongKey InRange(int value, long minimum, long maximum, const char* since = nullptr) {
   return LongKey{value, minimum, maximum, false, since};
 }
 /** A line feed code, kMinLfCode..kMaxLfCode. */
-inline LongKey LfCode(int value) { return InRange(value, kMinLfCode, kMaxLfCode); }
+inline LongKey LfCode(int value) {
+  return InRange(value, kMinLfCode, kMaxLfCode);
+}
 
 struct BoolKey {
   bool value;
@@ -63,7 +67,9 @@ struct CharCodeKey {
   /** Null for the default code of the locale. */
   const char* value;
   bool writeKeyName = true;
-  wxString Default() const { return value != nullptr ? wxString(value) : qolCharCode::Get().GetDefaultKeyName(); }
+  wxString Default() const {
+    return value != nullptr ? wxString(value) : qolCharCode::Get().GetDefaultKeyName();
+  }
 };
 
 /** A colour; stores older than 0.12.6 held it under `legacyKey` (odd and
@@ -144,9 +150,12 @@ struct HistoryKey {
 /** One OpenData record; taken only when complete. */
 struct RecordKey {
   const char* defaultFileName;
+  /** The code of the default record; null for the default code. */
+  const char* defaultCharCode = nullptr;
   OpenData Default() const {
     OpenData record;
     record.fileName = defaultFileName;
+    if (defaultCharCode != nullptr) record.charCode = defaultCharCode;
     return record;
   }
 };
@@ -221,7 +230,9 @@ void VisitMainConfigKeys(Visitor& v) {
   v("OpenDatas", &C::openDatas, HistoryKey{});
   v("ChecksumSaveFormatType", &C::checksumSaveFormatType, ChoiceKey{0, &C::GetSaveFormatTypeName});
   v("ChecksumSaveFixFormat", &C::checksumSaveFixFormat, RecordKey{"<Checksum Save Fix Format>"});
-  v("ChecksumLastReadData", &C::checksumLastReadData, RecordKey{"<Checksum Last Read Data>"});
+  // A list made elsewhere (Shift_JIS from Windows) is read right only when
+  // its code is detected: opening detects until the user chooses a code.
+  v("ChecksumLastReadData", &C::checksumLastReadData, RecordKey{"<Checksum Last Read Data>", "AUTO"});
   v("ChecksumLastWriteData", &C::checksumLastWriteData, RecordKey{"<Checksum Last Write Data>"});
   v("DropCharCode", &C::dropCharCode, CharCodeKey{"AUTO"});
   v("DropLfCode", &C::dropLfCode, LfCode(0));

@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 
 #include "checksum/ChecksumNames.h"
+#include "checksum/ChecksumRecognizer.h"
 #include "checksum/ui/ChecksumAcceptDialog.h"
 #include "hash/HashMgr.h"
 #include "hash/ui/HashTypeChoice.h"
@@ -65,6 +66,7 @@ ChecksumIODialog::ChecksumIODialog(wxWindow* parent, int hashType, OpenData& dat
   SetDropTarget(new DialogDropTarget(*this));
 
   Bind(wxEVT_COMBOBOX, &ChecksumIODialog::OnHistoryChosen, this, ID_FILE_NAME);
+  if (openMode) Bind(wxEVT_TEXT, &ChecksumIODialog::OnNameChanged, this, ID_FILE_NAME);
   Bind(wxEVT_CHOICE, &ChecksumIODialog::OnCharCode, this, ID_CHAR_CODE);
   Bind(wxEVT_BUTTON, &ChecksumIODialog::OnBrowse, this, ID_BROWSE);
   Bind(wxEVT_MENU, &ChecksumIODialog::OnEditCommand, this, ID_TO_UPPER, ID_END_LAST);
@@ -236,6 +238,20 @@ void ChecksumIODialog::OnHistoryChosen(wxCommandEvent& event) {
   if (FindOpenData(MainConfig::Get().openDatas, event.GetString(), record)) ShowRecord(record);
 }
 
+void ChecksumIODialog::OnNameChanged(wxCommandEvent& event) {
+  const wxString name = event.GetString();
+  const MainConfig& config = MainConfig::Get();
+  OpenData record;
+  if (FindOpenData(config.openDatas, name, record)) {
+    ShowRecord(record);
+    return;
+  }
+  // A list whose tag lines or name tell its type is read as that type: as
+  // MD5, a list of SHA-256 values would read as nothing.
+  const int type = ChecksumRecognizer::TypeOfList(name, config.checksumInfos, config.cksumConformPosix);
+  if (type >= 0) hashChoice->SelectHashType(type);
+}
+
 void ChecksumIODialog::OnCharCode(wxCommandEvent&) {
   UpdateBomEnabled();
 }
@@ -327,7 +343,12 @@ void ChecksumIODialog::TakeValues() {
 void ChecksumIODialog::OnOK(wxCommandEvent&) {
   if (!Validate()) return;
   TakeValues();
-  OfferRegistration(this, data);
+  // A name is never registered for a type its file's own lines contradict.
+  if (!openMode ||
+      ChecksumRecognizer::CheckLinesFit(data.fileName, data.hashType, MainConfig::Get().cksumConformPosix) !=
+          ChecksumRecognizer::LinesFit::Contradict) {
+    OfferRegistration(this, data);
+  }
   if (IsModal()) {
     EndModal(wxID_OK);
   } else {

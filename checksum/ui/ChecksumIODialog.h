@@ -23,12 +23,17 @@ class wxRadioButton;
  * menu adds the date, time, directory, host or user name to it or changes
  * its letter case. The format starts from the fixed format
  * ("ChecksumSaveFormatType" 1), the file the list came from, or the last
- * write. Opening starts from the code and line feed of the last read.
+ * write. Opening starts from the code and line feed of the last read
+ * ("Auto Detect" until one is chosen). A name chosen for opening shows what
+ * is known of its file: its history record when it has one (the type, code
+ * and line feed it was read with), else the type its tag lines or its name
+ * tell (ChecksumRecognizer::TypeOfList).
  *
  * OK checks the name (given; readable when opening; the question when it
  * would overwrite), takes the values over a history record of the same file,
- * remembers them as the last read or write, offers to register the name and
- * closes. The history itself is the caller's to update.
+ * remembers them as the last read or write, offers to register the name
+ * (not for a file whose lines contradict the type chosen) and closes. The history itself is the caller's to
+ * update.
  */
 class ChecksumIODialog : public qolDialogBase {
  public:
@@ -89,6 +94,8 @@ class ChecksumIODialog : public qolDialogBase {
   void FocusName(bool select);
 
   void OnHistoryChosen(wxCommandEvent& event);
+  /** Open mode: shows what is known of the file the name names. */
+  void OnNameChanged(wxCommandEvent& event);
   void OnCharCode(wxCommandEvent& event);
   void OnBrowse(wxCommandEvent& event);
   void OnEditCommand(wxCommandEvent& event);

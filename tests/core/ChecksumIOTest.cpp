@@ -16,6 +16,7 @@
 #include "checksum/ChecksumIO.h"
 #include "checksum/ChecksumIOView.h"
 #include "checksum/ChecksumLineParser.h"
+#include "checksum/ChecksumWriter.h"
 #include "filelist/EntryHasher.h"
 #include "filelist/EntryList.h"
 #include "filelist/FileEntry.h"
@@ -697,6 +698,25 @@ TEST_F(ChecksumIOTest, UndecodableBytesAreReported) {
 
   ASSERT_TRUE(ReadBytes(kMd5Value + " *good.txt\n", data));
   EXPECT_FALSE(io.HadConversionError());
+
+  // UTF-8 keeps bytes that are no UTF-8, and calls that no error; a list
+  // in Shift_JIS read as UTF-8 because the user chose UTF-8 is one all the
+  // same (its names name no file), while the same bytes detected as UTF-8
+  // are a list that names files by bytes.
+  const std::string shiftJis = kMd5Value + " *\x93\xFA\x96\x7B.txt\r\n";
+  data = Record(kMd5, "UTF-8");
+  ASSERT_TRUE(ReadBytes(shiftJis, data));
+  EXPECT_TRUE(io.HadConversionError());
+  data = Record(kMd5, "AUTO");
+  ASSERT_TRUE(ReadBytes(shiftJis, data));
+  EXPECT_FALSE(io.HadConversionError());
+  EXPECT_EQ(data.charCode, "Japanese (SHIFT_JIS)");
+  data = Record(kMd5, "AUTO");
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *caf\xE9 latin-1 name.txt\n", data));
+  EXPECT_FALSE(io.HadConversionError());
+  data = Record(kMd5, "UTF-8");
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *caf\xC3\xA9.txt\n", data));
+  EXPECT_FALSE(io.HadConversionError());
 }
 
 // An empty file reads successfully, adds nothing and leaves the record as
@@ -970,7 +990,7 @@ std::string Backslashed(std::string text) {
 }  // namespace
 
 // The lines written for every path style: the computed value before the
-// expected one, blanks for none, the mode mark, names relative with ".."
+// expected one, the mode mark, names relative with ".."
 // steps or absolute, with "/" or "\"; a name on another server is written
 // whole even when relative names are asked for.
 TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
@@ -999,21 +1019,19 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
       {true,
        false,
        {kMd5Value + " *a.txt", computed + "  sub/b c.txt", kMd5Value + " *../up.txt",
-        kMd5Value + " *//srv/share/x.txt", kBlank32 + " *e.txt"}},
+        kMd5Value + " *//srv/share/x.txt"}},
       {false,
        false,
        {kMd5Value + " *a.txt", computed + "  sub\\b c.txt", kMd5Value + " *..\\up.txt",
-        kMd5Value + " *\\\\srv\\share\\x.txt", kBlank32 + " *e.txt"}},
+        kMd5Value + " *\\\\srv\\share\\x.txt"}},
       {true,
        true,
        {kMd5Value + " *" + dir + "/a.txt", computed + "  " + dir + "/sub/b c.txt",
-        kMd5Value + " *" + parent + "/up.txt", kMd5Value + " *//srv/share/x.txt",
-        kBlank32 + " *" + dir + "/e.txt"}},
+        kMd5Value + " *" + parent + "/up.txt", kMd5Value + " *//srv/share/x.txt"}},
       {false,
        true,
        {kMd5Value + " *" + Backslashed(dir + "/a.txt"), computed + "  " + Backslashed(dir + "/sub/b c.txt"),
-        kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *\\\\srv\\share\\x.txt",
-        kBlank32 + " *" + Backslashed(dir + "/e.txt")}},
+        kMd5Value + " *" + Backslashed(parent + "/up.txt"), kMd5Value + " *\\\\srv\\share\\x.txt"}},
   };
   for (const Case& c : cases) {
     OpenData data = Record();
@@ -1023,6 +1041,8 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
     ASSERT_TRUE(io.Write(entries, data));
     EXPECT_EQ(testsupport::ReadFile(list), Join(c.lines, "\n")) << c.unix << c.absolute;
     EXPECT_FALSE(io.HadConversionError());
+    EXPECT_EQ(io.GetLeftOutCount(), 1u);
+    EXPECT_FALSE(io.HadNothingToWrite());
   }
 
   // The POSIX cksum form carries the size.
@@ -1035,6 +1055,42 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   OpenData data = Record(kCksum);
   ASSERT_TRUE(io.Write(sums, data));
   EXPECT_EQ(testsupport::ReadFile(list), "12345 5368709120 f.bin\r\n");
+}
+
+// Entries without a value are left out of a written list and counted: a
+// line with a blank value is skipped by checking tools without a word, so
+// its file would never be checked again. A list of such entries alone is
+// not written, and the file that was there stays.
+TEST_F(ChecksumIOTest, EntriesWithoutAValueAreLeftOut) {
+  const std::string previous = kMd5Value + " *old.txt\r\n";
+  ASSERT_TRUE(testsupport::WriteFile(list, previous));
+  entries.Lock().Add(FileEntry(Full("pending.txt"), wxString()));
+  const int kSha1 = 29;
+  FileEntry other(Full("sha1 only.txt"), wxString());
+  other.SetPreHash(kSha1, Text(std::string(40, 'a')), options);
+  entries.Lock().Add(other);
+  OpenData data = Record();
+  data.lfCode = 3;
+  EXPECT_FALSE(io.Write(entries, data));
+  EXPECT_TRUE(io.HadNothingToWrite());
+  EXPECT_EQ(io.GetLeftOutCount(), 2u);
+  EXPECT_EQ(testsupport::ReadFile(list), previous);
+
+  FileEntry computed(Full("done.txt"), wxString());
+  computed.SetNewHash(kMd5, Text(kMd5Value), options);
+  entries.Lock().Add(computed);
+  for (bool sfv : {false, true}) {
+    ChecksumWriter writer(data, options);
+    writer.SetSfv(sfv);
+    EntryList::Locked locked = entries.Lock();
+    for (size_t i = 0; i < locked.GetCount(); ++i) EXPECT_TRUE(writer.Add(*locked.GetEntry(i)));
+    EXPECT_EQ(writer.GetLineCount(), 1u);
+    EXPECT_EQ(writer.GetLeftOutCount(), 2u);
+  }
+  ASSERT_TRUE(io.Write(entries, data));
+  EXPECT_FALSE(io.HadNothingToWrite());
+  EXPECT_EQ(io.GetLeftOutCount(), 2u);
+  EXPECT_EQ(testsupport::ReadFile(list), kMd5Value + " *done.txt\n");
 }
 
 // The byte order mark is written when asked for and the code has one; an
@@ -1058,23 +1114,27 @@ TEST_F(ChecksumIOTest, MarksCodesAndLineFeedsOfAWrite) {
     EXPECT_EQ(testsupport::ReadFile(list), c.mark) << c.code;
   }
 
-  entries.Lock().Add(FileEntry(Full("a.txt"), wxString()));
+  FileEntry a(Full("a.txt"), wxString());
+  a.SetPreHash(kMd5, Text(kMd5Value), options);
+  entries.Lock().Add(a);
   OpenData data = Record(kMd5, "AUTO");
   data.lfCode = 0;
   ASSERT_TRUE(io.Write(entries, data));
-  EXPECT_EQ(testsupport::ReadFile(list), kBlank32 + " *a.txt\r\n");
+  EXPECT_EQ(testsupport::ReadFile(list), kMd5Value + " *a.txt\r\n");
 }
 
 // A character the code can't hold is reported; the file is written all the
 // same.
 TEST_F(ChecksumIOTest, UnencodableCharactersAreReported) {
-  entries.Lock().Add(FileEntry(Full("日本.txt"), wxString()));
+  FileEntry japanese(Full("日本.txt"), wxString());
+  japanese.SetPreHash(kMd5, Text(kMd5Value), options);
+  entries.Lock().Add(japanese);
   OpenData data = Record(kMd5, "ASCII");
   data.lfCode = 3;
   EXPECT_TRUE(io.Write(entries, data));
   EXPECT_TRUE(io.HadConversionError());
   const std::string bytes = testsupport::ReadFile(list);
-  EXPECT_EQ(bytes.substr(0, 34), kBlank32 + " *");
+  EXPECT_EQ(bytes.substr(0, 34), kMd5Value + " *");
   EXPECT_EQ(bytes.substr(bytes.size() - 5), ".txt\n");
 }
 
@@ -1096,7 +1156,7 @@ TEST_F(ChecksumIOTest, RoundTripInEveryCodeAndLineFeed) {
         for (size_t i = 0; i < names.size(); ++i) {
           FileEntry e(Full(names[i]), wxString());
           e.binaryMode = i % 2 == 0;
-          if (i != 2) e.SetPreHash(kMd5, Text(kMd5Value.substr(i) + kMd5Value.substr(0, i)), options);
+          e.SetPreHash(kMd5, Text(kMd5Value.substr(i) + kMd5Value.substr(0, i)), options);
           written.Lock().Add(e);
         }
         OpenData out = Record(kMd5, code);
@@ -1155,7 +1215,7 @@ TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
       out.writeBom = true;
       for (size_t i = 0; i < names.size(); ++i) {
         FileEntry e(Full(names[i]), wxString());
-        if (i % 3 != 1) e.SetPreHash(kMd5, Text(kMd5Value), options);
+        e.SetPreHash(kMd5, Text(i % 3 != 1 ? kMd5Value : kMd5Value.substr(1) + "0"), options);
         written.Lock().Add(e);
         const wxString line = e.GetChecksumLine(kMd5, true, false, Full(""), options) + GetLineFeedText(lf);
         if (firstUnencodable.empty() && !qolCharCode::Encode(line, id, ignored))
@@ -1178,7 +1238,11 @@ TEST_F(ChecksumIOTest, LineByLineWriteIsTheWholeTextEncoded) {
 TEST_F(ChecksumIOTest, FailedWriteKeepsThePreviousFile) {
   const std::string previous = kMd5Value + " *old.txt\r\n";
   ASSERT_TRUE(testsupport::WriteFile(list, previous));
-  for (int i = 0; i < 2000; ++i) entries.Lock().Add(FileEntry(Full("f" + std::to_string(i)), wxString()));
+  for (int i = 0; i < 2000; ++i) {
+    FileEntry e(Full("f" + std::to_string(i)), wxString());
+    e.SetPreHash(kMd5, Text(kMd5Value), options);
+    entries.Lock().Add(e);
+  }
   Touch("plain");
 
   OpenData data = Record();
@@ -1201,7 +1265,9 @@ TEST_F(ChecksumIOTest, FailedWriteKeepsThePreviousFile) {
 // The replaced file keeps its permissions, and a symbolic link to it stays
 // a link to the new content; a new file gets the usual permissions.
 TEST_F(ChecksumIOTest, ReplacementKeepsPermissionsAndLinks) {
-  entries.Lock().Add(FileEntry(Full("a.txt"), wxString()));
+  FileEntry a(Full("a.txt"), wxString());
+  a.SetPreHash(kMd5, Text(kMd5Value), options);
+  entries.Lock().Add(a);
   ASSERT_TRUE(testsupport::WriteFile(list, "old"));
   ASSERT_EQ(chmod(list.c_str(), 0640), 0);
   OpenData data = Record();
@@ -1217,7 +1283,7 @@ TEST_F(ChecksumIOTest, ReplacementKeepsPermissionsAndLinks) {
   ASSERT_TRUE(io.Write(entries, data));
   ASSERT_EQ(lstat(link.c_str(), &status), 0);
   EXPECT_TRUE(S_ISLNK(status.st_mode));
-  EXPECT_EQ(testsupport::ReadFile(list), kBlank32 + " *a.txt\n");
+  EXPECT_EQ(testsupport::ReadFile(list), kMd5Value + " *a.txt\n");
 
   const mode_t mask = umask(022);
   data.fileName = Full("new.md5");

@@ -240,3 +240,49 @@ TEST_F(ChecksumRecognizerTest, PublishedNameOfUnknownTypeTakesTheTagLine) {
   ASSERT_EQ(mkfifo((dir + "/FIFOSUMS").c_str(), 0600), 0);
   EXPECT_EQ(FindFirstTagType(wxString::FromUTF8(dir + "/FIFOSUMS")), -1);
 }
+
+// A list chosen to be read tells its type by its tag lines, else by its
+// name unless its own lines contradict the name: 64 hex digits are no MD5
+// value, so a *.md5 of SHA-256 lines tells no type, and the open dialog
+// offers no registration of it as MD5.
+TEST_F(ChecksumRecognizerTest, TypeOfListAndLinesThatContradictIt) {
+  const std::string dir = testsupport::MakeTempDir("recognizer-lines");
+  const std::string md5 = "d41d8cd98f00b204e9800998ecf8427e";
+  const std::string sha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+  const ChecksumInfoList defaults = MakeDefaultChecksumInfos();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int type;        // TypeOfList
+    LinesFit asMd5;  // CheckLinesFit for MD5
+  };
+  const Case cases[] = {
+      {"SHA256SUMS", sha256 + "  a.txt\n" + sha256 + " *b.txt\n", kSha256, LinesFit::Contradict},
+      {"sums.md5", md5 + " *a.txt\r\n", kMd5, LinesFit::Fit},
+      {"sums.md5", "# comment\n\n" + sha256 + "  a.txt\n", -1, LinesFit::Contradict},
+      {"sums.md5", "SHA256 (a.txt) = " + sha256 + "\n", kSha256, LinesFit::Contradict},
+      {"notes.txt", "MD5 (a.txt) = " + md5 + "\n", kMd5, LinesFit::Fit},
+      {"notes.txt", md5 + "  a.txt\n", -1, LinesFit::Fit},
+      {"empty.md5", "", kMd5, LinesFit::Unknown},
+      {"blank.md5", "\n  \n", kMd5, LinesFit::Unknown},
+      // A byte order mark: the lines are read in their code.
+      {"utf16.md5",
+       std::string("\xFF\xFE", 2) +
+           [&] {
+             std::string wide;
+             for (char c : sha256 + "  a.txt\n") wide += std::string(1, c) + '\0';
+             return wide;
+           }(),
+       -1, LinesFit::Contradict},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.bytes.substr(0, 20));
+    const std::string path = dir + "/" + c.name;
+    ASSERT_TRUE(testsupport::WriteFile(path, c.bytes));
+    EXPECT_EQ(TypeOfList(wxString::FromUTF8(path), defaults, true), c.type);
+    EXPECT_EQ(CheckLinesFit(wxString::FromUTF8(path), kMd5, true), c.asMd5);
+  }
+  EXPECT_EQ(CheckLinesFit(wxString::FromUTF8(dir + "/missing.md5"), kMd5, true), LinesFit::Unknown);
+  ASSERT_EQ(mkfifo((dir + "/fifo.md5").c_str(), 0600), 0);
+  EXPECT_EQ(CheckLinesFit(wxString::FromUTF8(dir + "/fifo.md5"), kMd5, true), LinesFit::Unknown);
+}

@@ -335,7 +335,8 @@ TEST_F(CliHashTest, OutputKeepsWhatItWritesInto) {
 
 // A run that has nothing to write because every file failed, or a name the
 // chosen code can't hold, leaves the old list byte for byte; a run where
-// some files were hashed writes those and still fails.
+// some files were hashed writes those, says how many it lacks and still
+// fails.
 TEST_F(CliHashTest, OutputLeftAloneWhenItCantBeRight) {
   ASSERT_TRUE(testsupport::WriteFile(dir + "/caf\xc3\xa9.txt", "e"));
   struct Case {
@@ -364,8 +365,12 @@ TEST_F(CliHashTest, OutputLeftAloneWhenItCantBeRight) {
   }
   std::string out, err;
   EXPECT_EQ(Run("hash -o list.md5 missing.bin a.txt", &out, &err), 1);
-  EXPECT_EQ(err, "vellumix-cli: missing.bin: NG: can't open (No such file or directory)\n");
+  EXPECT_EQ(err,
+            "vellumix-cli: missing.bin: NG: can't open (No such file or directory)\n"
+            "vellumix-cli: list.md5: 1 file left out of the list\n");
   EXPECT_EQ(testsupport::ReadFile(dir + "/list.md5"), kLineOfA);
+  EXPECT_EQ(Run("hash -o list.md5 missing.bin a.txt gone.bin", &out, &err), 1);
+  EXPECT_NE(err.find("vellumix-cli: list.md5: 2 files left out of the list\n"), std::string::npos) << err;
 }
 
 // A list in a directory the user may not write: the save fails with its

@@ -313,15 +313,18 @@ TEST_F(ChecksumIODialogTest, OpenTakesTheHistorysPathStyleAndTheDialogsCode) {
   EXPECT_EQ(dialog->GetCharCodeChoice()->GetSelectedId(), CharCode::EucJp);
   EXPECT_EQ(dialog->GetLfCodeChoice()->GetSelectedId(), 2);
   EXPECT_EQ(dialog->GetFileNameBox()->GetCount(), 1u);
+  // The name of a file read before shows its history record: its type
+  // and line feed; the code chosen after it is the dialog's.
   dialog->GetFileNameBox()->SetValue(Path("list.md5"));
+  EXPECT_EQ(dialog->GetHashChoice()->GetHashType(), kSha1);
   Choose(dialog->GetCharCodeChoice(), "Japanese (SHIFT_JIS)");
   ASSERT_EQ(PressOK(*dialog), wxID_OK);
-  EXPECT_EQ(data.hashType, kMd5);
+  EXPECT_EQ(data.hashType, kSha1);
   EXPECT_TRUE(data.writeAbsolutePath);
   EXPECT_FALSE(data.writeUnixPath);
   EXPECT_TRUE(data.written);
   EXPECT_EQ(data.charCode, qolCharCode::Get().GetKeyName(CharCode::ShiftJis));
-  EXPECT_EQ(data.lfCode, 2);
+  EXPECT_EQ(data.lfCode, history.lfCode);
   EXPECT_EQ(MainConfig::Get().checksumLastReadData, data);
 
   // Choosing the file from the history shows its record.

@@ -264,8 +264,9 @@ TEST(MainCommandRulesTest, EnablingTable) {
       {3815, false, 3, 0, 0, false}, {5038, false, 1, 1, 0, true},  {1013, false, 3, 3, 0, true},
       {1004, false, 3, 3, 0, true},  {1004, false, 3, 3, 1, false}, {1005, false, 3, 3, 1, false},
       {1015, false, 3, 3, 0, false}, {1015, true, 0, 0, 0, true},   {1008, true, 0, 0, 0, true},
-      {5009, true, 0, 0, 0, true},   {5014, true, 0, 0, 0, true},   {1011, true, 0, 0, 0, false},
-      {1020, false, 0, 0, 0, true},  {1020, true, 0, 0, 0, false},  {1006, false, 2, 0, 0, true},
+      {5009, true, 0, 0, 0, true},   {5014, true, 0, 0, 0, true},   {5006, true, 3, 0, 0, true},
+      {1011, true, 0, 0, 0, false},  {1020, false, 0, 0, 0, true},  {1020, true, 0, 0, 0, false},
+      {1006, false, 2, 0, 0, true},
   };
   for (const Case& c : cases) {
     R::State s;
