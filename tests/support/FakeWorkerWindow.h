@@ -18,6 +18,8 @@ class FakeWorkerWindow : public WorkerWindow {
  public:
   enum class Kind { WorkStart, Progress, RowCount, Refresh, Problem, Finish };
   struct Request {
+    Request(Kind kind, const wxString& text, long first = 0, long last = 0)
+        : kind(kind), text(text), first(first), last(last) {}
     Kind kind;
     wxString text;          // "NAME: REASON"
     long first = 0;         // row count, first row, finish id
