@@ -71,7 +71,9 @@ TEST_F(CliMessagesTest, ProblemsNameTheProgramAndTheReason) {
     std::string out, err;
     EXPECT_EQ(Run(c.args, &out, &err), c.code) << c.args;
     EXPECT_EQ(err, c.err) << c.args;
-    if (c.out != nullptr) EXPECT_EQ(out.substr(0, std::string(c.out).size()), c.out) << c.args;
+    if (c.out != nullptr) {
+      EXPECT_EQ(out.substr(0, std::string(c.out).size()), c.out) << c.args;
+    }
   }
 }
 

@@ -114,7 +114,9 @@ TEST_F(EntryHasherTest, WalkedNameSwappedForSomethingElseIsNotRead) {
   // empty file's value.
   const std::string device = (dir + "/nulldev").utf8_string();
   const bool haveDevice = mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-  if (haveDevice) ASSERT_TRUE(swap(found[2], device));
+  if (haveDevice) {
+    ASSERT_TRUE(swap(found[2], device));
+  }
 
   EntryHasher hasher(24);
   hasher.SetRegularFilesOnly(true);

@@ -237,9 +237,10 @@ TEST_F(qolReplaceFileTest, ACommandLineSaveStoppedAtTheInPlaceWriteLeavesTheCopy
     EXPECT_EQ(copy.substr(0, 10), ".list.md5.");
     EXPECT_EQ(Read(copy), old);
     EXPECT_EQ(Read("list.md5"), old);
-    if (c.told)
+    if (c.told) {
       EXPECT_EQ(err,
                 "vellumix-cli: list.md5: File write error; its previous content is kept in ./" + copy + "\n");
+    }
     ASSERT_EQ(unlink((dir + "/" + copy).c_str()), 0);
   }
   EXPECT_EQ(testsupport::RunCommand("cd '" + dir + "' && " + save, nullptr), 0);

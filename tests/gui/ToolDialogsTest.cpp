@@ -192,7 +192,6 @@ TEST(MainWindowTools, TheCommandsOpenTheDialogs) {
   MainConfig::Get().SetDefaults();
   qoAuiConfig::Get().Init(true);
   std::shared_ptr<EntryList> entryList = std::make_shared<EntryList>();
-  EntryList& entries = *entryList;
   auto* frame = new MainFrame(wxDefaultPosition, entryList);
   frame->Show();
   WaitFor([&] { return frame->IsShownOnScreen(); });
