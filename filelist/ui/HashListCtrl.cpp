@@ -6,14 +6,18 @@
 
 #include <algorithm>
 
+#include "filelist/ui/ListColours.h"
 #include "settings/MainConfig.h"
 
 namespace {
-// The index of a row's colours in the attribute table.
-enum RowStyle { StyleOdd = 0, StyleEven = 1, StyleError = 2, StyleHashError = 3 };
-
-wxColour ToColour(const qolColour& c) {
-  return wxColour(c.red, c.green, c.blue);
+// The row colours of the settings read against the desktop theme.
+ListColours ResolveColours() {
+  const MainConfig& config = MainConfig::Get();
+  const qolColour texts[] = {config.listOddTextColor, config.listEvenTextColor, config.listErrorTextColor,
+                             config.listHashErrorTextColor};
+  const qolColour backs[] = {config.listOddBackColor, config.listEvenBackColor, config.listErrorBackColor,
+                             config.listHashErrorBackColor};
+  return ListColours(texts, backs, ListColours::Theme::FromSystem());
 }
 
 // A stored font in the toolkit's numbering; the platform's list font when
@@ -89,8 +93,9 @@ void HashListCtrl::ApplyStyle() {
   const MainConfig& config = MainConfig::Get();
   const wxFont font = ToFont(config.listFont);
   SetFont(font.IsOk() ? font : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-  SetForegroundColour(ToColour(config.listOddTextColor));
-  SetBackgroundColour(ToColour(config.listOddBackColor));
+  const ListColours colours = ResolveColours();
+  SetForegroundColour(colours.GetText(ListColours::Odd));
+  SetBackgroundColour(colours.GetBack(ListColours::Odd));
 }
 
 void HashListCtrl::BuildColumns() {
@@ -145,15 +150,11 @@ void HashListCtrl::RefreshEntry(const FileEntry* entry) {
 }
 
 void HashListCtrl::RefreshColours() {
-  const MainConfig& config = MainConfig::Get();
-  attrs[StyleOdd] =
-      wxItemAttr(ToColour(config.listOddTextColor), ToColour(config.listOddBackColor), wxNullFont);
-  attrs[StyleEven] =
-      wxItemAttr(ToColour(config.listEvenTextColor), ToColour(config.listEvenBackColor), wxNullFont);
-  attrs[StyleError] =
-      wxItemAttr(ToColour(config.listErrorTextColor), ToColour(config.listErrorBackColor), wxNullFont);
-  attrs[StyleHashError] = wxItemAttr(ToColour(config.listHashErrorTextColor),
-                                     ToColour(config.listHashErrorBackColor), wxNullFont);
+  const ListColours colours = ResolveColours();
+  for (int i = 0; i < ListColours::StyleCount; ++i) {
+    const auto style = static_cast<ListColours::Style>(i);
+    attrs[i] = wxItemAttr(colours.GetText(style), colours.GetBack(style), wxNullFont);
+  }
   Refresh();
 }
 
@@ -416,10 +417,10 @@ wxItemAttr* HashListCtrl::OnGetItemAttr(long item) const {
     if (item >= 0 && static_cast<size_t>(item) < locked.GetCount())
       state = locked.GetEntry(static_cast<size_t>(item))->GetState(hashType);
   }
-  if (state == EntryState::Error) return &attrs[StyleError];
-  if (state == EntryState::HashError) return &attrs[StyleHashError];
+  if (state == EntryState::Error) return &attrs[ListColours::Error];
+  if (state == EntryState::HashError) return &attrs[ListColours::HashError];
   // Rows count from 1: the first, third, ... row (index 0, 2, ...) is odd.
-  return &attrs[item % 2 == 0 ? StyleOdd : StyleEven];
+  return &attrs[item % 2 == 0 ? ListColours::Odd : ListColours::Even];
 }
 
 void HashListCtrl::OnColumnClick(wxListEvent& event) {

@@ -35,7 +35,8 @@ enum HashListCtrlId {
  * made when a row is painted: the texts from the entry with the entry
  * options the view keeps (RefreshOptions), the colours from the list
  * colours of the settings by the entry's state for the shown hash type and
- * the row's parity, the icon from a cache by extension.
+ * the row's parity, read against the desktop theme (ListColours), the icon
+ * from a cache by extension.
  *
  * Every read of an entry takes the list's lock. The view owns no entry:
  * whoever adds to or removes from the list tells the view (AddEntryRow,
@@ -157,7 +158,8 @@ class HashListCtrl : public wxListCtrl {
   std::vector<int> columns;
   std::function<bool()> busyTest;
   mutable FileIconCache icons;
-  // Odd, even, error and hash-error colours, in the order of RowStyle.
+  // Odd, even, error and hash-error colours, in the order of
+  // ListColours::Style.
   mutable wxItemAttr attrs[4];
 
   static int sortColumn;

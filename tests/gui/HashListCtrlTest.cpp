@@ -2,6 +2,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -253,9 +254,21 @@ TEST_F(HashListCtrlTest, ColoursFollowStateAndParity) {
   check({3, kEvenText, kEvenBack});
   check({2, kErrorText, kErrorBack});
   // New colours of the settings apply after RefreshColours.
+  MainConfig::Get().listEvenBackColor = qolColour(100, 200, 100);
+  list->RefreshColours();
+  check({1, kEvenText, qolColour(100, 200, 100)});
+  // A text that can't be read on its background gives way to white.
   MainConfig::Get().listEvenBackColor = qolColour(1, 1, 1);
   list->RefreshColours();
-  check({1, kEvenText, qolColour(1, 1, 1)});
+  check({1, qolColour(255, 255, 255), qolColour(1, 1, 1)});
+  // The colours the settings start with follow the desktop theme.
+  MainConfig::Get().SetDefaults();
+  list->RefreshColours();
+  list->ApplyStyle();
+  const wxItemAttr* odd = list->OnGetItemAttr(0);
+  EXPECT_EQ(odd->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+  EXPECT_EQ(list->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+  EXPECT_EQ(list->OnGetItemAttr(2)->GetBackgroundColour(), wxColour(255, 128, 128));  // error
 }
 
 TEST_F(HashListCtrlTest, SelectionOperations) {
