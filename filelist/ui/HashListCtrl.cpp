@@ -2,9 +2,12 @@
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "filelist/ui/ListColours.h"
 #include "settings/MainConfig.h"
@@ -72,6 +75,14 @@ HashListCtrl::HashListCtrl(wxWindow* parent, EntryList& entries, int hashType, w
   Bind(wxEVT_MENU, &HashListCtrl::OnFileInformation, this, ID_LIST_FILE_INFORMATION);
   Bind(wxEVT_UPDATE_UI, &HashListCtrl::OnUpdateFileInformation, this, ID_LIST_FILE_INFORMATION);
   Bind(wxEVT_MENU, &HashListCtrl::OnAutoWidth, this, ID_LIST_AUTO_WIDTH, ID_LIST_AUTO_WIDTH_LAST);
+  // The list's children are the rows, which scroll, and the header.
+  // The list scrolls its rows window; its other child is the header.
+  const auto* scrolled = dynamic_cast<wxScrollHelper*>(this);
+  for (wxWindow* child : GetChildren()) {
+    if (scrolled != nullptr && child == scrolled->GetTargetWindow()) continue;
+    child->Bind(wxEVT_LEFT_DCLICK, &HashListCtrl::OnHeaderDoubleClick, this);
+    child->Bind(wxEVT_IDLE, &HashListCtrl::OnHeaderIdle, this);
+  }
 }
 
 HashListCtrl::~HashListCtrl() {
@@ -461,6 +472,38 @@ void HashListCtrl::OnFileInformation(wxCommandEvent&) {
 
 void HashListCtrl::OnUpdateFileInformation(wxUpdateUIEvent& event) {
   event.Enable(contextRow != -1 && !(busyTest && busyTest()));
+}
+
+int HashListCtrl::HitColumnEdge(int x) const {
+  // The header scrolls sideways with the rows.
+  if (const auto* scrolled = dynamic_cast<const wxScrollHelper*>(this))
+    scrolled->CalcUnscrolledPosition(x, 0, &x, nullptr);
+  const int slack = FromDIP(4);
+  int right = 0;
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    right += GetColumnWidth(i);
+    if (std::abs(x - right) <= slack) return i;
+  }
+  return -1;
+}
+
+void HashListCtrl::OnHeaderDoubleClick(wxMouseEvent& event) {
+  const int position = HitColumnEdge(event.GetX());
+  if (position < 0) {
+    event.Skip();
+    return;
+  }
+  // Fitted once the click is over: the header ends a press on an edge by
+  // setting the width the pointer dragged it to, when it is next idle.
+  pendingFit = position;
+}
+
+void HashListCtrl::OnHeaderIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (pendingFit < 0 || wxGetMouseState().LeftIsDown()) return;
+  const int position = pendingFit;
+  pendingFit = -1;
+  AutoSizeColumn(position);
 }
 
 void HashListCtrl::OnAutoWidth(wxCommandEvent& event) {
