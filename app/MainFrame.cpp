@@ -15,12 +15,14 @@
 #include "app/App.h"
 #include "app/DropFile.h"
 #include "app/MainMenuBar.h"
+#include "app/MainStatusBar.h"
 #include "app/MainToolBar.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/ui/HashTypeChoice.h"
 #include "qoaui/ui/qoAuiManager.h"
 #include "qoaui/ui/qoAuiToolImages.h"
 #include "qol/qolDisplayFit.h"
+#include "qol/ui/qolAccessible.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -81,6 +83,7 @@ MainFrame::MainFrame(const wxPoint& position, std::shared_ptr<EntryList> list)
   listView = new HashListCtrl(this, entries, MainConfig::Get().hashType, kListId);
   listView->SetBusyTest([this] { return busy; });
   manager->AddPane(listView, wxAuiPaneInfo().Name("FileList").CenterPane());
+  qolAccessible::Describe(*listView, _("File list"));
   manager->Update();
   // Files may be dropped anywhere on the window; the list covers most of it.
   SetDropTarget(new DropFile(this));
@@ -148,6 +151,12 @@ void MainFrame::CreateStatusFields() {
 bool MainFrame::IsStatusBarShown() const {
   const wxStatusBar* bar = GetStatusBar();
   return bar && bar->IsShown();
+}
+
+wxStatusBar* MainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) {
+  auto* bar = new MainStatusBar(this, id, style, name);
+  bar->SetFieldsCount(number);
+  return bar;
 }
 
 void MainFrame::SetStatusText(const wxString& text, int number) {

@@ -141,6 +141,8 @@ class MainFrame : public wxFrame, public WorkerWindow {
    *  choice; nothing while busy or when it is already current. */
   void SetHashType(int type);
 
+  /** The status bar names its texts to a screen reader (MainStatusBar). */
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
   /** Does nothing while the status bar is hidden. */
   void SetStatusText(const wxString& text, int number = 0) override;
   bool IsStatusBarShown() const;

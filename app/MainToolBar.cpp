@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "qoaui/ui/qoAuiToolImages.h"
+#include "qol/ui/qolAccessible.h"
 
 namespace {
 const MainToolBar::Tool kTools[] = {
@@ -21,13 +22,18 @@ const MainToolBar::Tool kTools[] = {
 };
 }  // namespace
 
-const MainToolBar::Tool* MainToolBar::Begin() { return kTools; }
-const MainToolBar::Tool* MainToolBar::End() { return kTools + sizeof(kTools) / sizeof(kTools[0]); }
+const MainToolBar::Tool* MainToolBar::Begin() {
+  return kTools;
+}
+const MainToolBar::Tool* MainToolBar::End() {
+  return kTools + sizeof(kTools) / sizeof(kTools[0]);
+}
 
 qoAuiToolBar* MainToolBar::Create(wxWindow* parent, const qoAuiConfig& config,
                                   const std::function<wxControl*(wxWindow*)>& makeHashChoice,
                                   const qoAuiImageResolver& resolver) {
-  auto* bar = new qoAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, config.showToolbarText, config);
+  auto* bar =
+      new qoAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, config.showToolbarText, config);
   bar->SetToolBitmapSize(bar->FromDIP(wxSize(qoAuiToolImages::kToolSize, qoAuiToolImages::kToolSize)));
   for (const Tool* tool = Begin(); tool != End(); ++tool) {
     if (tool->id == 0) {
@@ -41,8 +47,11 @@ qoAuiToolBar* MainToolBar::Create(wxWindow* parent, const qoAuiConfig& config,
     if (wxControl* choice = makeHashChoice(bar)) {
       bar->AddSeparator();
       bar->AddControl(choice, _("Hash type"));
+      // The label beside the choice is drawn by the bar, not tied to it.
+      qolAccessible::Describe(*choice, _("Hash type"));
     }
   }
   bar->Realize();
+  qolAccessible::Describe(*bar, _("Toolbar"), qolAccessible::Role::ToolBar);
   return bar;
 }

@@ -4,10 +4,11 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3
-  libwxgtk3.2-dev wx3.2-i18n
+  libwxgtk3.2-dev wx3.2-i18n libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl coreutils
   xvfb xauth xdotool x11-utils
+  at-spi2-core python3-pyatspi dbus-daemon
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev file
   gettext locales
   clang libclang-rt-14-dev

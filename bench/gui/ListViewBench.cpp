@@ -2,35 +2,39 @@
 // absolute name, a file status and an MD5 value, one in ten differing): from
 // a filled entry list to the first painted rows, a header sort by name, size
 // and status with the repaint, a hash type switch with the repaint, a sort
-// with every row or 5,000 rows selected, and a search through every row as Find Next
-// wrapping round does it. "view bytes/entry" is the growth of the resident
-// memory from creating the view over the filled list.
+// with every row or 5,000 rows selected, a jump to the last row with its
+// paint, and a search through every row as Find Next wrapping round does it.
+// "view bytes/entry" is the growth of the resident memory from creating the
+// view over the filled list.
+//
+// The cases of the view run twice: "Report" is the report list the window
+// shows, "Native" the toolkit's native data view over the same entries (see
+// NativeListView), so the two are measured side by side in one run.
 //
 // Needs a display: xvfb-run -a build/bench/vellumix-gui-bench
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <malloc.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/stc/stc.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "../PeakMemory.h"
+#include "NativeListView.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "hash/HashMgr.h"
 #include "hash/HashTypes.h"
-#include "../PeakMemory.h"
 #include "qol/qolCharCode.h"
 #include "settings/MainConfig.h"
 #include "textout/TextSerializer.h"
 #include "textout/ui/TextFrame.h"
-
-#include <wx/stc/stc.h>
 
 namespace {
 constexpr size_t kCount = 1000000;
@@ -85,27 +89,63 @@ EntryList& FilledList() {
   return *list;
 }
 
-// Pumps events until the view painted rows again.
-void WaitForPaint(CountingList* list) {
-  list->asked = 0;
-  list->Refresh();
-  while (list->asked == 0) {
+// Pumps events until `asked` says the view painted rows again.
+template <typename Asked>
+void PumpUntilPainted(wxWindow* view, Asked asked) {
+  view->Refresh();
+  while (asked() == 0) {
     wxTheApp->ProcessPendingEvents();
     wxYield();
   }
 }
 
-struct View {
-  View() {
+void WaitForPaint(CountingList* list) {
+  list->asked = 0;
+  PumpUntilPainted(list, [list] { return list->asked; });
+}
+
+// The report list the window shows.
+struct ReportView {
+  ReportView() {
     frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
     list = new CountingList(frame, FilledList(), HashTypeMd5);
     frame->Show();
   }
-  ~View() { delete frame; }
+  ~ReportView() { delete frame; }
+  void WaitForPaint() { ::WaitForPaint(list); }
+  void SortByColumn(int position) { list->SortByColumn(position); }
+  void SelectAll() { list->SelectAll(); }
+  void SelectRow(long row) { list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED); }
+  long GetSelectedCount() const { return list->GetSelectedItemCount(); }
+  void SetHashType(int t) { list->SetHashType(t); }
+  void ShowRow(long row) { list->EnsureVisible(row); }
   wxFrame* frame;
   CountingList* list;
 };
 
+// The toolkit's native data view over the same entries.
+struct NativeView {
+  NativeView() {
+    frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
+    list = new NativeListView(frame, FilledList(), HashTypeMd5, MainConfig::Get().items);
+    frame->Show();
+  }
+  ~NativeView() { delete frame; }
+  void WaitForPaint() {
+    list->GetModel().ResetAsked();
+    PumpUntilPainted(list, [this] { return list->GetModel().GetAsked(); });
+  }
+  void SortByColumn(int position) { list->SortByColumn(position); }
+  void SelectAll() { list->SelectAll(); }
+  void SelectRow(long row) { list->SelectRow(row); }
+  long GetSelectedCount() const { return list->GetSelectedItemsCount(); }
+  void SetHashType(int t) { list->SetHashType(t); }
+  void ShowRow(long row) { list->ShowRow(row); }
+  wxFrame* frame;
+  NativeListView* list;
+};
+
+template <typename View>
 void BM_ListFirstPaint(benchmark::State& state) {
   FilledList();
   double perEntry = 0;
@@ -113,7 +153,7 @@ void BM_ListFirstPaint(benchmark::State& state) {
     malloc_trim(0);
     const long long before = ResidentBytes();
     View view;
-    WaitForPaint(view.list);
+    view.WaitForPaint();
     perEntry = static_cast<double>(ResidentBytes() - before) / kCount;
   }
   state.counters["view bytes/entry"] = perEntry;
@@ -121,50 +161,95 @@ void BM_ListFirstPaint(benchmark::State& state) {
   // the toolkit.
   state.counters["peak resident MiB"] = static_cast<double>(benchmemory::StatusBytes("VmHWM")) / (1 << 20);
 }
-BENCHMARK(BM_ListFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_ListFirstPaint, ReportView)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_ListFirstPaint, NativeView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Sorts by the header position: 0 name, 1 size, 2 status.
+template <typename View>
 void BM_ListSort(benchmark::State& state) {
   View view;
-  WaitForPaint(view.list);
+  view.WaitForPaint();
   for (auto _ : state) {
-    view.list->SortByColumn(static_cast<int>(state.range(0)));
-    WaitForPaint(view.list);
+    view.SortByColumn(static_cast<int>(state.range(0)));
+    view.WaitForPaint();
   }
 }
-BENCHMARK(BM_ListSort)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ListSort, ReportView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ListSort, NativeView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Sorts with every row (1) or every 200th row (2: 5,000 rows) selected;
-// the selected entries stay selected.
+// the selected entries stay selected. "select s" is the selection itself,
+// "kept" the selected rows after the sort.
+template <typename View>
 void BM_ListSortSelected(benchmark::State& state) {
   View view;
+  view.WaitForPaint();
+  const auto start = std::chrono::steady_clock::now();
   if (state.range(0) == 1)
-    view.list->SelectAll();
+    view.SelectAll();
   else
-    for (long row = 0; row < static_cast<long>(kCount); row += 200)
-      view.list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    for (long row = 0; row < static_cast<long>(kCount); row += 200) view.SelectRow(row);
+  state.counters["select s"] =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (auto _ : state) {
-    view.list->SortByColumn(1);
-    WaitForPaint(view.list);
+    view.SortByColumn(1);
+    view.WaitForPaint();
+  }
+  state.counters["kept"] = static_cast<double>(view.GetSelectedCount());
+}
+BENCHMARK_TEMPLATE(BM_ListSortSelected, ReportView)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ListSortSelected, NativeView)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A jump from the first row to the last and back, each with its paint.
+template <typename View>
+void BM_ListScrollToEnd(benchmark::State& state) {
+  View view;
+  view.WaitForPaint();
+  for (auto _ : state) {
+    view.ShowRow(static_cast<long>(kCount) - 1);
+    view.WaitForPaint();
+    view.ShowRow(0);
+    view.WaitForPaint();
   }
 }
-BENCHMARK(BM_ListSortSelected)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_ListScrollToEnd, ReportView)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_ListScrollToEnd, NativeView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+template <typename View>
 void BM_ListHashTypeSwitch(benchmark::State& state) {
   View view;
   int t = HashTypeMd5;
   for (auto _ : state) {
     t = t == HashTypeMd5 ? HashTypeCrc32 : HashTypeMd5;
-    view.list->SetHashType(t);
-    WaitForPaint(view.list);
+    view.SetHashType(t);
+    view.WaitForPaint();
   }
 }
-BENCHMARK(BM_ListHashTypeSwitch)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_TEMPLATE(BM_ListHashTypeSwitch, ReportView)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_TEMPLATE(BM_ListHashTypeSwitch, NativeView)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // A search text no row holds: every row is tried once, as a wrapping Find
 // Next that finds nothing.
 void BM_ListFindWrap(benchmark::State& state) {
-  View view;
+  ReportView view;
   for (auto _ : state) {
     long found = -1;
     for (long row = 0; row < static_cast<long>(kCount) && found < 0; ++row)
@@ -178,8 +263,8 @@ BENCHMARK(BM_ListFindWrap)->Unit(benchmark::kMillisecond)->Iterations(1);
 // format, then shown in the text window until it has painted; the longest
 // the window could not answer is the whole of each step.
 void BM_ShowText(benchmark::State& state) {
-  View view;
-  WaitForPaint(view.list);
+  ReportView view;
+  view.WaitForPaint();
   const TextSerializer::Settings settings = MainConfig::Get().GetTextSettings();
   double buildSeconds = 0, showSeconds = 0, endSeconds = 0;
   for (auto _ : state) {

@@ -2,18 +2,25 @@
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "filelist/ui/ListColours.h"
 #include "settings/MainConfig.h"
 
 namespace {
-// The index of a row's colours in the attribute table.
-enum RowStyle { StyleOdd = 0, StyleEven = 1, StyleError = 2, StyleHashError = 3 };
-
-wxColour ToColour(const qolColour& c) {
-  return wxColour(c.red, c.green, c.blue);
+// The row colours of the settings read against the desktop theme.
+ListColours ResolveColours() {
+  const MainConfig& config = MainConfig::Get();
+  const qolColour texts[] = {config.listOddTextColor, config.listEvenTextColor, config.listErrorTextColor,
+                             config.listHashErrorTextColor};
+  const qolColour backs[] = {config.listOddBackColor, config.listEvenBackColor, config.listErrorBackColor,
+                             config.listHashErrorBackColor};
+  return ListColours(texts, backs, ListColours::Theme::FromSystem());
 }
 
 // A stored font in the toolkit's numbering; the platform's list font when
@@ -68,6 +75,14 @@ HashListCtrl::HashListCtrl(wxWindow* parent, EntryList& entries, int hashType, w
   Bind(wxEVT_MENU, &HashListCtrl::OnFileInformation, this, ID_LIST_FILE_INFORMATION);
   Bind(wxEVT_UPDATE_UI, &HashListCtrl::OnUpdateFileInformation, this, ID_LIST_FILE_INFORMATION);
   Bind(wxEVT_MENU, &HashListCtrl::OnAutoWidth, this, ID_LIST_AUTO_WIDTH, ID_LIST_AUTO_WIDTH_LAST);
+  // The list's children are the rows, which scroll, and the header.
+  // The list scrolls its rows window; its other child is the header.
+  const auto* scrolled = dynamic_cast<wxScrollHelper*>(this);
+  for (wxWindow* child : GetChildren()) {
+    if (scrolled != nullptr && child == scrolled->GetTargetWindow()) continue;
+    child->Bind(wxEVT_LEFT_DCLICK, &HashListCtrl::OnHeaderDoubleClick, this);
+    child->Bind(wxEVT_IDLE, &HashListCtrl::OnHeaderIdle, this);
+  }
 }
 
 HashListCtrl::~HashListCtrl() {
@@ -89,8 +104,9 @@ void HashListCtrl::ApplyStyle() {
   const MainConfig& config = MainConfig::Get();
   const wxFont font = ToFont(config.listFont);
   SetFont(font.IsOk() ? font : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-  SetForegroundColour(ToColour(config.listOddTextColor));
-  SetBackgroundColour(ToColour(config.listOddBackColor));
+  const ListColours colours = ResolveColours();
+  SetForegroundColour(colours.GetText(ListColours::Odd));
+  SetBackgroundColour(colours.GetBack(ListColours::Odd));
 }
 
 void HashListCtrl::BuildColumns() {
@@ -145,15 +161,11 @@ void HashListCtrl::RefreshEntry(const FileEntry* entry) {
 }
 
 void HashListCtrl::RefreshColours() {
-  const MainConfig& config = MainConfig::Get();
-  attrs[StyleOdd] =
-      wxItemAttr(ToColour(config.listOddTextColor), ToColour(config.listOddBackColor), wxNullFont);
-  attrs[StyleEven] =
-      wxItemAttr(ToColour(config.listEvenTextColor), ToColour(config.listEvenBackColor), wxNullFont);
-  attrs[StyleError] =
-      wxItemAttr(ToColour(config.listErrorTextColor), ToColour(config.listErrorBackColor), wxNullFont);
-  attrs[StyleHashError] = wxItemAttr(ToColour(config.listHashErrorTextColor),
-                                     ToColour(config.listHashErrorBackColor), wxNullFont);
+  const ListColours colours = ResolveColours();
+  for (int i = 0; i < ListColours::StyleCount; ++i) {
+    const auto style = static_cast<ListColours::Style>(i);
+    attrs[i] = wxItemAttr(colours.GetText(style), colours.GetBack(style), wxNullFont);
+  }
   Refresh();
 }
 
@@ -416,10 +428,10 @@ wxItemAttr* HashListCtrl::OnGetItemAttr(long item) const {
     if (item >= 0 && static_cast<size_t>(item) < locked.GetCount())
       state = locked.GetEntry(static_cast<size_t>(item))->GetState(hashType);
   }
-  if (state == EntryState::Error) return &attrs[StyleError];
-  if (state == EntryState::HashError) return &attrs[StyleHashError];
+  if (state == EntryState::Error) return &attrs[ListColours::Error];
+  if (state == EntryState::HashError) return &attrs[ListColours::HashError];
   // Rows count from 1: the first, third, ... row (index 0, 2, ...) is odd.
-  return &attrs[item % 2 == 0 ? StyleOdd : StyleEven];
+  return &attrs[item % 2 == 0 ? ListColours::Odd : ListColours::Even];
 }
 
 void HashListCtrl::OnColumnClick(wxListEvent& event) {
@@ -460,6 +472,38 @@ void HashListCtrl::OnFileInformation(wxCommandEvent&) {
 
 void HashListCtrl::OnUpdateFileInformation(wxUpdateUIEvent& event) {
   event.Enable(contextRow != -1 && !(busyTest && busyTest()));
+}
+
+int HashListCtrl::HitColumnEdge(int x) const {
+  // The header scrolls sideways with the rows.
+  if (const auto* scrolled = dynamic_cast<const wxScrollHelper*>(this))
+    scrolled->CalcUnscrolledPosition(x, 0, &x, nullptr);
+  const int slack = FromDIP(4);
+  int right = 0;
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    right += GetColumnWidth(i);
+    if (std::abs(x - right) <= slack) return i;
+  }
+  return -1;
+}
+
+void HashListCtrl::OnHeaderDoubleClick(wxMouseEvent& event) {
+  const int position = HitColumnEdge(event.GetX());
+  if (position < 0) {
+    event.Skip();
+    return;
+  }
+  // Fitted once the click is over: the header ends a press on an edge by
+  // setting the width the pointer dragged it to, when it is next idle.
+  pendingFit = position;
+}
+
+void HashListCtrl::OnHeaderIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (pendingFit < 0 || wxGetMouseState().LeftIsDown()) return;
+  const int position = pendingFit;
+  pendingFit = -1;
+  AutoSizeColumn(position);
 }
 
 void HashListCtrl::OnAutoWidth(wxCommandEvent& event) {

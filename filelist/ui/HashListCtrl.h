@@ -35,7 +35,8 @@ enum HashListCtrlId {
  * made when a row is painted: the texts from the entry with the entry
  * options the view keeps (RefreshOptions), the colours from the list
  * colours of the settings by the entry's state for the shown hash type and
- * the row's parity, the icon from a cache by extension.
+ * the row's parity, read against the desktop theme (ListColours), the icon
+ * from a cache by extension.
  *
  * Every read of an entry takes the list's lock. The view owns no entry:
  * whoever adds to or removes from the list tells the view (AddEntryRow,
@@ -120,7 +121,8 @@ class HashListCtrl : public wxListCtrl {
   /** Whether a shown column's text of the row contains `text`. */
   bool RowMatches(long row, const wxString& text, bool ignoreCase) const;
   /** Fits a column's width to the visible rows (the header without rows)
-   *  plus half the font's point size. */
+   *  plus half the font's point size; a double click on the column's right
+   *  edge in the header does it too. */
   void AutoSizeColumn(int position);
 
   /** The column position under a point of the list's client area for a
@@ -148,16 +150,27 @@ class HashListCtrl : public wxListCtrl {
   void OnFileInformation(wxCommandEvent& event);
   void OnUpdateFileInformation(wxUpdateUIEvent& event);
   void OnAutoWidth(wxCommandEvent& event);
+  /** The column whose right edge is at `x` of the header (a few pixels
+   *  either way), or -1. */
+  int HitColumnEdge(int x) const;
+  /** A double click on a column's right edge fits it as the header menu's
+   *  auto width does, as native lists do; elsewhere it is the header's. */
+  void OnHeaderDoubleClick(wxMouseEvent& event);
+  void OnHeaderIdle(wxIdleEvent& event);
 
   EntryList& entries;
   int hashType;
   int freezeDepth = 0;
   long contextRow = -1;
+  // The column a double click on its header edge fits once the button is
+  // up and the header has set the width it was dragged to; -1 for none.
+  int pendingFit = -1;
   EntryOptions options;
   std::vector<int> columns;
   std::function<bool()> busyTest;
   mutable FileIconCache icons;
-  // Odd, even, error and hash-error colours, in the order of RowStyle.
+  // Odd, even, error and hash-error colours, in the order of
+  // ListColours::Style.
   mutable wxItemAttr attrs[4];
 
   static int sortColumn;

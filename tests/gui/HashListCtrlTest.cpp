@@ -2,7 +2,9 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -253,9 +255,21 @@ TEST_F(HashListCtrlTest, ColoursFollowStateAndParity) {
   check({3, kEvenText, kEvenBack});
   check({2, kErrorText, kErrorBack});
   // New colours of the settings apply after RefreshColours.
+  MainConfig::Get().listEvenBackColor = qolColour(100, 200, 100);
+  list->RefreshColours();
+  check({1, kEvenText, qolColour(100, 200, 100)});
+  // A text that can't be read on its background gives way to white.
   MainConfig::Get().listEvenBackColor = qolColour(1, 1, 1);
   list->RefreshColours();
-  check({1, kEvenText, qolColour(1, 1, 1)});
+  check({1, qolColour(255, 255, 255), qolColour(1, 1, 1)});
+  // The colours the settings start with follow the desktop theme.
+  MainConfig::Get().SetDefaults();
+  list->RefreshColours();
+  list->ApplyStyle();
+  const wxItemAttr* odd = list->OnGetItemAttr(0);
+  EXPECT_EQ(odd->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+  EXPECT_EQ(list->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+  EXPECT_EQ(list->OnGetItemAttr(2)->GetBackgroundColour(), wxColour(255, 128, 128));  // error
 }
 
 TEST_F(HashListCtrlTest, SelectionOperations) {
@@ -405,5 +419,42 @@ TEST_F(HashListCtrlTest, AutoWidthFitsRowsOrHeader) {
   list->SetColumnWidth(1, 77);
   list->SaveColumnWidths();
   EXPECT_EQ(MainConfig::Get().itemWidths[ColumnSize], 77);
+}
+}  // namespace
+
+namespace {
+TEST_F(HashListCtrlTest, DoubleClickOnAHeaderEdgeFitsTheColumn) {
+  Add({MakeEntry("a-rather-long-file-name-that-is-wider-than-its-header.txt", 1)});
+  list->SetColumnWidth(0, 40);
+  list->SetColumnWidth(1, 60);
+  frame->Raise();
+  ASSERT_TRUE(WaitFor([&] { return list->IsShownOnScreen(); }));
+  // The header is the list's child above the rows.
+  wxWindow* header = nullptr;
+  for (wxWindow* child : list->GetChildren())
+    if (header == nullptr || child->GetPosition().y < header->GetPosition().y) header = child;
+  // A double click on a row near a column's edge is no fit.
+  wxWindow* rows = nullptr;
+  for (wxWindow* child : list->GetChildren())
+    if (child != header) rows = child;
+  ASSERT_NE(rows, nullptr);
+  ASSERT_NE(header, nullptr);
+  const wxPoint edge = header->ClientToScreen(wxPoint(40 - 1, header->GetClientSize().y / 2));
+  bool activated = false;
+  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [&](wxListEvent&) { activated = true; });
+  wxUIActionSimulator input;
+  testsupport::MovePointer(input, rows->ClientToScreen(wxPoint(40 - 1, 5)));
+  input.MouseDblClick();
+  ASSERT_TRUE(WaitFor([&] { return activated; }));
+  EXPECT_EQ(list->GetColumnWidth(0), 40);
+  testsupport::MovePointer(input, edge);
+  input.MouseDblClick();
+  ASSERT_TRUE(WaitFor([&] { return list->GetColumnWidth(0) > 40; }));
+  // Fitted as the header menu's auto width does; the other column stays.
+  const int fitted = list->GetColumnWidth(0);
+  list->SetColumnWidth(0, 40);
+  list->AutoSizeColumn(0);
+  EXPECT_EQ(fitted, list->GetColumnWidth(0));
+  EXPECT_EQ(list->GetColumnWidth(1), 60);
 }
 }  // namespace
