@@ -13,8 +13,8 @@
 #include "checksum/ChecksumInfo.h"
 #include "hash/HashFormat.h"
 #include "qol/qolCharCode.h"
-#include "settings/MainConfig.h"
 #include "qol/qolTypedSettings.h"
+#include "settings/MainConfig.h"
 
 namespace mainconfigkeys {
 
@@ -33,12 +33,16 @@ struct LongKey {
   int Default() const { return value; }
   bool Accepts(long v) const { return v >= minimum && v <= maximum && !(nonZero && v == 0); }
 };
-inline LongKey AnyButZero(int value) { return LongKey{value, LONG_MIN, LONG_MAX, true}; }
+inline LongKey AnyButZero(int value) {
+  return LongKey{value, LONG_MIN, LONG_MAX, true};
+}
 inline LongKey InRange(int value, long minimum, long maximum, const char* since = nullptr) {
   return LongKey{value, minimum, maximum, false, since};
 }
 /** A line feed code, kMinLfCode..kMaxLfCode. */
-inline LongKey LfCode(int value) { return InRange(value, kMinLfCode, kMaxLfCode); }
+inline LongKey LfCode(int value) {
+  return InRange(value, kMinLfCode, kMaxLfCode);
+}
 
 struct BoolKey {
   bool value;
@@ -63,7 +67,9 @@ struct CharCodeKey {
   /** Null for the default code of the locale. */
   const char* value;
   bool writeKeyName = true;
-  wxString Default() const { return value != nullptr ? wxString(value) : qolCharCode::Get().GetDefaultKeyName(); }
+  wxString Default() const {
+    return value != nullptr ? wxString(value) : qolCharCode::Get().GetDefaultKeyName();
+  }
 };
 
 /** A colour; stores older than 0.12.6 held it under `legacyKey` (odd and
@@ -118,6 +124,10 @@ struct ColumnWidthsKey {
     std::array<int, MainConfig::kColumnCount> widths{};
     widths.fill(100);
     widths[ColumnFullFileName] = widths[ColumnPath] = 200;
+    // Room for the header "Base File Name" and for a whole MD5 value (the
+    // default hash type) at the default font.
+    widths[ColumnBaseFileName] = 150;
+    widths[ColumnHashValue] = widths[ColumnNewHashValue] = widths[ColumnPreHashValue] = 300;
     return widths;
   }
 };
@@ -165,7 +175,10 @@ struct TextFormatKey {
 const qolColour kBlack(0, 0, 0);
 const qolColour kWhite(255, 255, 255);
 const qolColour kErrorBack(255, 128, 128);
-const qolColour kHashErrorBack(128, 255, 128);
+// A value that differs is the finding a check is made for: a deep red,
+// apart from the lighter red of the rows that can't be read. (Green would
+// read as "passed".)
+const qolColour kHashErrorBack(232, 80, 80);
 
 template <class Visitor>
 void VisitMainConfigKeys(Visitor& v) {
@@ -233,7 +246,7 @@ void VisitMainConfigKeys(Visitor& v) {
   v("TextUnixPath", &C::textUnixPath, BoolKey{false});
   v("TextCharCode", &C::textCharCode, CharCodeKey{nullptr});
   v("TextBom", &C::textBom, BoolKey{false});
-  v("TextLfCode", &C::textLfCode, LfCode(1));
+  v("TextLfCode", &C::textLfCode, LfCode(kDefaultLfCode));
   v("ToolbarHashFont", &C::toolbarHashFont, FontKey{&C::GetDefaultToolbarHashFont});
   v("ShowStatusbar", &C::showStatusbar, BoolKey{true});
   v("ShowTextStatusbar", &C::showTextStatusbar, BoolKey{true});
