@@ -27,6 +27,7 @@
 #include "hash/ui/HashTypeChoice.h"
 #include "qoaui/qoAuiConfig.h"
 #include "qol/ui/qolFontConv.h"
+#include "qol/ui/qolListBoxBook.h"
 #include "settings/MainConfig.h"
 #include "settings/ui/PrefDialog.h"
 #include "settings/ui/PrefPageFileList2.h"
@@ -186,4 +187,56 @@ TEST_F(KeyboardTest, EscapeInTheChecksumFileQuestionAddsNothing) {
   EXPECT_FALSE(window->IsBusy());
   EXPECT_EQ(list->Lock().GetCount(), 0u);
   window->Destroy();
+}
+
+// Tab from the list goes on to the toolbar's hash choice.
+TEST_F(KeyboardTest, TabReachesTheToolbarsHashChoice) {
+  auto list = std::make_shared<EntryList>();
+  auto* window = new MainFrame(wxDefaultPosition, list);
+  window->Show();
+  ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
+  ASSERT_TRUE(Activate(window));
+  window->GetListView()->SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return HasFocusIn(window->GetListView()); }));
+  for (int press = 0; press < 6 && !HasFocusIn(window->GetHashChoice()); ++press) {
+    wxWindow* before = wxWindow::FindFocus();
+    simulator.Char(WXK_TAB);
+    WaitFor([&] { return wxWindow::FindFocus() != before; }, 1000);
+  }
+  EXPECT_TRUE(HasFocusIn(window->GetHashChoice()));
+  window->Destroy();
+}
+
+// Space ticks the item under the cursor of the preferences' check lists.
+TEST_F(KeyboardTest, SpaceTicksTheItemsOfThePreferencesCheckLists) {
+  for (const bool hashPage : {true, false}) {
+    MainConfig edited = MainConfig::Get();
+    qoAuiConfig toolbar = qoAuiConfig::Get();
+    PrefDialog dialog(frame, edited, toolbar);
+    wxCheckListBox* checks = nullptr;
+    for (size_t i = 0; i < dialog.GetPageCount(); ++i) {
+      if (auto* page = dynamic_cast<PrefPageHashValue*>(dialog.GetPage(i)); page && hashPage) {
+        dialog.GetBook()->SetSelection(i);
+        checks = page->GetHashList();
+      }
+      if (auto* page = dynamic_cast<PrefPageFileList2*>(dialog.GetPage(i)); page && !hashPage) {
+        dialog.GetBook()->SetSelection(i);
+        checks = page->GetItemList();
+      }
+    }
+    ASSERT_NE(checks, nullptr);
+    bool before = false, after = false;
+    EXPECT_TRUE(DriveModal<PrefDialog>([&] { dialog.ShowModal(); },
+                                       [&](PrefDialog& shown) {
+                                         EXPECT_TRUE(Activate(&shown));
+                                         checks->SetFocus();
+                                         WaitFor([&] { return HasFocusIn(checks); });
+                                         before = checks->IsChecked(0);
+                                         simulator.Char(WXK_SPACE);
+                                         WaitFor([&] { return checks->IsChecked(0) != before; }, 2000);
+                                         after = checks->IsChecked(0);
+                                         shown.EndModal(wxID_CANCEL);
+                                       }));
+    EXPECT_NE(after, before) << hashPage;
+  }
 }
