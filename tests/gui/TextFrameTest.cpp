@@ -140,6 +140,9 @@ TEST_F(TextFrameTest, ShowTextShowsTheListAndReplacesAnEditedText) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetId(), TextFrame::kWindowId);
   EXPECT_EQ(text->GetTextCtrl()->GetId(), TextFrame::kTextId);
+  // A title of its own, apart from the main window's.
+  EXPECT_EQ(text->GetTitle(), "vellumix - List as Text");
+  EXPECT_NE(text->GetTitle(), frame->GetTitle());
   // "TextUnixPath" is off by default, and the system's separator is "/".
   EXPECT_EQ(text->GetTextCtrl()->GetValue(), wxString(kValue) + " */data/a b/one.txt\n");
   EXPECT_FALSE(text->GetTextCtrl()->IsModified());
