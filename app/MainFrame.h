@@ -287,6 +287,7 @@ class MainFrame : public wxFrame, public WorkerWindow {
   void OnStatusbar(wxCommandEvent& event);
   void OnHashTypeItem(wxCommandEvent& event);
   void OnHashChoice(wxCommandEvent& event);
+  void OnTabKey(wxKeyEvent& event);
 
   // Commands on the list rows (MainListCommands.cpp).
   void BindListCommands();

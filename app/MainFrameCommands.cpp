@@ -3,9 +3,9 @@
 // dialogs have their own units.
 #include <wx/display.h>
 #include <wx/filename.h>
-#include <wx/fs_arc.h>
 #include <wx/filesys.h>
 #include <wx/fontdlg.h>
+#include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdata.h>
 #include <wx/intl.h>
@@ -38,6 +38,26 @@ void MainFrame::BindCommands() {
   Bind(wxEVT_MENU, &MainFrame::OnStatusbar, this, 1011);
   Bind(wxEVT_MENU, &MainFrame::OnHashTypeItem, this, 1017, 1056);
   Bind(wxEVT_CHOICE, &MainFrame::OnHashChoice, this, MainToolBar::kHashChoiceId);
+  Bind(wxEVT_CHAR_HOOK, &MainFrame::OnTabKey, this);
+}
+
+void MainFrame::OnTabKey(wxKeyEvent& event) {
+  // The toolbar is no container the toolkit steps into, so Tab would never
+  // reach its hash choice: the list and the choice, the window's only
+  // places for the keyboard, take turns.
+  if (event.GetKeyCode() != WXK_TAB || (event.GetModifiers() & ~wxMOD_SHIFT) != 0 || hashChoice == nullptr ||
+      !hashChoice->IsShownOnScreen()) {
+    event.Skip();
+    return;
+  }
+  wxWindow* focus = FindFocus();
+  if (focus == hashChoice || (focus != nullptr && focus->GetParent() == hashChoice)) {
+    listView->SetFocus();
+  } else if (focus == listView || (focus != nullptr && focus->GetParent() == listView)) {
+    hashChoice->SetFocus();
+  } else {
+    event.Skip();
+  }
 }
 
 void MainFrame::SetHashType(int type) {
@@ -69,7 +89,8 @@ void MainFrame::OnHelp(wxCommandEvent&) {
   const wxString path = helpBook.Find(language);
   if (path.empty()) {
     // Every place looked at, one per line, so the user sees where to put it.
-    qolLogDialog::Show(this, _("The Help file is not found"), wxJoin(helpBook.Candidates(language), '\n', '\0'));
+    qolLogDialog::Show(this, _("The Help file is not found"),
+                       wxJoin(helpBook.Candidates(language), '\n', '\0'));
     return;
   }
   // The book is a zip archive: the file system needs its handler once.
@@ -94,7 +115,8 @@ void MainFrame::OnHelp(wxCommandEvent&) {
   // opens larger, centred on the window, inside the display.
   if (wxFrame* frame = help->GetFrame()) {
     const int display = wxDisplay::GetFromWindow(this);
-    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect area =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     wxSize size = frame->FromDIP(wxSize(900, 650));
     size.DecTo(area.GetSize());
     frame->SetSize(size);

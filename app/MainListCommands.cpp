@@ -36,7 +36,7 @@ void MainFrame::CopyRows(const std::function<wxString(const FileEntry&)>& line) 
   wxString text;
   {
     EntryList::Locked locked = entries.Lock();
-    // Every line ends with the default line end (CR LF), whatever the platform.
+    // Every line ends with the platform's line break (LF; CR LF on Windows).
     const wxString lineEnd = GetLineFeedText(kDefaultLfCode);
     for (long row : listView->GetSelectedRows()) {
       if (const FileEntry* entry = listView->GetEntry(row)) text << line(*entry) << lineEnd;

@@ -39,10 +39,6 @@ void MainFrame::OnPreferences(wxCommandEvent&) {
 }
 
 void MainFrame::ApplyPreferences(const MainConfig& edited, const qoAuiConfig& editedToolbar) {
-  // The store first holds what was in force, so that a failure to show the
-  // new settings can't lose the ones the user had.
-  App::SaveSettings(settingsFile, this);
-
   MainConfig& current = MainConfig::Get();
   qoAuiConfig& layout = qoAuiConfig::Get();
   bool listRebuilt = false;
@@ -75,6 +71,9 @@ void MainFrame::ApplyPreferences(const MainConfig& edited, const qoAuiConfig& ed
     manager->Update();
     Layout();
   }
+  // The accepted settings reach the store at once, not only at a normal
+  // exit: a session that is killed or logged out keeps them.
+  App::SaveSettings(settingsFile, this);
 }
 
 void MainFrame::RebuildList(bool columnsChanged) {

@@ -13,20 +13,38 @@
 #include "textout/TextSerializer.h"
 #include "textout/ui/TextFrame.h"
 
-void MainFrame::BindTextCommands() { Bind(wxEVT_MENU, &MainFrame::OnShowText, this, 1058); }
+void MainFrame::BindTextCommands() {
+  Bind(wxEVT_MENU, &MainFrame::OnShowText, this, 1058);
+}
 
 void MainFrame::OnShowText(wxCommandEvent&) {
   if (IsBusy()) return;
   wxBusyCursor wait;
   const MainConfig& config = MainConfig::Get();
-  const bool external = config.useTextExternalCommand;
+  bool external = config.useTextExternalCommand;
+  wxString missingProgram;
+  if (external) {
+    // A command whose program isn't there would show nothing: the text goes
+    // to the own text window instead, and the user is told why.
+    const std::vector<wxString> words = TextExternalCommand::SplitWords(config.textExternalCommand);
+    if (words.empty() || TextExternalCommand::FindProgram(words.front()).empty()) {
+      external = false;
+      missingProgram = config.textExternalCommand;
+    }
+  }
   TextSerializer::Settings settings = config.GetTextSettings();
   // "TextUnixPath" off means the system's own separator, which is "/" here.
   settings.unixPath = settings.unixPath || wxFILE_SEP_PATH == '/';
   const wxString text = TextSerializer::BuildText(entries, config.hashType, settings,
                                                   external ? config.textLfCode : kDefaultLfCode);
   if (!external) {
-    TextFrame::Open(this, text);
+    TextFrame* window = TextFrame::Open(this, text);
+    if (config.useTextExternalCommand) {
+      qolLogDialog::Show(window != nullptr ? static_cast<wxWindow*>(window) : this,
+                         _("The program of the external command was not found. The text is shown in the "
+                           "text window."),
+                         missingProgram);
+    }
     return;
   }
   const CharCodeId code = qolCharCode::Get().FindId(config.textCharCode);
@@ -41,7 +59,8 @@ void MainFrame::OnShowText(wxCommandEvent&) {
     return;
   }
   if (file.replaced) {
-    qolLogDialog::Show(this, _("There was a character which was not able to do the code conversion"), file.path);
+    qolLogDialog::Show(this, _("There was a character which was not able to do the code conversion"),
+                       file.path);
   }
   const std::vector<wxString> argv = TextExternalCommand::BuildArgv(config.textExternalCommand, file.path);
   if (!TextExternalCommand::Start(argv)) {

@@ -164,6 +164,7 @@ int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rule
     // The question may change the registered list (its "Save this
     // setting"); nothing of `info` is used after it.
     type = confirm != nullptr ? confirm->Confirm(path, *info) : info->defaultHashType;
+    if (type == HashTypeNone) return kJudgeCancelled;
   }
   return HashMgr::IsValid(type, true) ? type : HashTypeNone;
 }

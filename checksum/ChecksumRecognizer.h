@@ -101,13 +101,16 @@ int TypeOfList(const wxString& path, const ChecksumInfoList& infos, bool cksumCo
  * "JudgeChecksumFromHistory" is on; else the first matching registered
  * record decides, a "(Confirm)" record through `confirm` while
  * "ShowChecksumConfirmDialog" is on (without `confirm`, the record's default
- * hash type is the answer). "(General)", a question switched off and a
- * cancelled question give -1. A name no record matches is read when it is
+ * hash type is the answer). "(General)" and a question switched off give
+ * -1; a cancelled question gives kJudgeCancelled. A name no record matches is read when it is
  * a published list's (FindPublishedType; for a "*SUMS" name of no known
  * type, the type of its first tag line), so the window reads what the
  * command line's verifier reads.
  */
 int JudgeChecksumFile(const wxString& path, ChecksumConfirm* confirm, const Rules& rules);
+/** What JudgeChecksumFile gives when the user cancelled the question: the
+ *  file is neither read nor added. */
+constexpr int kJudgeCancelled = -4;
 
 /** The record with which a recognised file is read: its history record when
  *  there is one (with its own hash type), else the defaults with `hashType`,

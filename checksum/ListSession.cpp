@@ -107,7 +107,7 @@ void ListSession::Accept(const std::vector<wxString>& names, ChecksumConfirm* co
                          const ChecksumRecognizer::Rules& rules) {
   // Whatever is not a checksum file goes to the add, which tells the names
   // it can't take (missing, a FIFO, a device) instead of letting them
-  // vanish.
+  // vanish. A file whose question the user cancelled is left out.
   for (const wxString& name : names) {
     if (!IsFile(name) || !QueueChecksumFile(name, confirm, rules)) addQueue.push_back(name);
   }
@@ -116,6 +116,7 @@ void ListSession::Accept(const std::vector<wxString>& names, ChecksumConfirm* co
 bool ListSession::QueueChecksumFile(const wxString& name, ChecksumConfirm* confirm,
                                     const ChecksumRecognizer::Rules& rules) {
   const int t = ChecksumRecognizer::JudgeChecksumFile(name, confirm, rules);
+  if (t == ChecksumRecognizer::kJudgeCancelled) return true;
   if (!HashMgr::IsValid(t, true)) return false;
   checksumQueues[static_cast<size_t>(t)].push_back(name);
   return true;

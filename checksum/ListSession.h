@@ -109,8 +109,9 @@ class ListSession {
    *  names (it may ask the user); `rules` are the recognition settings. */
   void Accept(const std::vector<wxString>& names, ChecksumConfirm* confirm,
               const ChecksumRecognizer::Rules& rules);
-  /** Whether `name` is a checksum file by the recognition rules; if so it
-   *  joins its type's queue. */
+  /** Whether `name` is taken care of as a checksum file: when it is one by
+   *  the recognition rules it joins its type's queue; when the user
+   *  cancelled the question it is dropped. False: it is a file to add. */
   bool QueueChecksumFile(const wxString& name, ChecksumConfirm* confirm,
                          const ChecksumRecognizer::Rules& rules);
   /** The next step, taken out of the queues; Compute when nothing waits,

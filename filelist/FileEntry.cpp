@@ -220,7 +220,7 @@ wxString FileEntry::GetColumnText(int column, int t, bool forText, bool unixPath
       text = forText ? FormatHelpers::FormatPlainNumber((size + 1023) / 1024) : GetSizeKbText();
       break;
     case ColumnHashValue:
-      text = hashes.Get(ShownKind(t), t);
+      text = options.ApplyLetterCase(t, hashes.Get(ShownKind(t), t));
       break;
     case ColumnNewHashValue:
       text = options.ApplyLetterCase(t, GetNewHash(t));
@@ -401,7 +401,9 @@ wxString FileEntry::FormatChecksumLine(int t, const wxString& name, bool escaped
   const wxString start = escaped ? wxString(wxT('\\')) : wxString();
   const wxString written = escaped ? qolNameEscape::Escape(name) : name;
   const HashTexts::Kind shown = ShownKind(t);
-  const wxString value = hashes.Get(shown, t);
+  // A value kept from before "CapitalLetterHash" changed is written in the
+  // case the list shows it in.
+  const wxString value = options.ApplyLetterCase(t, hashes.Get(shown, t));
   if (t == HashTypeCksum && options.cksumConformPosix) {
     // An expected value is written with the size it came with: the line
     // then says what the line it was read from said.

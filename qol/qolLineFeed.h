@@ -10,8 +10,13 @@ namespace LfCode {
 enum : LfCodeId { Auto = 0, CrLf = 1, Cr = 2, Lf = 3 };
 }  // namespace LfCode
 
-/** The code new files take. */
+/** The code new files, the clipboard and text output take: the platform's
+ *  own line break. */
+#ifdef __WINDOWS__
 constexpr LfCodeId kDefaultLfCode = LfCode::CrLf;
+#else
+constexpr LfCodeId kDefaultLfCode = LfCode::Lf;
+#endif
 
 /** The key name of a line feed code ("Windows (CR+LF)"...); empty for an
  *  unknown id. */
@@ -21,7 +26,7 @@ wxString GetLineFeedName(LfCodeId id);
 /** The line break text of a code: CR LF, CR or LF; empty for 0 and unknown
  *  ids. */
 wxString GetLineFeedText(LfCodeId id);
-/** The line break text of the default code (CR LF). */
+/** The line break text of the default code (LF; CR LF on Windows). */
 wxString GetDefaultLineFeedText();
 
 /** The line break that the first 32768 characters use most: CR LF on equal

@@ -1,11 +1,11 @@
 #include "settings/MainConfig.h"
 
+#include <wx/log.h>
+#include <wx/mimetype.h>
+
 #include <algorithm>
 #include <memory>
 #include <mutex>
-
-#include <wx/log.h>
-#include <wx/mimetype.h>
 
 #include "qol/qolCharCode.h"
 #include "qol/qolDisplayFit.h"
@@ -64,7 +64,9 @@ MainConfig& MainConfig::Get() {
   return instance;
 }
 
-MainConfig::MainConfig() { SetDefaults(); }
+MainConfig::MainConfig() {
+  SetDefaults();
+}
 
 void MainConfig::SetDefaults() {
   DefaultsVisitor visitor(*this);
@@ -161,18 +163,23 @@ ChecksumRecognizer::Rules MainConfig::GetRecognitionRules() const {
 }
 
 void MainConfig::AddOpenData(const OpenData& record) {
-  openDatas.erase(std::remove_if(openDatas.begin(), openDatas.end(),
-                                 [&](const OpenData& data) { return qolIsSameFileName(data.fileName, record.fileName); }),
-                  openDatas.end());
+  openDatas.erase(
+      std::remove_if(openDatas.begin(), openDatas.end(),
+                     [&](const OpenData& data) { return qolIsSameFileName(data.fileName, record.fileName); }),
+      openDatas.end());
   openDatas.insert(openDatas.begin(), record);
-  if (openDatas.size() > static_cast<size_t>(std::max(openDatasMax, 0))) openDatas.resize(std::max(openDatasMax, 0));
+  if (openDatas.size() > static_cast<size_t>(std::max(openDatasMax, 0)))
+    openDatas.resize(std::max(openDatasMax, 0));
 }
 
 wxString MainConfig::GetSaveFormatTypeName(int index) {
   switch (index) {
-    case 0: return "Last";
-    case 1: return "Fixed";
-    default: return wxString();
+    case 0:
+      return "Last";
+    case 1:
+      return "Fixed";
+    default:
+      return wxString();
   }
 }
 
@@ -210,10 +217,14 @@ wxString g_textOpenCommand;
 
 wxString MainConfig::FindTextOpenCommand() {
 #ifndef __WINDOWS__
-  // xdg-open follows the desktop's own choice for plain text, which may be
-  // a graphical editor where the file type database names a terminal one.
+  // xdg-open follows the desktop's own choice for plain text. The file type
+  // database is not asked: it often names a terminal editor, which started
+  // from a window shows nothing and says nothing. Without xdg-open there is
+  // no command of the system's, and Show Text tells so and uses its own
+  // window.
   if (!TextExternalCommand::FindProgram("xdg-open").empty()) return wxString("xdg-open %FILE%");
-#endif
+  return wxString();
+#else
   wxLogNull quiet;
   std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromMimeType("text/plain"));
   wxString open;
@@ -222,9 +233,12 @@ wxString MainConfig::FindTextOpenCommand() {
     return open;
   }
   return wxString();
+#endif
 }
 
-void MainConfig::SetDefaultTextExternalCommand(const wxString& command) { g_textOpenCommand = command; }
+void MainConfig::SetDefaultTextExternalCommand(const wxString& command) {
+  g_textOpenCommand = command;
+}
 
 wxString MainConfig::GetDefaultTextExternalCommand() {
   if (!g_textOpenCommand.empty()) return g_textOpenCommand;

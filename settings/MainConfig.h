@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include <wx/config.h>
 #include <wx/string.h>
+
+#include <array>
+#include <vector>
 
 #include "checksum/ChecksumInfo.h"
 #include "checksum/ChecksumRecognizer.h"
@@ -110,9 +110,9 @@ class MainConfig : public qolConfig {
    *  ("notepad.exe" on Windows). */
   static wxString GetDefaultTextExternalCommand();
   /** The command that opens plain text: "xdg-open %FILE%" where xdg-open
-   *  is on PATH, else what the system's file types say; empty when it
-   *  knows none. Reading the file type database takes a
-   *  while, so only the window program asks, at start-up. */
+   *  is on PATH, empty where it isn't; on Windows what the system's file
+   *  types say, empty when it knows none. Reading the file type database
+   *  takes a while, so only the window program asks, at start-up. */
   static wxString FindTextOpenCommand();
   /** The command GetDefaultTextExternalCommand gives from now on (empty:
    *  the fallback). */

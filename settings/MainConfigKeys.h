@@ -124,6 +124,10 @@ struct ColumnWidthsKey {
     std::array<int, MainConfig::kColumnCount> widths{};
     widths.fill(100);
     widths[ColumnFullFileName] = widths[ColumnPath] = 200;
+    // Room for the header "Base File Name" and for a whole MD5 value (the
+    // default hash type) at the default font.
+    widths[ColumnBaseFileName] = 150;
+    widths[ColumnHashValue] = widths[ColumnNewHashValue] = widths[ColumnPreHashValue] = 300;
     return widths;
   }
 };
@@ -174,7 +178,10 @@ struct TextFormatKey {
 const qolColour kBlack(0, 0, 0);
 const qolColour kWhite(255, 255, 255);
 const qolColour kErrorBack(255, 128, 128);
-const qolColour kHashErrorBack(128, 255, 128);
+// A value that differs is the finding a check is made for: a deep red,
+// apart from the lighter red of the rows that can't be read. (Green would
+// read as "passed".)
+const qolColour kHashErrorBack(232, 80, 80);
 
 template <class Visitor>
 void VisitMainConfigKeys(Visitor& v) {
@@ -244,7 +251,7 @@ void VisitMainConfigKeys(Visitor& v) {
   v("TextUnixPath", &C::textUnixPath, BoolKey{false});
   v("TextCharCode", &C::textCharCode, CharCodeKey{nullptr});
   v("TextBom", &C::textBom, BoolKey{false});
-  v("TextLfCode", &C::textLfCode, LfCode(1));
+  v("TextLfCode", &C::textLfCode, LfCode(kDefaultLfCode));
   v("ToolbarHashFont", &C::toolbarHashFont, FontKey{&C::GetDefaultToolbarHashFont});
   v("ShowStatusbar", &C::showStatusbar, BoolKey{true});
   v("ShowTextStatusbar", &C::showTextStatusbar, BoolKey{true});

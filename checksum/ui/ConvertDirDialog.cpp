@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "filelist/DirectoryConverter.h"
-#include "filelist/RowFind.h"
 #include "filelist/EntryList.h"
+#include "filelist/RowFind.h"
 #include "filelist/ui/HashListCtrl.h"
 #include "filelist/ui/ResultDialog.h"
 #include "qol/qolFileName.h"
@@ -137,11 +137,14 @@ void ConvertDirDialog::Convert(const wxString& before, const wxString& after, bo
       entries, before, after, checkExist, MainConfig::Get().progressInterval, progress);
   if (checkExist && refreshSummary) refreshSummary();
   const auto number = [](size_t n) { return wxString::Format(wxT("%d"), static_cast<int>(n)); };
-  std::vector<wxString> texts{_("Checked:"), number(counts.checked),   _("files"),
-                              _("Converted:"),  number(counts.converted), _("files")};
+  std::vector<wxString> texts{_("Checked:"),   number(counts.checked),   _("files"),
+                              _("Converted:"), number(counts.converted), _("files")};
   if (checkExist) texts.insert(texts.end(), {_("Error:"), number(counts.errors), _("files")});
   ResultDialog result(this, _("Converted"), texts);
   result.ShowModal();
+  // The progress disabled this dialog and its focused button: the focus
+  // goes back to the button so that the keys, Escape among them, work.
+  FindWindow(wxID_OK)->SetFocus();
 }
 
 void ConvertDirDialog::OnBrowse(wxCommandEvent& event) {

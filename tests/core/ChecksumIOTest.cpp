@@ -367,6 +367,25 @@ TEST_F(ChecksumIOTest, ReadsEntriesRelativeToTheChecksumFile) {
   EXPECT_EQ(data.lfCode, 1);
 }
 
+// A new list is written with the platform's line break (LF); a list read
+// with CR LF keeps CR LF when its record is used to save it again.
+TEST_F(ChecksumIOTest, NewListsTakeLfAndAReadListKeepsItsLineBreak) {
+  EXPECT_EQ(OpenData().lfCode, LfCode::Lf);
+  Touch("a.txt");
+  OpenData in = Record();
+  ASSERT_TRUE(ReadBytes(kMd5Value + " *a.txt\r\n", in));
+  EXPECT_EQ(in.lfCode, LfCode::CrLf);
+  ASSERT_TRUE(io.Write(entries, in));
+  EXPECT_EQ(testsupport::ReadFile(list), kMd5Value + " *a.txt\r\n");
+
+  OpenData fresh;
+  fresh.hashType = kMd5;
+  fresh.fileName = wxString::FromUTF8(dir + "/new.md5");
+  fresh.charCode = "UTF-8";
+  ASSERT_TRUE(io.Write(entries, fresh));
+  EXPECT_EQ(testsupport::ReadFile(dir + "/new.md5"), kMd5Value + " *a.txt\n");
+}
+
 // A value is stored in the letter case the options choose for the type;
 // new entries wait to be computed when the options say so.
 TEST_F(ChecksumIOTest, ValuesTakeTheLetterCaseOfTheOptions) {
@@ -1054,7 +1073,7 @@ TEST_F(ChecksumIOTest, WritesTheLinesOfTheList) {
   sums.Lock().Add(f);
   OpenData data = Record(kCksum);
   ASSERT_TRUE(io.Write(sums, data));
-  EXPECT_EQ(testsupport::ReadFile(list), "12345 5368709120 f.bin\r\n");
+  EXPECT_EQ(testsupport::ReadFile(list), "12345 5368709120 f.bin\n");
 }
 
 // Entries without a value are left out of a written list and counted: a
@@ -1095,8 +1114,8 @@ TEST_F(ChecksumIOTest, EntriesWithoutAValueAreLeftOut) {
 
 // The byte order mark is written when asked for and the code has one; an
 // empty list gives a file of the mark alone, or an empty file. A record that
-// still asks to detect the line feed writes CR LF; one that asks to detect
-// the code writes the default code.
+// still asks to detect the line feed writes the platform's line break (LF);
+// one that asks to detect the code writes the default code.
 TEST_F(ChecksumIOTest, MarksCodesAndLineFeedsOfAWrite) {
   struct Case {
     wxString code;
@@ -1120,7 +1139,7 @@ TEST_F(ChecksumIOTest, MarksCodesAndLineFeedsOfAWrite) {
   OpenData data = Record(kMd5, "AUTO");
   data.lfCode = 0;
   ASSERT_TRUE(io.Write(entries, data));
-  EXPECT_EQ(testsupport::ReadFile(list), kMd5Value + " *a.txt\r\n");
+  EXPECT_EQ(testsupport::ReadFile(list), kMd5Value + " *a.txt\n");
 }
 
 // A character the code can't hold is reported; the file is written all the
@@ -1259,7 +1278,7 @@ TEST_F(ChecksumIOTest, FailedWriteKeepsThePreviousFile) {
 
   // With room to write, the file is replaced.
   ASSERT_TRUE(io.Write(entries, data));
-  EXPECT_EQ(testsupport::ReadFile(list).size(), 2000u * 37 + 10 * 1 + 90 * 2 + 900 * 3 + 1000 * 4);
+  EXPECT_EQ(testsupport::ReadFile(list).size(), 2000u * 36 + 10 * 1 + 90 * 2 + 900 * 3 + 1000 * 4);
 }
 
 // The replaced file keeps its permissions, and a symbolic link to it stays

@@ -106,7 +106,7 @@ TEST_F(ChecksumRecognizerTest, Judge) {
       {"asks with MD5 proposed; the answer stands", [](MainConfig&) {}, "/d/data.md5", kMd5, kMd5, true},
       {"another type chosen", [](MainConfig&) {}, "/d/data.md5", kSha1, kSha1, true},
       {"treated as usual", [](MainConfig&) {}, "/d/data.md5", HashTypeGeneral, -1, true},
-      {"question cancelled", [](MainConfig&) {}, "/d/data.md5", -1, -1, true},
+      {"question cancelled", [](MainConfig&) {}, "/d/data.md5", -1, kJudgeCancelled, true},
       {"no question object: the proposed type", [](MainConfig&) {}, "/d/data.md5", -9, kMd5, false},
       {"question switched off", [](MainConfig& c) { c.showChecksumConfirmDialog = false; }, "/d/data.md5",
        kMd5, -1, false},

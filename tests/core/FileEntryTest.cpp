@@ -217,9 +217,18 @@ TEST_F(FileEntryTest, LetterCaseFollowsTheOptions) {
   e.SetNewHash(24, "ABCDEF", options);
   EXPECT_EQ(e.GetNewHash(4), "ABCDEF01");
   EXPECT_EQ(e.GetNewHash(24), "abcdef");
+  // A value kept from before the letter case changed is shown, copied and
+  // written in the new case alike, until it is computed again.
   options.capitalLetterHash[24] = true;
   EXPECT_EQ(e.GetColumnText(ColumnNewHashValue, 24, false, false, options), "ABCDEF");
-  EXPECT_EQ(e.GetColumnText(ColumnHashValue, 24, false, false, options), "abcdef");  // as stored
+  EXPECT_EQ(e.GetColumnText(ColumnHashValue, 24, false, false, options), "ABCDEF");
+  const wxString mode = e.binaryMode ? " *" : "  ";
+  EXPECT_EQ(e.GetChecksumLineFor(24, "f.bin", options), "ABCDEF" + wxString(' ', 26) + mode + "f.bin");
+  e.StorePreHash(4, "abcdef01");
+  options.capitalLetterHash[4] = false;
+  EXPECT_EQ(e.GetColumnText(ColumnPreHashValue, 4, false, false, options), "abcdef01");
+  EXPECT_EQ(e.GetColumnText(ColumnHashValue, 4, false, false, options), "abcdef01");
+  EXPECT_EQ(e.GetChecksumLineFor(4, "f.bin", options), "abcdef01" + mode + "f.bin");
 }
 
 // The options of an entry that nobody configured are those of the default

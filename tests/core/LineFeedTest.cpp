@@ -15,7 +15,9 @@ TEST(LineFeed, TableTexts) {
   EXPECT_EQ(GetLineFeedText(LfCode::Cr), "\r");
   EXPECT_EQ(GetLineFeedText(LfCode::Lf), "\n");
   EXPECT_EQ(GetLineFeedText(-1), "");
-  EXPECT_EQ(GetDefaultLineFeedText(), "\r\n");
+  // New files, the clipboard and text output take the platform's break.
+  EXPECT_EQ(GetDefaultLineFeedText(), "\n");
+  EXPECT_EQ(kDefaultLfCode, LfCode::Lf);
 }
 
 TEST(LineFeed, DetectTakesTheMostCommonBreak) {

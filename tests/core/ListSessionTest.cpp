@@ -103,6 +103,28 @@ TEST_F(ListSessionTest, QueueOrder) {
   EXPECT_EQ(Describe(session.Next(true)), "compute");
 }
 
+// The question for a "(Confirm)" name: its answer reads the list or adds
+// the file; cancelling it leaves the file out altogether.
+TEST_F(ListSessionTest, ACancelledQuestionAddsNothing) {
+  struct Answer : ChecksumConfirm {
+    explicit Answer(int type) : type(type) {}
+    int Confirm(const wxString&, const ChecksumInfo&) override { return type; }
+    int type;
+  };
+  const struct {
+    int answer;
+    const char* step;
+  } cases[] = {{HashTypeNone, "idle"}, {HashTypeGeneral, "add a.md5"}, {HashTypeMd5, "read 24 a.md5"}};
+  config.checksumInfos = {{HashTypeConfirm, "*.md5", HashTypeMd5}};
+  for (const auto& c : cases) {
+    ListSession session(list, window);
+    Answer answer(c.answer);
+    session.Accept({Put("a.md5")}, &answer, config.GetRecognitionRules());
+    EXPECT_EQ(Describe(session.Next(false)), c.step) << c.answer;
+    EXPECT_TRUE(session.IsQueueEmpty());
+  }
+}
+
 // With the recognition off every name is added, lists included.
 TEST_F(ListSessionTest, RecognitionOffAddsEverything) {
   config.enableDropChecksum = false;

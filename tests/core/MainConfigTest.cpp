@@ -1,13 +1,11 @@
 // The application settings: defaults, reading with its acceptance rules and
 // the migration of older versions, writing, equality and the history.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <wx/utils.h>
 
 #include <functional>
 #include <string>
-
-#include <wx/utils.h>
 
 #include "hash/HashMgr.h"
 #include "qol/qolCharCode.h"
@@ -157,29 +155,89 @@ TEST_F(MainConfigTest, DefaultRegisteredNamesFollowTheShortNames) {
   EXPECT_EQ(names(kMd5), (std::vector<wxString>{"*.MD5", "MD5.SUM", "MD5SUM", "*.MD5SUM"}));
   EXPECT_EQ(names(1), (std::vector<wxString>{"*.CKSUM", "CKSUM.SUM"}));
   EXPECT_EQ(names(35), (std::vector<wxString>{"*.WHIRLPOOL2003", "WHIRLPOOL2003.SUM", "WHIRLPOOL2003SUM",
-                                               "*.WHIRLPOOL2003SUM", "*.WHIRLPOOL", "WHIRLPOOL.SUM", "WHIRLPOOLSUM",
-                                               "*.WHIRLPOOLSUM"}));
-  EXPECT_EQ(names(2), (std::vector<wxString>{"*.CRC16CCITT", "CRC16CCITT.SUM", "CRC16CCITTSUM", "*.CRC16CCITTSUM",
-                                              "*.CRC16C", "CRC16C.SUM", "CRC16CSUM", "*.CRC16CSUM"}));
+                                              "*.WHIRLPOOL2003SUM", "*.WHIRLPOOL", "WHIRLPOOL.SUM",
+                                              "WHIRLPOOLSUM", "*.WHIRLPOOLSUM"}));
+  EXPECT_EQ(names(2),
+            (std::vector<wxString>{"*.CRC16CCITT", "CRC16CCITT.SUM", "CRC16CCITTSUM", "*.CRC16CCITTSUM",
+                                   "*.CRC16C", "CRC16C.SUM", "CRC16CSUM", "*.CRC16CSUM"}));
 }
 
 TEST_F(MainConfigTest, EveryKeyIsWrittenInTableOrder) {
-  const char* const keys[] = {
-      "Version", "ProgressInterval", "HashType", "PrefPageNo", "SelectedDir", "FramePosition", "FrameSize",
-      "FrameMaximize", "InfoSize", "CapitalLetterHash", "Items", "ItemWidths", "FindsMax", "FindStrings",
-      "FindIgnoreCase", "FindUseEsc", "EnableListFreeze", "ListFont", "ListOddTextColor", "ListOddBackColor",
-      "ListEvenTextColor", "ListEvenBackColor", "ListErrorTextColor", "ListErrorBackColor",
-      "ListHashErrorTextColor", "ListHashErrorBackColor", "TextFont", "TextTextColor", "TextBackColor",
-      "TextErrorTextColor", "TextErrorBackColor", "AlwaysComputeBinary", "ComputeJobs", "SortVague",
-      "AutoStartCompute", "ShowChecksumAcceptDialog", "ShowChecksumConfirmDialog", "EnableDropChecksum",
-      "CksumConformPosix", "DefaultChecksumNames", "ChecksumInfos", "JudgeChecksumFromHistory", "AddSubDir",
-      "IgnoreHiddenFile", "IgnoreHiddenDir", "IgnoreFiles", "AutoChangeCksumName", "OpenDatasMax", "OpenDatas",
-      "ChecksumSaveFormatType", "ChecksumSaveFixFormat", "ChecksumLastReadData", "ChecksumLastWriteData",
-      "DropCharCode", "DropLfCode", "WrapText", "UseTextExternalCommand", "TextExternalCommand",
-      "TextUseChecksumFormat", "TextFormat", "TextUnixPath", "TextCharCode", "TextBom", "TextLfCode",
-      "ToolbarHashFont", "ShowStatusbar", "ShowTextStatusbar", "ComputeStringHashType", "ComputeStringText",
-      "ComputeStringCharCode", "ConvertDirMax", "ConvertDirBefores", "ConvertDirAfters", "ConvertDirCheckExist",
-      "veriza"};
+  const char* const keys[] = {"Version",
+                              "ProgressInterval",
+                              "HashType",
+                              "PrefPageNo",
+                              "SelectedDir",
+                              "FramePosition",
+                              "FrameSize",
+                              "FrameMaximize",
+                              "InfoSize",
+                              "CapitalLetterHash",
+                              "Items",
+                              "ItemWidths",
+                              "FindsMax",
+                              "FindStrings",
+                              "FindIgnoreCase",
+                              "FindUseEsc",
+                              "EnableListFreeze",
+                              "ListFont",
+                              "ListOddTextColor",
+                              "ListOddBackColor",
+                              "ListEvenTextColor",
+                              "ListEvenBackColor",
+                              "ListErrorTextColor",
+                              "ListErrorBackColor",
+                              "ListHashErrorTextColor",
+                              "ListHashErrorBackColor",
+                              "TextFont",
+                              "TextTextColor",
+                              "TextBackColor",
+                              "TextErrorTextColor",
+                              "TextErrorBackColor",
+                              "AlwaysComputeBinary",
+                              "ComputeJobs",
+                              "SortVague",
+                              "AutoStartCompute",
+                              "ShowChecksumAcceptDialog",
+                              "ShowChecksumConfirmDialog",
+                              "EnableDropChecksum",
+                              "CksumConformPosix",
+                              "DefaultChecksumNames",
+                              "ChecksumInfos",
+                              "JudgeChecksumFromHistory",
+                              "AddSubDir",
+                              "IgnoreHiddenFile",
+                              "IgnoreHiddenDir",
+                              "IgnoreFiles",
+                              "AutoChangeCksumName",
+                              "OpenDatasMax",
+                              "OpenDatas",
+                              "ChecksumSaveFormatType",
+                              "ChecksumSaveFixFormat",
+                              "ChecksumLastReadData",
+                              "ChecksumLastWriteData",
+                              "DropCharCode",
+                              "DropLfCode",
+                              "WrapText",
+                              "UseTextExternalCommand",
+                              "TextExternalCommand",
+                              "TextUseChecksumFormat",
+                              "TextFormat",
+                              "TextUnixPath",
+                              "TextCharCode",
+                              "TextBom",
+                              "TextLfCode",
+                              "ToolbarHashFont",
+                              "ShowStatusbar",
+                              "ShowTextStatusbar",
+                              "ComputeStringHashType",
+                              "ComputeStringText",
+                              "ComputeStringCharCode",
+                              "ConvertDirMax",
+                              "ConvertDirBefores",
+                              "ConvertDirAfters",
+                              "ConvertDirCheckExist",
+                              "veriza"};
   qolWindowInfoList::Get().FindOrAdd("Find");
   const std::string text = "\n" + Saved(NonDefault());
   EXPECT_EQ(text.rfind("\nVersion=" VELLUMIX_VERSION "\n", 0), 0u) << "Version is not written first";
@@ -247,11 +305,28 @@ TEST_F(MainConfigTest, VersionsDecideWhatIsReadAndHowColoursAreNamed) {
          EXPECT_EQ(c.findsMax, 50);
          EXPECT_EQ(c.openDatasMax, 50);
        }},
-      {"0.12.5 swaps odd and even rows", "Version=0.12.5\nListOddBackColor=255\nListEvenTextColor=65280\n", read,
+      {"0.12.5 swaps odd and even rows", "Version=0.12.5\nListOddBackColor=255\nListEvenTextColor=65280\n",
+       read,
        [](const MainConfig& c) {
          EXPECT_EQ(c.listEvenBackColor, qolColour(0, 0, 255));
          EXPECT_EQ(c.listOddBackColor, qolColour(255, 255, 255));
          EXPECT_EQ(c.listOddTextColor, qolColour(0, 255, 0));
+       }},
+      // The light green an older default gave a differing value stays
+      // when it was stored; where nothing was stored the red default holds.
+      {"a stored mismatch colour is kept", "ListHashErrorBackColor=8454016\n", read,
+       [](const MainConfig& c) {
+         EXPECT_EQ(c.listHashErrorBackColor, qolColour(128, 255, 128));
+         EXPECT_EQ(c.listErrorBackColor, qolColour(255, 128, 128));
+       }},
+      {"stored column widths are kept",
+       "[ItemWidths]\n001=200\n002=200\n003=100\n004=100\n005=100\n006=100\n007=100\n008=100\n"
+       "009=100\n010=100\n",
+       read,
+       [](const MainConfig& c) {
+         EXPECT_EQ(c.itemWidths[ColumnBaseFileName], 100);
+         EXPECT_EQ(c.itemWidths[ColumnNewHashValue], 100);
+         EXPECT_EQ(c.itemWidths[ColumnPreHashValue], 300);
        }},
       {"0.12.6 reads rows as named", "Version=0.12.6\nListOddBackColor=255\n", read,
        [](const MainConfig& c) {
@@ -267,6 +342,19 @@ TEST_F(MainConfigTest, VersionsDecideWhatIsReadAndHowColoursAreNamed) {
   }
 }
 
+// A differing value is painted red by default (green reads as "passed"),
+// and in another red than the rows that can't be read.
+TEST_F(MainConfigTest, TheDefaultMismatchColourIsARedOfItsOwn) {
+  const MainConfig c;
+  const qolColour mismatch = c.listHashErrorBackColor;
+  EXPECT_GE(mismatch.red, 200);
+  EXPECT_LE(mismatch.green, mismatch.red / 2);
+  EXPECT_LE(mismatch.blue, mismatch.red / 2);
+  EXPECT_NE(mismatch, c.listErrorBackColor);
+  EXPECT_NE(mismatch, c.listOddBackColor);
+  EXPECT_NE(mismatch, c.listEvenBackColor);
+}
+
 TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
   struct Case {
     const char* name;
@@ -275,7 +363,9 @@ TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
   };
   const Case cases[] = {
       {"columns: repeats and unknown ids dropped", "[Items]\n001=3\n002=3\n003=15\n004=-1\n005=0\n",
-       [](const MainConfig& c) { EXPECT_EQ(c.items, (std::vector<int>{3, 0})); }},
+       [](const MainConfig& c) {
+         EXPECT_EQ(c.items, (std::vector<int>{3, 0}));
+       }},
       {"column widths one by one", "[ItemWidths]\n001=50\n002=10000\n003=70\n",
        [](const MainConfig& c) {
          EXPECT_EQ(c.itemWidths[0], 50);
@@ -288,8 +378,10 @@ TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
          EXPECT_EQ(c.hashType, kMd5);
          EXPECT_EQ(c.computeStringHashType, kMd5);
        }},
-      {"hash names are case-sensitive", "HashType=sha-1\n", [](const MainConfig& c) { EXPECT_EQ(c.hashType, kMd5); }},
-      {"integer ranges", "ConvertDirMax=100\nProgressInterval=0\nPrefPageNo=-1\nDropLfCode=4\nTextLfCode=-1\n"
+      {"hash names are case-sensitive", "HashType=sha-1\n",
+       [](const MainConfig& c) { EXPECT_EQ(c.hashType, kMd5); }},
+      {"integer ranges",
+       "ConvertDirMax=100\nProgressInterval=0\nPrefPageNo=-1\nDropLfCode=4\nTextLfCode=-1\n"
        "ComputeJobs=65\n",
        [](const MainConfig& c) {
          EXPECT_EQ(c.convertDirMax, 20);
@@ -297,7 +389,7 @@ TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
          EXPECT_EQ(c.progressInterval, 250);
          EXPECT_EQ(c.prefPageNo, 0);
          EXPECT_EQ(c.dropLfCode, 0);
-         EXPECT_EQ(c.textLfCode, 1);
+         EXPECT_EQ(c.textLfCode, kDefaultLfCode);
        }},
       {"range bounds", "ConvertDirMax=99\nProgressInterval=-5\nDropLfCode=3\nComputeJobs=64\n",
        [](const MainConfig& c) {
@@ -326,7 +418,9 @@ TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
          EXPECT_EQ(c.convertDirBefores.size(), 2u);
        }},
       {"limits read before their lists", "FindsMax=2\n[FindStrings]\n001=a\n002=b\n003=c\n",
-       [](const MainConfig& c) { EXPECT_EQ(c.findStrings, (std::vector<wxString>{"a", "b"})); }},
+       [](const MainConfig& c) {
+         EXPECT_EQ(c.findStrings, (std::vector<wxString>{"a", "b"}));
+       }},
       {"letter case per type", "[CapitalLetterHash]\nMD5=1\nAdler-32=0\nSHA-1=x\n",
        [](const MainConfig& c) {
          EXPECT_TRUE(c.capitalLetterHash[kMd5]);
@@ -351,8 +445,8 @@ TEST_F(MainConfigTest, StoredValuesOutsideTheirRulesAreIgnored) {
        "[ChecksumInfos/004]\nHashType=SHA-1\nFileName=*.TXT\nDefaultHashType=(Confirm)\n"
        "[ChecksumInfos/006]\nHashType=MD5\nFileName=after a gap\n",
        [](const MainConfig& c) {
-         EXPECT_EQ(c.checksumInfos,
-                   (ChecksumInfoList{ChecksumInfo(HashTypeGeneral, "*.txt", -1), ChecksumInfo(kSha1, "*.TXT", -1)}));
+         EXPECT_EQ(c.checksumInfos, (ChecksumInfoList{ChecksumInfo(HashTypeGeneral, "*.txt", -1),
+                                                      ChecksumInfo(kSha1, "*.TXT", -1)}));
        }},
   };
   for (const Case& c : cases) {
@@ -375,8 +469,9 @@ TEST_F(MainConfigTest, RecordsAreTakenOnlyWhenComplete) {
   // A record group; a null `written` leaves out "/Writed".
   const auto group = [](const std::string& key, const std::string& name, const std::string& code, int lf,
                         const char* written) {
-    return "[" + key + "]\nHashType=SHA-1\nFileName=" + name + "\nWriteAbsolutePath=1\nWriteUnixPath=0\nCharCode=" +
-           code + "\nWriteBom=1\nLfCode=" + std::to_string(lf) + "\n" +
+    return "[" + key + "]\nHashType=SHA-1\nFileName=" + name +
+           "\nWriteAbsolutePath=1\nWriteUnixPath=0\nCharCode=" + code +
+           "\nWriteBom=1\nLfCode=" + std::to_string(lf) + "\n" +
            (written != nullptr ? "Writed=" + std::string(written) + "\n" : "");
   };
   const MainConfig c = Loaded(group("OpenDatas/001", "/a.sha1", "utf-8", 3, "1") +
@@ -409,7 +504,8 @@ TEST_F(MainConfigTest, DamagedFilesLoadWhatIsReadable) {
   for (int i = 1; i <= 5000; ++i) {
     const std::string index = MakeArrayKey("", i).Mid(1).utf8_string();
     hugeList += index + "=*.x" + std::to_string(i) + "\n";
-    hugePatterns += "[ChecksumInfos/" + index + "]\nHashType=MD5\nFileName=*.y" + std::to_string(i % 2500) + "\n";
+    hugePatterns +=
+        "[ChecksumInfos/" + index + "]\nHashType=MD5\nFileName=*.y" + std::to_string(i % 2500) + "\n";
   }
   struct Case {
     const char* name;
@@ -419,7 +515,8 @@ TEST_F(MainConfigTest, DamagedFilesLoadWhatIsReadable) {
   const auto unchanged = [](const MainConfig& c) { EXPECT_EQ(c, MainConfig()); };
   const Case cases[] = {
       {"garbage", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xFE[[[=]]]\n==\n[", 30), unchanged},
-      {"wrong kinds", "HashType=24\nProgressInterval=abc\nFrameMaximize=yes\nListOddTextColor=red\n", unchanged},
+      {"wrong kinds", "HashType=24\nProgressInterval=abc\nFrameMaximize=yes\nListOddTextColor=red\n",
+       unchanged},
       {"groups where entries belong", "[HashType]\nx=1\n[Version]\nx=0.9.0\n[SortVague]\n1=0\n", unchanged},
       {"entries where groups belong", "FramePosition=5\nListFont=Arial\nTextFormat=1\nOpenDatas=x\n",
        [](const MainConfig& c) {
@@ -427,11 +524,13 @@ TEST_F(MainConfigTest, DamagedFilesLoadWhatIsReadable) {
          EXPECT_EQ(c.textFormat, TextFormat());
          EXPECT_EQ(c.framePosition, qolPoint());
        }},
-      {"truncated in the middle", "SortVague=0\nHashType=SHA-", [](const MainConfig& c) {
+      {"truncated in the middle", "SortVague=0\nHashType=SHA-",
+       [](const MainConfig& c) {
          EXPECT_FALSE(c.sortVague);
          EXPECT_EQ(c.hashType, kMd5);
        }},
-      {"huge arrays", hugeList + hugePatterns, [](const MainConfig& c) {
+      {"huge arrays", hugeList + hugePatterns,
+       [](const MainConfig& c) {
          EXPECT_EQ(c.hashType, kSha1);
          EXPECT_EQ(c.ignoreFiles.size(), 5000u);
          EXPECT_EQ(c.checksumInfos.size(), 2500u);
@@ -447,8 +546,9 @@ TEST_F(MainConfigTest, DamagedFilesLoadWhatIsReadable) {
 
 TEST_F(MainConfigTest, TheFrameIsFittedToTheDisplaysOnLoading) {
   SetDisplayProvider([] { return qolDisplayList{{0, 0, 1920, 1080}}; });
-  const MainConfig c =
-      Loaded("[FramePosition]\nX=5000\nY=10\n[FrameSize]\nWidth=800\nHeight=600\n[InfoSize]\nWidth=5000\nHeight=0\n");
+  const MainConfig c = Loaded(
+      "[FramePosition]\nX=5000\nY=10\n[FrameSize]\nWidth=800\nHeight=600\n[InfoSize]\nWidth=5000\nHeight="
+      "0\n");
   SetDisplayProvider(nullptr);
   EXPECT_EQ(c.framePosition, (qolPoint{1120, 10}));
   EXPECT_EQ(c.frameSize, (qolSize{800, 600}));
@@ -545,6 +645,18 @@ TEST_F(MainConfigTest, ComputeSettingsFollowTheSettings) {
 
 TEST_F(MainConfigTest, TheDefaultTextCommandCarriesTheFilePlaceholder) {
   EXPECT_TRUE(MainConfig().textExternalCommand.Contains("%FILE%"));
+}
+
+// Without xdg-open the file type database is not asked: it may name a
+// terminal editor that shows nothing from a window.
+TEST_F(MainConfigTest, WithoutXdgOpenThereIsNoTextOpenCommand) {
+  const std::string dir = testsupport::MakeTempDir("noxdg");
+  wxString savedPath;
+  const bool hadPath = wxGetEnv("PATH", &savedPath);
+  wxSetEnv("PATH", wxString::FromUTF8(dir));
+  const wxString command = MainConfig::FindTextOpenCommand();
+  if (hadPath) wxSetEnv("PATH", savedPath);
+  EXPECT_EQ(command, "");
 }
 
 TEST_F(MainConfigTest, TheTextOpenCommandIsXdgOpenWhereItExists) {

@@ -625,7 +625,7 @@ TEST_F(ChecksumIODialogTest, CodeChoicesListTheEnabledCodesOnce) {
   save->GetCharCodeChoice()->TransferDataToWindow();
   save->GetLfCodeChoice()->TransferDataToWindow();
   EXPECT_EQ(save->GetCharCodeChoice()->GetSelectedId(), qolCharCode::Get().GetDefaultCode());
-  EXPECT_EQ(save->GetLfCodeChoice()->GetSelectedId(), 1);
+  EXPECT_EQ(save->GetLfCodeChoice()->GetSelectedId(), kDefaultLfCode);
 }
 
 TEST_F(ChecksumIODialogTest, EditMenuOpensAtThePointerOverTheButtonElseAtItsCentre) {

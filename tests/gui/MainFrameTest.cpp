@@ -512,7 +512,8 @@ TEST_F(MainFrameListTest, EnablingFollowsRowsAndSelection) {
   frame->SetBusy(false);
 }
 
-TEST_F(MainFrameListTest, CopyPutsSelectedRowsWithCrLf) {
+// Rows copied end with the platform's line break: LF here.
+TEST_F(MainFrameListTest, CopyPutsSelectedRowsWithThePlatformsLineBreak) {
   Fill(4);
   HashListCtrl* list = frame->GetListView();
   for (long r : {0L, 2L, 3L}) list->SetItemState(r, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -522,13 +523,13 @@ TEST_F(MainFrameListTest, CopyPutsSelectedRowsWithCrLf) {
   wxString expected;
   for (long r : {0L, 2L, 3L})
     expected << list->GetEntry(r)->GetChecksumLine(MainConfig::Get().hashType, true, true, "", options)
-             << "\r\n";
+             << "\n";
   EXPECT_EQ(text, expected);
   EXPECT_NE(text.find("/data/f2.txt"), wxString::npos) << text;
   EXPECT_EQ(text.find("/data/f1.txt"), wxString::npos) << text;
 
   Command(MainMenuTable::kCopyItemFirst + ColumnFullFileName);
-  EXPECT_EQ(ClipboardText(), "/data/f0.txt\r\n/data/f2.txt\r\n/data/f3.txt\r\n");
+  EXPECT_EQ(ClipboardText(), "/data/f0.txt\n/data/f2.txt\n/data/f3.txt\n");
 }
 
 TEST_F(MainFrameListTest, DeleteResetsTheRecordOnlyWhenTheListEmpties) {

@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -110,38 +111,30 @@ class PrefCommandTest : public ::testing::Test {
 };
 }  // namespace
 
-// OK first writes the store with the settings in force before, then
-// applies the edits; the file written at exit holds what was accepted.
-TEST_F(PrefCommandTest, AcceptedEditsApplyAfterTheStoreAndReachTheFileAtExit) {
+// OK writes the accepted settings to the file at once: a session killed
+// before a normal exit keeps them. The edits are made with the mouse.
+TEST_F(PrefCommandTest, AcceptedEditsReachTheFileAtOnce) {
   MainConfig& config = MainConfig::Get();
   const bool hidden = config.ignoreHiddenFile;
-  const bool subDir = config.addSubDir;
-  ASSERT_EQ(config.checksumSaveFormatType, 0);
+  ASSERT_EQ(config.prefPageNo, 0);
+  wxUIActionSimulator simulator;
+  auto click = [&](wxWindow* window) {
+    testsupport::MovePointer(simulator, window->GetScreenRect().GetPosition() + wxPoint(8, 8));
+    simulator.MouseClick();
+  };
   Preferences([&](PrefDialog& dialog) {
-    PageOf<PrefPageFile>(dialog)->GetHiddenCheck()->SetValue(!hidden);
-    PageOf<PrefPageDirectory>(dialog)->GetSubDirCheck()->SetValue(!subDir);
-    PageOf<PrefPageChecksum3>(dialog)->GetFixedRadio()->SetValue(true);
-    ClickButton(&dialog, wxID_OK);
+    wxCheckBox* check = PageOf<PrefPageFile>(dialog)->GetHiddenCheck();
+    ASSERT_TRUE(WaitFor([&] { return check->IsShownOnScreen(); }));
+    click(check);
+    ASSERT_TRUE(WaitFor([&] { return check->GetValue() != hidden; }));
+    click(dialog.FindWindow(wxID_OK));
+    if (!WaitFor([&] { return !dialog.IsModal(); })) dialog.EndModal(wxID_CANCEL);
   });
   EXPECT_EQ(config.ignoreHiddenFile, !hidden);
-  EXPECT_EQ(config.addSubDir, !subDir);
-  EXPECT_EQ(config.checksumSaveFormatType, 1);
 
   ASSERT_TRUE(wxFileExists(settingsFile));
   const MainConfig stored = ReadBack();
-  EXPECT_EQ(stored.ignoreHiddenFile, hidden);
-  EXPECT_EQ(stored.addSubDir, subDir);
-  EXPECT_EQ(stored.checksumSaveFormatType, 0);
-
-  // The exit: the window goes, then the settings are saved.
-  frame->Destroy();
-  frame = nullptr;
-  WaitFor([] { return false; }, 50);
-  ASSERT_TRUE(App::SaveSettings(settingsFile, nullptr));
-  const MainConfig atExit = ReadBack();
-  EXPECT_EQ(atExit.ignoreHiddenFile, !hidden);
-  EXPECT_EQ(atExit.addSubDir, !subDir);
-  EXPECT_EQ(atExit.checksumSaveFormatType, 1);
+  EXPECT_EQ(stored.ignoreHiddenFile, !hidden);
 }
 
 // Cancel after edits on every page leaves every setting (the page last
@@ -248,8 +241,8 @@ TEST_F(PrefCommandTest, ChangedColumnsRebuildTheListKeepingTheTopRow) {
   WaitFor([] { return false; }, 100);
   EXPECT_EQ(list->GetTopItem(), 120);
   EXPECT_EQ(MainConfig::Get().items, edited.items);
-  // The store was written before, with the columns then shown.
-  EXPECT_NE(ReadBack().items, edited.items);
+  // The store holds the columns shown now.
+  EXPECT_EQ(ReadBack().items, edited.items);
 }
 
 // The copy the dialog edited holds the column widths of its start; the
@@ -306,7 +299,7 @@ TEST_F(PrefCommandTest, ThemeChangeRecoloursTheToolbar) {
   EXPECT_NE(bar->GetName(), "before");
   qoAuiConfig stored;
   ReadBack(&stored);
-  EXPECT_EQ(stored.GetTheme(), 0);
+  EXPECT_EQ(stored.GetTheme(), 1);
 }
 
 // The toolbar is made again for a new hash choice font or a hidden

@@ -319,8 +319,9 @@ class PrefPagesTest : public ::testing::Test {
 TEST_F(PrefPagesTest, TableListsThePagesInOrder) {
   const std::vector<PrefPageInfo>& table = PrefPageTable();
   ASSERT_EQ(table.size(), 10u);
-  const char* names[] = {"File",        "Directory",   "Checksum File 1", "Checksum File 2", "Checksum File 3",
-                         "File List 1", "File List 2", "Hash Value",      "Toolbar",         "Text Showing"};
+  const char* names[] = {
+      "File",        "Directory",   "Checksum File 1", "Checksum File 2", "Checksum File 3",
+      "File List 1", "File List 2", "Hash Value",      "Toolbar",         "Text Showing"};
   for (size_t i = 0; i < table.size(); ++i) {
     EXPECT_STREQ(table[i].name, names[i]);
     EXPECT_EQ(table[i].panelId, 2600 + 100 * static_cast<int>(i));
@@ -413,7 +414,7 @@ TEST_F(PrefPagesTest, AcceptedControlsReachTheCopies) {
          page->GetUnixPathCheck()->SetValue(true);
          SelectCode(page->GetCharCodeChoice(), "UTF-16BE");
          page->GetBomCheck()->SetValue(true);
-         page->GetLfCodeChoice()->SetSelectionById(3);
+         page->GetLfCodeChoice()->SetSelectionById(LfCode::Cr);
        },
        [&] {
          EXPECT_TRUE(config.useTextExternalCommand);
@@ -422,7 +423,7 @@ TEST_F(PrefPagesTest, AcceptedControlsReachTheCopies) {
          EXPECT_TRUE(config.textUnixPath);
          EXPECT_EQ(config.textCharCode, "UTF-16BE");
          EXPECT_TRUE(config.textBom);
-         EXPECT_EQ(config.textLfCode, 3);
+         EXPECT_EQ(config.textLfCode, LfCode::Cr);
        },
        {"UseTextExternalCommand", "TextExternalCommand", "TextUseChecksumFormat", "TextUnixPath",
         "TextCharCode", "TextBom", "TextLfCode"}},

@@ -140,8 +140,11 @@ TEST_F(TextFrameTest, ShowTextShowsTheListAndReplacesAnEditedText) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetId(), TextFrame::kWindowId);
   EXPECT_EQ(text->GetTextCtrl()->GetId(), TextFrame::kTextId);
+  // A title of its own, apart from the main window's.
+  EXPECT_EQ(text->GetTitle(), "vellumix - List as Text");
+  EXPECT_NE(text->GetTitle(), frame->GetTitle());
   // "TextUnixPath" is off by default, and the system's separator is "/".
-  EXPECT_EQ(text->GetTextCtrl()->GetValue(), wxString(kValue) + " */data/a b/one.txt\r\n");
+  EXPECT_EQ(text->GetTextCtrl()->GetValue(), wxString(kValue) + " */data/a b/one.txt\n");
   EXPECT_FALSE(text->GetTextCtrl()->IsModified());
   ASSERT_NE(text->GetMenuBar(), nullptr);
   EXPECT_EQ(text->GetMenuBar()->GetMenuCount(), 3u);
@@ -156,7 +159,7 @@ TEST_F(TextFrameTest, ShowTextShowsTheListAndReplacesAnEditedText) {
   EXPECT_EQ(TextFrame::Get(), text);
   EXPECT_TRUE(hook.questions.empty());
   EXPECT_FALSE(text->GetTextCtrl()->IsModified());
-  EXPECT_TRUE(text->GetTextCtrl()->GetValue().EndsWith("/data/two.txt\r\n"));
+  EXPECT_TRUE(text->GetTextCtrl()->GetValue().EndsWith("/data/two.txt\n"));
   EXPECT_FALSE(text->GetTextCtrl()->GetValue().Contains("edited"));
 }
 
@@ -401,14 +404,27 @@ TEST_F(ExternalCommandTest, AsciiWithAJapaneseNameWarnsAndStillRuns) {
   EXPECT_EQ(testsupport::ReadFile(dest).substr(0, 32), kValue);
 }
 
-TEST_F(ExternalCommandTest, ACommandThatCantStartIsReportedWithItsLine) {
-  MainConfig::Get().textExternalCommand = "vellumix-missing-viewer --open %FILE%";
-  Add("/data/one.txt");
-  DialogHook hook;
-  ShowText();
-  ASSERT_EQ(hook.errors.size(), 1u);
-  EXPECT_TRUE(hook.errors[0].Contains("The command execute error"));
-  EXPECT_TRUE(
-      hook.errors[0].Contains("vellumix-missing-viewer --open '" + wxString::FromUTF8(tempDir) + "/qo"));
+// A command whose program isn't there (as "xdg-open" on a system without
+// it) shows the text in the own window and says why; a text command was
+// asked for, so it is shown, not only an error.
+TEST_F(ExternalCommandTest, AMissingProgramShowsTheTextInTheTextWindowAndSaysWhy) {
+  const struct {
+    const char* command;
+  } cases[] = {{"vellumix-missing-viewer --open %FILE%"}, {"/nonexistent/viewer %FILE%"}, {""}};
+  for (const auto& c : cases) {
+    MainConfig::Get().textExternalCommand = c.command;
+    entries.Lock().Clear();
+    Add("/data/one.txt");
+    DialogHook hook;
+    ShowText();
+    ASSERT_EQ(hook.errors.size(), 1u) << c.command;
+    EXPECT_TRUE(hook.errors[0].Contains("The program of the external command was not found"))
+        << hook.errors[0];
+    EXPECT_TRUE(hook.errors[0].Contains(c.command)) << hook.errors[0];
+    TextFrame* text = TextFrame::Get();
+    ASSERT_NE(text, nullptr) << c.command;
+    EXPECT_EQ(text->GetTextCtrl()->GetValue(), wxString(kValue) + " */data/one.txt\n");
+    EXPECT_TRUE(testsupport::FilesIn(tempDir).empty());
+  }
 }
 }  // namespace

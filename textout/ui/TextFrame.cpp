@@ -72,7 +72,10 @@ void ShowFindDialog(TextFrame& frame, const wxString& initial) {
 }  // namespace
 
 TextFrame::TextFrame(wxWindow* parent, const wxString& text)
-    : qolFrameBase(parent, kWindowId, "vellumix", wxString(), wxDEFAULT_FRAME_STYLE, true),
+    // A title of its own, so that the task bar and the window list tell it
+    // from the main window.
+    : qolFrameBase(parent, kWindowId, wxString::Format(_("%s - List as Text"), "vellumix"), wxString(),
+                   wxDEFAULT_FRAME_STYLE, true),
       givenText(text.utf8_string()) {
   g_frame = this;
   if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent)) SetIcons(top->GetIcons());

@@ -10,7 +10,8 @@
 #include "settings/MainConfig.h"
 
 SelfTestDialog::SelfTestDialog(wxWindow* parent)
-    : qolDialogBase(parent, wxID_ANY, _("Self Test"), "SelfTestDialog", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+    : qolDialogBase(parent, wxID_ANY, _("Self Test"), "SelfTestDialog",
+                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   auto* execute = new wxButton(this, kExecuteId, _("Execute"));
   execute->SetToolTip(_("Execute the self-test"));
   execute->SetDefault();
@@ -61,6 +62,10 @@ void SelfTestDialog::OnExecute(wxCommandEvent&) {
   RunSelfTest();
   running = false;
   UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  // The buttons were disabled during the run, the focused one with them,
+  // which leaves the dialog without a focus: the keys, Escape among them,
+  // would reach nothing.
+  FindWindow(kExecuteId)->SetFocus();
 }
 
 void SelfTestDialog::OnClose(wxCommandEvent&) {
@@ -80,4 +85,6 @@ void SelfTestDialog::OnCloseWindow(wxCloseEvent& event) {
   event.Skip();
 }
 
-void SelfTestDialog::OnUpdateButton(wxUpdateUIEvent& event) { event.Enable(!running); }
+void SelfTestDialog::OnUpdateButton(wxUpdateUIEvent& event) {
+  event.Enable(!running);
+}
